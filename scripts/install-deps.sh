@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that the build, the programs and the tests need.
+# Packages already present are skipped; nothing is done when all of them are.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+    libsystemd-dev libxext-dev libx11-dev libcap-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # run: decoders and the desktop audio output
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+    libqt6dbus6 qt6-qpa-plugins
+    # tests: fixtures, displays, buses, a sound server
+    sox libsox-fmt-mp3 lame gstreamer1.0-tools
+    xvfb xauth x11-utils xdotool openbox imagemagick
+    dbus dbus-x11 python3-dbusmock libcap2-bin
+    pulseaudio pulseaudio-utils procps psmisc
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=300 install -y --no-install-recommends "${missing[@]}"
