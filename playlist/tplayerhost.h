@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TSkinEngine;
+
+// What the playlist window and the schedules need of the main window. The main
+// window implements it; the lower layers reach the main window only through it,
+// so that dependencies between the libraries point one way.
+class TPlayerHost
+{
+public:
+    virtual ~TPlayerHost() = default;
+
+    virtual QWidget *mainWindow() = 0;
+    virtual TSkinEngine *skinEngine() = 0;
+
+    // Caption of the title strip message_word (the application title is not touched).
+    virtual QString titleStrip() const = 0;
+    virtual void setTitleStrip(const QString &caption) = 0;
+
+    // Shuffle play is on (menu item N9 checked).
+    virtual bool shufflePlay() const = 0;
+
+    // Starts the entry at `path` under the shown name `name`: FileName, the title
+    // strip and the application title, Open, Play, then the status timer runs.
+    virtual void startEntry(const QString &path, const QString &name) = 0;
+
+    // The main window's open dialog OpenFile with the given title; the chosen
+    // paths in the dialog's order, empty when cancelled.
+    virtual QStringList chooseFiles(const QString &title, bool multiple) = 0;
+
+    // Commands of the main window.
+    virtual void Play() = 0; // N15Click
+    virtual void Stop() = 0; // N16Click
+
+    // The volume slider vol (0..200; setting it clamps and raises volChange).
+    virtual int volume() const = 0;
+    virtual void setVolume(int level) = 0;
+
+    // The time display show_time and the saved display text of the volume handlers.
+    virtual void setTimeDisplay(const QString &text) = 0;
+    virtual QString savedDisplayText() const = 0;
+
+    // The Auto Close indicator aclose of the main window.
+    virtual bool autoCloseIndicator() const = 0;
+    virtual void setAutoCloseIndicator(bool checked) = 0;
+};
