@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TPlayerHost;
+class TPowerActions;
+
+// The power-off dialog: names the coming action, counts the warning seconds down
+// once a second, then stops playback, carries out the action and ends the player.
+// Cancel (or closing the window) only stops the count-down.
+//
+// Standby and Hibernate are carried out only when logind grants them; "Turn off"
+// and, on expiry only, "Shutdown" power off; any other action text only stops
+// playback and ends the player.
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+public:
+    using Terminate = std::function<void()>;
+
+    // `action` is the current text of the Auto Close action list, `warningSeconds`
+    // the seconds of warning (negative counts as 0). The count-down starts at once.
+    // `terminate` ends the player; empty means QCoreApplication::exit(0).
+    TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
+           TPowerActions &power, Terminate terminate = {});
+
+    QLabel *Label1;       // hidden: remaining seconds
+    QLabel *Label2;       // hidden: message prefix
+    QLabel *Label3;       // the message line
+    QPushButton *Button2; // captioned with the action; acts at once
+    QPushButton *BitBtn1; // "Cancel"
+    QTimer *Timer1;       // 1000 ms, the count-down
+
+    void Timer1Timer();
+    void Button2Click();
+    void BitBtn1Click();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void rebuildLine();
+    void powerAction(bool onExpiry);
+    void stopPlayback();
+
+    TPlayerHost &m_host;
+    TPowerActions &m_power;
+    Terminate m_terminate;
+};
