@@ -1,0 +1,83 @@
+#pragma once
+
+#include "skin/tskincliprect.h"
+#include "skin/tskinskingraphiccontrol.h"
+
+#include <QString>
+
+enum TSkinCheckBoxState
+{
+    vcUnchecked = 0,
+    vcChecked = 1,
+    vcGrayed = 2
+};
+
+// A two-state (or, with AllowGrayed, three-state) switch drawn from a strip of six
+// frames in ClipRect: unchecked, checked, grayed, then the same three disabled.
+// The indicator sits at the left edge, vertically centred; an optional caption
+// follows after Spacing pixels. Only the indicator's non-mask pixels react.
+//
+// OnClick is emitted after the state has already toggled, on the release of a
+// left press that started and ended on the indicator. Setting State or Checked
+// from code raises no OnClick.
+class TSkinCheckBox : public TSkinSkinGraphicControl
+{
+    Q_OBJECT
+public:
+    explicit TSkinCheckBox(QWidget *parent);
+
+    const QString &GraphicName() const { return m_graphicName; }
+    void SetGraphicName(const QString &name);
+    // Changes of its fields Fit the check box.
+    TSkinClipRect &ClipRect() { return m_clipRect; }
+    TColor MaskColor() const { return m_maskColor; }
+    void SetMaskColor(TColor color);
+    TSkinCheckBoxState State() const { return m_state; }
+    void SetState(TSkinCheckBoxState state);
+    bool AllowGrayed() const { return m_allowGrayed; }
+    void SetAllowGrayed(bool on) { m_allowGrayed = on; }
+    bool Checked() const { return m_state == vcChecked; }
+    void SetChecked(bool checked) { SetState(checked ? vcChecked : vcUnchecked); }
+    int Spacing() const { return m_spacing; }
+    void SetSpacing(int spacing);
+    const QString &Caption() const { return m_caption; }
+    // Fits and redraws. The caption is drawn in the widget's font.
+    void SetCaption(const QString &caption);
+
+    bool HasGraphic() const { return !m_graphic.isNull(); }
+    int FrameIndex() const;
+    // Where the indicator was last drawn (empty without a graphic).
+    QRect IndicatorRect() const { return m_indicatorRect; }
+    bool HitTest(int x, int y) const;
+    // unchecked -> grayed (AllowGrayed) or checked; checked -> unchecked;
+    // grayed -> checked.
+    void Toggle();
+
+    void UpdateGraphic(bool reset) override;
+
+protected:
+    QSize forcedSize(const QSize &asked) const override;
+    void paintFace(QImage &face) override;
+    bool hitsOpaque(const QPoint &p) const override { return HitTest(p.x(), p.y()); }
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QRect indicatorPlace() const;
+
+    QString m_graphicName;
+    TSkinClipRect m_clipRect;
+    TColor m_maskColor = clNone;
+    TSkinCheckBoxState m_state = vcUnchecked;
+    bool m_allowGrayed = false;
+    int m_spacing = 5;
+    QString m_caption;
+    QImage m_graphic;
+    QImage m_indicator;
+    QRect m_indicatorRect;
+    bool m_pressedInside = false;
+    bool m_hover = false;
+};
