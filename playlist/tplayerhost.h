@@ -28,6 +28,11 @@ public:
     // strip and the application title, Open, Play, then the status timer runs.
     virtual void startEntry(const QString &path, const QString &name) = 0;
 
+    // The path the audio device has open (playing, paused or stopped on it), empty
+    // while it is closed. A refresh names that entry as it names an unreadable file,
+    // so the playing title is renumbered to its new place.
+    virtual QString openFileName() const { return QString(); }
+
     // The main window's open dialog OpenFile with the given title; the chosen
     // paths in the dialog's order, empty when cancelled.
     virtual QStringList chooseFiles(const QString &title, bool multiple) = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The playlist file format of list.ini and of the user's saved playlists: one path
+// per line, each followed by CR LF; no header.
+
+// Splits the text at CR, LF or CR LF (an LF CR pair is two breaks), stopping at the
+// first NUL byte; every line is an entry, empty lines included, and a last line
+// without a break counts.
+QStringList parsePlaylist(const QByteArray &bytes);
+QByteArray formatPlaylist(const QStringList &paths);
+
+// Throws EFCreateError "Cannot open file "<path>". <reason>" when it cannot be read.
+QStringList readPlaylistFile(const QString &fileName);
+// Replaces the file atomically (a temporary file beside it, one write, a rename).
+// Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
+// file as it was.
+void writePlaylistFile(const QString &fileName, const QStringList &paths);

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TAutoClosePanel;
+class TAutoPlayPanel;
+class TListBox;
+class TListBoxView;
+class TPlayerHost;
+class TServiceControl;
+class TSkinButton;
+class TSkinCheckBox;
+class TSkinForm;
+struct TAutoCloseState;
+
+// The playlist window: the playlist and the two schedule pages behind a row of
+// tabs. It owns the three lists, the schedule panels, the Auto Close state and the
+// wake service's control, and reaches the main window only through TPlayerHost.
+//
+// Created once, hidden, right after the main window; the constructor runs
+// FormCreate (the list from list.ini, both panels from auto.ini, the service
+// check). Closing it only hides it.
+//
+// Every change of the playlist's membership or order rewrites list.ini beside the
+// executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
+// after the lists have changed. The handlers throw; connect them through guard().
+class TForm_list : public QWidget
+{
+    Q_OBJECT
+public:
+    // service: the wake service's control; nullptr makes the default one (session
+    // bus, "Dawnlark" beside the player). Tests pass one of their own.
+    explicit TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service = nullptr,
+                        QWidget *parent = nullptr);
+    ~TForm_list() override;
+
+    // --- The playlist (read and set by the main window's playback commands) ---
+    TListBox *ListBox_hide = nullptr;         // paths in play order, the content of list.ini
+    TListBox *listbox_show = nullptr;         // shown names, same index as the paths
+    TListBox *List2 = nullptr;                // shuffle pool: paths, drawn entries blanked
+    TListBoxView *listbox_showView = nullptr; // the visible list showing listbox_show
+
+    // Rule 1: the shown name of `path` appended as entry number `n`. A file whose
+    // tag block cannot be read gets the number followed by the suffix of the title
+    // strip (only when the shown list is not empty), as a refresh would name it.
+    QString ShownName(const QString &path, int n) const;
+    // Appends the shown name of `path` as the next number.
+    void AddShownName(const QString &path);
+    // list.ini <- ListBox_hide; throws EFCreateError.
+    void SaveListIni();
+    // ListBox_hide <- list.ini (empty when the file is missing); throws when unreadable.
+    void LoadListIni();
+    // List2 becomes a copy of ListBox_hide.
+    void RefillShufflePool();
+
+    // One shell drop, paths in the order delivered: the same for either window.
+    void dropFiles(const QStringList &paths);
+    // A drop event's data on this window: its local files go to dropFiles.
+    void DragFileProc_list(const QMimeData *data);
+    // The local files of a text/uri-list drop, as bytes-exact paths, in order.
+    static QStringList droppedPaths(const QMimeData *data);
+
+    // --- Handlers ---
+    void FormCreate();
+    void FormShow();
+    void listClick();
+    void aboutClick();
+    void acloseClick();
+    void Button_exitClick();
+    void Botton_MinClick();
+
+    void bt4Click();             // Refresh
+    void N11Click();             // Add files
+    void N3Click();              // Delete selected
+    void N5Click();              // Clear
+    void N7Click();              // Select all
+    void N8Click();              // Invert selection
+    void listbox_showDblClick(); // Play entry (also N1)
+    void listbox_showDragOver(int y, bool &accept);
+    void listbox_showDragDrop(int x, int y);
+    void SaveSBtnClick();
+    void LoadSBtnClick();
+
+    void SpeedButton1Click(); // Auto Play OK
+    void SpeedButton3Click(); // Auto Close OK
+
+    // The Auto Close state; armed exactly while Timer1 runs.
+    TAutoCloseState &autoClose() { return *m_autoClose; }
+    TServiceControl &serviceControl() { return *m_service; }
+    TPlayerHost *host() const { return m_host; }
+
+    // Shows a file dialog and returns the confirmed path, empty when cancelled.
+    // Tests replace it; the dialog passed in is already set up.
+    using DialogRunner = std::function<QString(QFileDialog *dialog)>;
+    void setDialogRunner(DialogRunner runner);
+
+    // --- Controls ---
+    TSkinForm *SkinForm1 = nullptr;
+    QLabel *filetimeshow = nullptr;
+    TSkinButton *Botton_Min = nullptr;
+    TSkinButton *Button_exit = nullptr;
+    TSkinCheckBox *list = nullptr;
+    TSkinCheckBox *about = nullptr;
+    TSkinCheckBox *aclose = nullptr;
+    QFrame *Panel3 = nullptr;
+    TAutoPlayPanel *Panel1 = nullptr;
+    TAutoClosePanel *Panel2 = nullptr;
+    QToolButton *LoadSBtn = nullptr;
+    QToolButton *addSBtn = nullptr;
+    QToolButton *delSBtn = nullptr;
+    QToolButton *SaveSBtn = nullptr;
+    QPushButton *bt4 = nullptr; // never visible
+    QFileDialog *SaveDialog = nullptr;
+    QFileDialog *OpenDialog = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N1 = nullptr;    // "Play(&P)"
+    QAction *N6 = nullptr;    // separator
+    QAction *N11 = nullptr;   // "Add File(s)(&M)"
+    QAction *N9 = nullptr;    // separator
+    QAction *N7 = nullptr;    // "Select All(&A)" Ctrl+A
+    QAction *N8 = nullptr;    // "Invert Select(&I)"
+    QAction *N3 = nullptr;    // "Delete(&D)" Delete
+    QAction *N5 = nullptr;    // "Clear List(&C)"
+    QTimer *Timer1 = nullptr; // 1000 ms, Auto Close tick (the actions attach to it)
+    QTimer *Timer2 = nullptr; // 10000 ms, fade of the Auto Play TEST
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void switchTab(int tab);
+    QString runDialog(QFileDialog *dialog);
+    bool shuffleOn() const;
+
+    TPlayerHost *m_host;
+    std::unique_ptr<TServiceControl> m_service;
+    std::unique_ptr<TAutoCloseState> m_autoClose;
+    DialogRunner m_dialogRunner;
+};
