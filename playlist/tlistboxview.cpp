@@ -1,0 +1,171 @@
+#include "playlist/tlistboxview.h"
+
+#include "playlist/tlistbox.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+const QString kDragFormat = QStringLiteral("application/x-dawnlark-listbox-show");
+}
+
+TListBoxView::TListBoxView(TListBox *list, QWidget *parent) : QListView(parent), m_list(list)
+{
+    setModel(list);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    // The owner scrolls by its own bands while something is dragged over the list.
+    setAutoScroll(false);
+    m_dragMark = QByteArray::number(QCoreApplication::applicationPid()) + '/' +
+                 QByteArray::number(quintptr(this), 16);
+
+    connect(list, &TListBox::itemIndexChanged, this, [this] { pushIndex(); });
+    connect(list, &TListBox::selectionReset, this, [this] { pushSelection(); });
+    connect(list, &QAbstractItemModel::modelReset, this, [this] {
+        pushSelection();
+        pushIndex();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_syncing && current.isValid())
+                    m_list->viewSetItemIndex(current.row());
+            });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                if (m_syncing)
+                    return;
+                for (const QItemSelectionRange &r : deselected)
+                    m_list->viewSetSelected(r.top(), r.bottom(), false);
+                for (const QItemSelectionRange &r : selected)
+                    m_list->viewSetSelected(r.top(), r.bottom(), true);
+            });
+}
+
+void TListBoxView::pushIndex()
+{
+    if (m_list->Count() == 0)
+        return;
+    const QModelIndex target = m_list->index(m_list->ItemIndex());
+    if (selectionModel()->currentIndex() == target)
+        return;
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    m_syncing = false;
+}
+
+void TListBoxView::pushSelection()
+{
+    QItemSelection sel;
+    const int n = m_list->Count();
+    for (int i = 0; i < n;) {
+        if (!m_list->Selected(i)) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j + 1 < n && m_list->Selected(j + 1))
+            ++j;
+        sel.select(m_list->index(i), m_list->index(j));
+        i = j + 1;
+    }
+    m_syncing = true;
+    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+}
+
+QMimeData *TListBoxView::createDragData() const
+{
+    auto *data = new QMimeData;
+    data->setData(kDragFormat, m_dragMark);
+    return data;
+}
+
+bool TListBoxView::isOwnDrag(const QMimeData *data) const
+{
+    return data && data->data(kDragFormat) == m_dragMark;
+}
+
+void TListBoxView::scrollLines(int lines)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+}
+
+int TListBoxView::topIndex() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TListBoxView::startDrag(Qt::DropActions)
+{
+    auto *drag = new QDrag(this);
+    drag->setMimeData(createDragData());
+    drag->exec(Qt::MoveAction);
+}
+
+void TListBoxView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (isOwnDrag(event->mimeData()) || event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TListBoxView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (isOwnDrag(event->mimeData())) {
+        bool accept = false;
+        if (onDragOver)
+            onDragOver(event->position().toPoint().y(), accept);
+        if (accept)
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TListBoxView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void TListBoxView::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (isOwnDrag(data)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        if (onDragDrop)
+            onDragDrop(event->position().toPoint().x(), event->position().toPoint().y());
+        return;
+    }
+    if (data->hasUrls()) {
+        event->acceptProposedAction();
+        if (onFileDrop)
+            onFileDrop(data);
+        return;
+    }
+    event->ignore();
+}
+
+void TListBoxView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && onDblClick)
+        onDblClick();
+}
