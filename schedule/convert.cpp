@@ -29,8 +29,8 @@ QString TimeToStr(const QTime &time)
 
 QTime StrToTime(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*(?:([AaPp])[Mm])?\\s*$"));
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*(?:([AaPp])[Mm])?\\s*$"));
     const auto m = form.match(text);
     if (m.hasMatch()) {
         int h = m.captured(1).toInt();

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QFrame>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimeEdit;
+class TIniFile;
+
+// The Auto Play page of the playlist window (Panel1, 295 x 233, lowered bevel): the
+// alarm's time, weekdays, play time, power action, fade-in and target volume. It only
+// edits the settings and moves them to and from section [auto] of auto.ini; the OK
+// handler (write, restart the wake service, hide) is the playlist window's and the
+// TEST handler belongs to the Auto Play run. Both connect to SpeedButton1/2.
+//
+// Number fields (et1, et2, et3) are line edits that accept digits 0..600 from the
+// keyboard but hold whatever text the settings file gave them, unchanged, so that a
+// stored value is never silently replaced; readers convert it with StrToInt.
+class TAutoPlayPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TAutoPlayPanel(QWidget *parent = nullptr);
+    ~TAutoPlayPanel() override;
+
+    // Fills the controls from [auto], in the order the OK writes the keys. `time` is
+    // converted only when not empty (empty keeps 07:30:00); a switch is on exactly
+    // when its text is "1"; along "1" chooses rb2, else rb1 (enabling or disabling
+    // as the click would); short/offt/volt go into the number fields as text;
+    // vol1 (missing: mainVolume) and mode are converted with StrToInt, the slider
+    // clamping to 0..200 and a mode outside 0..2 leaving no item chosen.
+    // Throws EConvertError ("'x' is not a valid time" / "'x' is not a valid integer
+    // value") at the first key that does not convert; the controls of the keys
+    // after it keep what they held.
+    void Fill(const TIniFile &ini, int mainVolume);
+
+    // Writes the 16 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
+    // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen). The
+    // number fields are written as the text they hold. Nothing is validated.
+    // Throws EIniFileException at the first key that cannot be written.
+    void WriteSettings(TIniFile &ini) const;
+
+    // "Play": enables cb3, sdbox, "Notice:", et2 and "secs".
+    void rb1Click();
+    // "Play all the time": disables those five. et1 stays enabled either way.
+    void rb2Click();
+    // Label6 := position div 2 followed by "%".
+    void TrackBar1Change();
+
+    // --- Controls (named as the playlist window and the Auto Play run use them) ---
+    QTimeEdit *DateTimePicker1 = nullptr; // "PlayTime", built-in 07:30:00
+    QCheckBox *w0 = nullptr;              // "All"
+    QCheckBox *w1 = nullptr;              // "Sun"
+    QCheckBox *w2 = nullptr;              // "Mon"
+    QCheckBox *w3 = nullptr;              // "Tues"
+    QCheckBox *w4 = nullptr;              // "Wed"
+    QCheckBox *w5 = nullptr;              // "Thurs"
+    QCheckBox *w6 = nullptr;              // "Fri"
+    QCheckBox *w7 = nullptr;              // "Sat"
+    QRadioButton *rb1 = nullptr;          // "Play" (chosen at creation)
+    QLineEdit *et1 = nullptr;             // play minutes, built-in "30"
+    QRadioButton *rb2 = nullptr;          // "Play all the time"
+    QCheckBox *cb3 = nullptr;             // "Auto": power action after the play time
+    QComboBox *sdbox = nullptr;          // "Turn off", "Hibernate", "Standby"; typed text: index -1
+    QLabel *noticeLabel = nullptr;       // "Notice:"
+    QLineEdit *et2 = nullptr;            // notice seconds, built-in "30"
+    QLabel *secsLabel = nullptr;         // "secs"
+    QLineEdit *et3 = nullptr;            // fade-in minutes, built-in "0"
+    QSlider *TrackBar1 = nullptr;        // target volume 0..200, built-in 0
+    QLabel *Label6 = nullptr;            // TrackBar1 as a percentage, built-in "0%"
+    QPushButton *SpeedButton2 = nullptr; // "TEST"
+    QPushButton *SpeedButton1 = nullptr; // "OK"
+
+private:
+    void buildControls();
+};
