@@ -46,7 +46,7 @@ public:
 
 private:
     bool findUnit();
-    QString activeState() const;
+    QString property(const QString &name) const;
     bool request(const char *method);
     void waitWhile(const QString &state, int pauseMs);
 

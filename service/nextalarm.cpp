@@ -1,0 +1,98 @@
+#include "service/nextalarm.h"
+
+#include "common/exedir.h"
+#include "schedule/convert.h"
+#include "schedule/tinifile.h"
+
+#include <QTimeZone>
+#include <algorithm>
+#include <optional>
+
+namespace {
+const QString kSection = QStringLiteral("auto");
+const QString kTime = QStringLiteral("time");
+const QString kOn = QStringLiteral("1");
+
+constexpr qint64 kHourMs = 3600 * 1000;
+
+// Sunday 1 ... Saturday 7.
+int weekdayNumber(const QDate &date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    return local.date() > date || (local.date() == date && local.time() >= time);
+}
+} // namespace
+
+qint64 FirstLocalInstant(const QDate &date, const QTime &time)
+{
+    const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
+
+    // Every instant that shows this wall time lies within a day of wallAsUtc, so the
+    // offsets in force there cover both sides of any change of the clock.
+    std::optional<qint64> best;
+    for (int hours = -28; hours <= 28; hours += 14) {
+        const qint64 around = wallAsUtc + hours * kHourMs;
+        const int offset = QDateTime::fromMSecsSinceEpoch(around).offsetFromUtc();
+        const qint64 candidate = wallAsUtc - qint64(offset) * 1000;
+        const QDateTime shown = QDateTime::fromMSecsSinceEpoch(candidate);
+        if (shown.date() == date && shown.time() == time)
+            best = std::min(best.value_or(candidate), candidate);
+    }
+    if (best)
+        return *best;
+
+    // Skipped by the clock: the moment of the jump, the first second showing later.
+    qint64 lo = wallAsUtc / 1000 - 28 * 3600;
+    qint64 hi = wallAsUtc / 1000 + 28 * 3600;
+    while (hi - lo > 1) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        if (showsAtLeast(mid * 1000, date, time))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi * 1000;
+}
+
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
+{
+    const TIniFile ini(iniPath);
+    const QString timeText = ini.ReadString(kSection, kTime, QString());
+    if (timeText.isEmpty())
+        return -1;
+    const QTime alarm = StrToTime(timeText);
+    const bool everyDay =
+        ini.ReadString(kSection, QStringLiteral("w0"), QStringLiteral("0")) == kOn;
+
+    const QDate today = now.date();
+    const qint64 nowMs = now.toMSecsSinceEpoch() - now.time().msec();
+    for (int k = 0; k <= 7; ++k) {
+        if (k == 0 && !(now.time() < alarm))
+            continue;
+        const QDate day = today.addDays(k);
+        const QString dayKey = QStringLiteral("w%1").arg(weekdayNumber(day));
+        if (!everyDay && ini.ReadString(kSection, dayKey, QStringLiteral("0")) != kOn)
+            continue;
+        const qint64 seconds = (FirstLocalInstant(day, alarm) - nowMs) / 1000;
+        // Not positive only when the clock has gone back since today's alarm time
+        // passed the first time; that alarm is not given twice.
+        if (seconds >= 1)
+            return int(seconds);
+    }
+    return -1;
+}
+
+int SecondsToNextAlarm()
+{
+    return SecondsToNextAlarm(QDateTime::currentDateTime(), besideExe(QStringLiteral("auto.ini")));
+}
+
+qint64 DueValue(int seconds)
+{
+    return qint64(seconds) * 10'000'000;
+}

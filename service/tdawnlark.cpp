@@ -1,0 +1,107 @@
+#include "service/tdawnlark.h"
+
+#include "common/exedir.h"
+#include "common/logging.h"
+#include "service/nextalarm.h"
+#include "service/servicelog.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <systemd/sd-daemon.h>
+
+TServiceSwitches ParseServiceSwitches(const QStringList &args)
+{
+    TServiceSwitches switches;
+    for (const QString &arg : args) {
+        if (arg.size() < 2 || (arg[0] != QLatin1Char('-') && arg[0] != QLatin1Char('/')))
+            continue;
+        const QString name = arg.mid(1);
+        if (name.compare(QLatin1String("INSTALL"), Qt::CaseInsensitive) == 0)
+            switches.install = true;
+        else if (name.compare(QLatin1String("UNINSTALL"), Qt::CaseInsensitive) == 0)
+            switches.uninstall = true;
+        else if (name.compare(QLatin1String("SILENT"), Qt::CaseInsensitive) == 0)
+            switches.silent = true;
+    }
+    return switches;
+}
+
+TDawnlark::TDawnlark() = default;
+TDawnlark::~TDawnlark() = default;
+
+bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &e) {
+        qCCritical(lcService, "Service failed on %s: %s", action, e.what());
+    } catch (...) {
+        qCCritical(lcService, "Service failed on %s: %s", action, "unknown error");
+    }
+    return false;
+}
+
+void TDawnlark::ServiceStart()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
+}
+
+void TDawnlark::ServiceStop()
+{
+    m_wakeThread.reset();
+}
+
+namespace {
+void notify(const char *state)
+{
+    const int rc = sd_notify(0, state);
+    if (rc < 0)
+        qCCritical(lcService, "Cannot report the state to the service manager: %s",
+                   std::strerror(-rc));
+}
+} // namespace
+
+int TDawnlark::Run()
+{
+    installServiceLog();
+    if (qEnvironmentVariableIsEmpty("NOTIFY_SOCKET")) {
+        qCCritical(lcService, "Dawnlark runs as a service of the systemd user manager and must "
+                              "be started by it: systemctl --user start dawnlark.service");
+        return 1;
+    }
+
+    // Blocked before any thread exists, so only the wait below ever takes them; the
+    // players it starts are reaped there too.
+    sigset_t awaited;
+    sigemptyset(&awaited);
+    sigaddset(&awaited, SIGTERM);
+    sigaddset(&awaited, SIGINT);
+    sigaddset(&awaited, SIGCHLD);
+    pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
+
+    if (!handle("start", [this] { ServiceStart(); }))
+        return 1;
+    notify("READY=1");
+
+    for (;;) {
+        const int sig = sigwaitinfo(&awaited, nullptr);
+        if (sig == SIGCHLD) {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            continue;
+        }
+        if (sig == SIGTERM || sig == SIGINT)
+            break;
+        if (sig < 0 && errno != EINTR)
+            break;
+    }
+
+    notify("STOPPING=1");
+    handle("stop", [this] { ServiceStop(); });
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "service/twakefromsleep.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// The switches of the service program: "INSTALL", "UNINSTALL" and "SILENT", each
+// with a leading "-" or "/", in any letter case, anywhere on the command line.
+// Other arguments are ignored.
+struct TServiceSwitches
+{
+    bool install = false;
+    bool uninstall = false;
+    bool silent = false;
+};
+TServiceSwitches ParseServiceSwitches(const QStringList &args);
+
+// The wake service "Dawnlark" ("Dawnlark Task") as a unit of the systemd user
+// manager (Type=notify). Its start computes the next alarm and arms the first wake
+// thread; then it tells the manager it is ready. SIGTERM stops it. Pause and
+// continue are the manager's freeze and thaw of the unit, which need nothing here.
+class TDawnlark
+{
+public:
+    TDawnlark();
+    ~TDawnlark();
+
+    // Runs the service until SIGTERM or SIGINT. Returns the exit code: 0 after a stop,
+    // 1 when the start failed or the program was not started by the service manager
+    // (no $NOTIFY_SOCKET); either is logged.
+    int Run();
+
+    // seconds = SecondsToNextAlarm(); the wake thread for them. Throws on an
+    // unreadable alarm time.
+    void ServiceStart();
+    // The termination request of the wake thread; returns when it has ended.
+    void ServiceStop();
+
+    TWakeFromSleep *wakeThread() const { return m_wakeThread.get(); }
+
+private:
+    // Runs a handler; a failure is logged as "Service failed on <action>: <text>".
+    static bool handle(const char *action, const std::function<void()> &handler);
+
+    std::unique_ptr<TWakeFromSleep> m_wakeThread;
+};

@@ -1,0 +1,111 @@
+#include "service/tservicecontrol.h"
+
+#include "common/exedir.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+const QString kManagerService = QStringLiteral("org.freedesktop.systemd1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
+const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
+const QString kUnitInterface = QStringLiteral("org.freedesktop.systemd1.Unit");
+// A manager that does not answer within this is treated as absent.
+constexpr int kCallTimeoutMs = 5000;
+} // namespace
+
+TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
+    : m_installerPath(installerPath.isEmpty() ? besideExe(QStringLiteral("Dawnlark"))
+                                              : std::move(installerPath)),
+      m_bus(std::move(bus))
+{
+}
+
+void TServiceControl::OpenAtStartup()
+{
+    if (findUnit())
+        return;
+    QProcess::startDetached(m_installerPath, {QStringLiteral("-install")});
+}
+
+bool TServiceControl::findUnit()
+{
+    m_unitPath.clear();
+    if (!m_bus.isConnected())
+        return false;
+    // GetUnit knows only loaded units; LoadUnit also reads one from disk.
+    for (const char *method : {"GetUnit", "LoadUnit"}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            kManagerService, kManagerPath, kManagerInterface, QLatin1String(method));
+        call << QLatin1String(kUnitName);
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            continue;
+        m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+        if (m_unitPath.isEmpty())
+            continue;
+        // LoadUnit answers for a unit without a file too, as "not-found".
+        if (property(QStringLiteral("LoadState")) == QLatin1String("not-found")) {
+            m_unitPath.clear();
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+QString TServiceControl::property(const QString &name) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kManagerService, m_unitPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    call << kUnitInterface << name;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return QString();
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+}
+
+bool TServiceControl::request(const char *method)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kManagerService, kManagerPath,
+                                                       kManagerInterface, QLatin1String(method));
+    call << QLatin1String(kUnitName) << QStringLiteral("replace");
+    return m_bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+void TServiceControl::waitWhile(const QString &state, int pauseMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QString current = property(QStringLiteral("ActiveState"));
+        if (current.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        if (current != state || waited.elapsed() >= kPollLimitMs)
+            return;
+        QThread::msleep(pauseMs);
+    }
+}
+
+void TServiceControl::Restart()
+{
+    if (m_restarting || !hasUnit())
+        return;
+    m_restarting = true;
+    if (request("StopUnit")) {
+        QThread::msleep(kSettleMs);
+        waitWhile(QStringLiteral("deactivating"), kStopPollMs);
+    }
+    if (request("StartUnit")) {
+        QThread::msleep(kSettleMs);
+        waitWhile(QStringLiteral("activating"), kStartPollMs);
+    }
+    m_restarting = false;
+}

@@ -1,0 +1,231 @@
+#include "service/tserviceinstaller.h"
+
+#include "common/errors.h"
+#include "common/logging.h"
+#include "service/servicelog.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+
+namespace {
+const QString kManagerService = QStringLiteral("org.freedesktop.systemd1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
+const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
+
+QString unitPath()
+{
+    return TServiceInstaller::unitFolder() + QLatin1Char('/') +
+           QLatin1String(TServiceInstaller::kUnitName);
+}
+
+QString wantsLink()
+{
+    return TServiceInstaller::unitFolder() + QStringLiteral("/default.target.wants/") +
+           QLatin1String(TServiceInstaller::kUnitName);
+}
+
+// One word of a systemd command line: backslashes and quotes escaped, "%" and "$"
+// doubled so that they are neither specifiers nor variables, quoted when it holds
+// anything that would split or escape it.
+QString execWord(const QString &path)
+{
+    QString word;
+    bool quote = false;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
+            word += QLatin1Char('\\');
+            quote = true;
+        } else if (c == QLatin1Char('%') || c == QLatin1Char('$')) {
+            word += c;
+        } else if (c.isSpace() || c == QLatin1Char('\'') || c == QLatin1Char(';')) {
+            quote = true;
+        }
+        word += c;
+    }
+    return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
+}
+} // namespace
+
+TServiceInstaller::TServiceInstaller(QString executable, QDBusConnection bus)
+    : m_executable(std::move(executable)), m_bus(std::move(bus))
+{
+}
+
+QString TServiceInstaller::unitFolder()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/systemd/user");
+}
+
+QString TServiceInstaller::unitText(const QString &executable)
+{
+    for (const QChar c : executable) {
+        if (c.category() == QChar::Other_Control)
+            throw EDawnlarkError(
+                QStringLiteral("The path of the program holds a control character: %1")
+                    .arg(executable.toHtmlEscaped()));
+    }
+    if (!QDir::isAbsolutePath(executable))
+        throw EDawnlarkError(
+            QStringLiteral("The path of the program is not absolute: %1").arg(executable));
+    return QStringLiteral("[Unit]\n"
+                          "Description=%1\n"
+                          "\n"
+                          "[Service]\n"
+                          "Type=notify\n"
+                          "ExecStart=%2\n"
+                          // The player that an alarm starts runs in this unit's
+                          // group; stopping the service must not end it.
+                          "KillMode=process\n"
+                          "\n"
+                          "[Install]\n"
+                          "WantedBy=default.target\n")
+        .arg(QLatin1String(kDisplayName), execWord(executable));
+}
+
+bool TServiceInstaller::callManager(const char *method, const QVariantList &args)
+{
+    if (!m_bus.isConnected())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(kManagerService, kManagerPath,
+                                                       kManagerInterface, QLatin1String(method));
+    call.setArguments(args);
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return true;
+    const QString name = reply.errorName();
+    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NoServer") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+        return false;
+    throw EDawnlarkError(reply.errorMessage().isEmpty() ? name : reply.errorMessage());
+}
+
+void TServiceInstaller::Install()
+{
+    const QString text = unitText(m_executable);
+    const QString folder = unitFolder();
+    if (!QDir().mkpath(folder))
+        throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));
+    QSaveFile file(unitPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        throw EDawnlarkError(
+            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+
+    const QStringList units{QLatin1String(kUnitName)};
+    // runtime = false (for good), force = true (replace a stale link of an older path)
+    m_managerReached = callManager("EnableUnitFiles", {units, false, true});
+    if (m_managerReached) {
+        callManager("Reload", {});
+        return;
+    }
+    const QString link = wantsLink();
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    QFile::remove(link);
+    if (!QFile::link(unitPath(), link))
+        throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
+}
+
+void TServiceInstaller::Uninstall()
+{
+    if (!QFileInfo::exists(unitPath()))
+        throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(unitPath()));
+    m_managerReached =
+        callManager("DisableUnitFiles", {QStringList{QLatin1String(kUnitName)}, false});
+    if (!m_managerReached && QFileInfo(wantsLink()).isSymLink() && !QFile::remove(wantsLink()))
+        throw EDawnlarkError(QStringLiteral("Cannot remove the link %1").arg(wantsLink()));
+    if (!QFile::remove(unitPath()))
+        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(unitPath()));
+    if (m_managerReached)
+        callManager("Reload", {});
+}
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+// A display that does not answer is expected here: the installer then writes to
+// the terminal, so Qt's complaints about it are left out.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    g_previousHandler(type, context, message);
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool &gui)
+{
+    gui = false;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!wayland && !x11)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen");
+    g_previousHandler = qInstallMessageHandler(quietPlatform);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    const QString platform = QGuiApplication::platformName();
+    gui = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    return app;
+}
+
+void tell(bool gui, bool failure, const QString &text)
+{
+    if (gui) {
+        const QString title = QStringLiteral("Dawnlark");
+        if (failure)
+            QMessageBox::critical(nullptr, title, text);
+        else
+            QMessageBox::information(nullptr, title, text);
+        return;
+    }
+    std::fprintf(failure ? stderr : stdout, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(failure ? stderr : stdout);
+}
+} // namespace
+
+int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
+{
+    installServiceLog();
+    bool gui = false;
+    const auto app = makeApplication(argc, argv, gui);
+    TServiceInstaller installer(QCoreApplication::applicationFilePath());
+    const bool install = switches.install;
+    try {
+        if (install)
+            installer.Install();
+        else
+            installer.Uninstall();
+    } catch (const std::exception &e) {
+        const QString format =
+            install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
+                    : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
+        tell(gui, true,
+             format.arg(QLatin1String(TServiceInstaller::kDisplayName),
+                        QString::fromUtf8(e.what())));
+        return 1;
+    }
+    if (!installer.managerReached())
+        qCInfo(lcService,
+               install ? "The systemd user manager did not answer; %s is enabled by its link in "
+                         "default.target.wants and starts at the next login"
+                       : "The systemd user manager did not answer; the link of %s in "
+                         "default.target.wants is removed",
+               TServiceInstaller::kUnitName);
+    if (!switches.silent)
+        tell(gui, false,
+             install ? QStringLiteral("Service installed successfully")
+                     : QStringLiteral("Service uninstalled successfully"));
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "service/twakefromsleep.h"
+
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/logging.h"
+#include "service/nextalarm.h"
+#include "service/startprogram.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace {
+qint64 wholeSecond(const QDateTime &t)
+{
+    return t.toMSecsSinceEpoch() - t.time().msec();
+}
+} // namespace
+
+TWakeFromSleep::TWakeFromSleep(int seconds, const QDateTime &from, QString zoneFile)
+    : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000), m_zoneFile(zoneFile),
+      m_timer(std::move(zoneFile))
+{
+    start();
+}
+
+TWakeFromSleep::~TWakeFromSleep()
+{
+    Stop();
+    wait();
+}
+
+void TWakeFromSleep::Stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stopped = true;
+    m_timer.interrupt();
+    if (m_successor)
+        m_successor->Stop();
+}
+
+TWakeFromSleep *TWakeFromSleep::successor() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_successor.get();
+}
+
+void TWakeFromSleep::run()
+{
+    if (m_due <= 0 || !m_timer.open())
+        return;
+
+    for (;;) {
+        m_timer.armAt(m_target);
+        const TWakeTimer::Result result = m_timer.wait();
+        if (result == TWakeTimer::Result::Due)
+            break;
+        if (result != TWakeTimer::Result::ClockChanged)
+            return;
+        // A new clock or zone: the same alarm lies at a different distance now.
+        ::tzset();
+        try {
+            const QDateTime now = QDateTime::currentDateTime();
+            const int seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+            if (seconds <= 0)
+                return;
+            m_target = wholeSecond(now) + qint64(seconds) * 1000;
+        } catch (const std::exception &e) {
+            qCWarning(lcService, "No alarm after the clock change: %s", e.what());
+            return;
+        }
+    }
+
+    if (!m_timer.pause(kDelayAfterAlarmMs))
+        return;
+
+    const QString player = besideExe(QStringLiteral("Pebbleplay"));
+    if (!StartProgram(player, {QStringLiteral("-auto")})) {
+        const int error = errno;
+        qCWarning(lcService, "Cannot start %s: %s", qUtf8Printable(player), std::strerror(error));
+    }
+
+    int seconds = -1;
+    QDateTime now;
+    try {
+        ::tzset();
+        now = QDateTime::currentDateTime();
+        seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+    } catch (const std::exception &e) {
+        qCWarning(lcService, "No next alarm: %s", e.what());
+        return;
+    }
+    QMutexLocker lock(&m_mutex);
+    if (!m_stopped)
+        m_successor = std::make_unique<TWakeFromSleep>(seconds, now, m_zoneFile);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "service/twaketimer.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QThread>
+#include <memory>
+
+// The wake thread: waits for one alarm on a timer that wakes the computer, waits
+// 5 s more, starts "Pebbleplay -auto" from the service's own folder, and then
+// constructs its successor for the alarm after that one. It starts running when
+// constructed.
+//
+// No alarm (seconds not greater than 0): the thread ends at once, starts nothing
+// and leaves no successor. A timer that cannot be created ends it the same way. A
+// player that cannot be started is logged; the chain goes on. When the clock is set
+// or the time zone changes while it waits, it reads the alarm again and waits for
+// the new time.
+//
+// Stop() ends the waiting thread and all its successors promptly; the destructor
+// stops and joins them.
+class TWakeFromSleep final : public QThread
+{
+public:
+    // from: the moment the seconds were counted from (its milliseconds are dropped),
+    // so that the alarm falls on its whole second.
+    explicit TWakeFromSleep(int seconds, const QDateTime &from = QDateTime::currentDateTime(),
+                            QString zoneFile = QStringLiteral("/etc/localtime"));
+    ~TWakeFromSleep() override;
+
+    // The termination request: any thread may call it.
+    void Stop();
+
+    qint64 dueValue() const { return m_due; }
+    // The successor, once this thread has started the player; null before.
+    TWakeFromSleep *successor() const;
+
+    static constexpr int kDelayAfterAlarmMs = 5000;
+
+protected:
+    void run() override;
+
+private:
+    qint64 m_due;
+    qint64 m_target;
+    QString m_zoneFile;
+    TWakeTimer m_timer;
+    mutable QMutex m_mutex;
+    bool m_stopped = false;
+    std::unique_ptr<TWakeFromSleep> m_successor;
+};

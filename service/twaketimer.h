@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A one-shot timer at a wall-clock instant that wakes the machine from suspend
+// (a timerfd on CLOCK_REALTIME_ALARM). Without CAP_WAKE_ALARM it falls back to
+// CLOCK_REALTIME, which fires on time while the machine runs but does not wake it,
+// and logs once per process how to grant the capability.
+//
+// A wait also ends when the system clock is set or the local time zone changes
+// (the file zoneFile is replaced), so that the caller can work out the alarm
+// again, and when another thread interrupts the timer.
+class TWakeTimer
+{
+public:
+    explicit TWakeTimer(QString zoneFile = QStringLiteral("/etc/localtime"));
+    ~TWakeTimer();
+    TWakeTimer(const TWakeTimer &) = delete;
+    TWakeTimer &operator=(const TWakeTimer &) = delete;
+
+    // Creates the timer. False when no clock at all gives a timer (errno kept).
+    bool open();
+    // True after open() when the timer wakes the machine from suspend.
+    bool wakesFromSuspend() const { return m_wakes; }
+
+    // Arms the timer for msecsSinceEpoch (an instant already past fires at once).
+    bool armAt(qint64 msecsSinceEpoch);
+
+    enum class Result
+    {
+        Due,          // the instant has come
+        ClockChanged, // the clock was set or the time zone changed: arm again
+        Interrupted,  // interrupt() was called
+        Failed,       // the timer cannot be waited for
+    };
+    // Blocks until one of the results above.
+    Result wait();
+
+    // Blocks for ms milliseconds of running time; false when interrupted.
+    bool pause(int ms);
+
+    // Ends the current and every later wait and pause at once. Any thread may call
+    // it, also before open().
+    void interrupt();
+
+private:
+    QString m_zoneFile;
+    int m_timerFd = -1;
+    int m_interruptFd = -1;
+    int m_zoneFd = -1;
+    bool m_wakes = false;
+};
