@@ -2,7 +2,13 @@
 
 #include "common/errors.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 TSkinGraphics::TSkinGraphics() = default;
 TSkinGraphics::~TSkinGraphics() = default;
@@ -68,23 +74,300 @@ void TSkinGraphics::Assign(const TSkinGraphics *other)
         Add(*g);
 }
 
-void TSkinGraphics::LoadFromStream(QIODevice &) {}
-void TSkinGraphics::SaveToStream(QIODevice &) const {}
-void TSkinGraphics::LoadFromFile(const QString &) {}
-void TSkinGraphics::SaveToFile(const QString &) const {}
+namespace {
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr qint64 kInfoHeaderSize = 40;
+constexpr qint64 kChunk = 64 * 1024;
+// Larger pictures than this are no skin; it keeps an RLE header from asking the
+// decoder for gigabytes.
+constexpr qint64 kMaxPixels = qint64(1) << 26;
+
+[[noreturn]] void fail(const QString &what)
+{
+    throw EInvalidFormat(QStringLiteral("Invalid file format: %1").arg(what));
+}
+
+// Reads from the device without ever allocating more than the device holds: a
+// random-access device is checked against its size first, a sequential one is
+// read in bounded chunks.
+class StoreReader
+{
+public:
+    explicit StoreReader(QIODevice &device) : m_device(device) {}
+
+    // Bytes left, or -1 when the device cannot tell.
+    qint64 remaining() const
+    {
+        if (m_device.isSequential())
+            return -1;
+        return std::max<qint64>(0, m_device.size() - m_device.pos());
+    }
+
+    bool fits(qint64 n) const
+    {
+        const qint64 left = remaining();
+        return left < 0 || n <= left;
+    }
+
+    // Exactly n bytes,; false when the data ends.
+    bool read(qint64 n, QByteArray &out)
+    {
+        out.clear();
+        if (n < 0 || !fits(n))
+            return false;
+        while (out.size() < n) {
+            const qint64 want = std::min<qint64>(kChunk, n - out.size());
+            const qsizetype at = out.size();
+            out.resize(at + qsizetype(want));
+            qint64 got = m_device.read(out.data() + at, want);
+            if (got == 0 && m_device.isSequential() && m_device.waitForReadyRead(1000))
+                got = m_device.read(out.data() + at, want);
+            if (got <= 0) {
+                out.clear();
+                return false;
+            }
+            out.resize(at + qsizetype(got));
+        }
+        return true;
+    }
+
+    bool readInt32(qint32 &v)
+    {
+        QByteArray b;
+        if (!read(4, b))
+            return false;
+        v = qFromLittleEndian<qint32>(b.constData());
+        return true;
+    }
+
+private:
+    QIODevice &m_device;
+};
+
+// Checks a BMP file's headers against the bytes it came with before the decoder
+// sees it, so that a lying header cannot make it allocate or read beyond them.
+void checkBmp(const QByteArray &bmp, int entry)
+{
+    const auto *d = reinterpret_cast<const uchar *>(bmp.constData());
+    const qint64 size = bmp.size();
+    const quint32 biSize = qFromLittleEndian<quint32>(d + 14);
+    const quint32 offBits = qFromLittleEndian<quint32>(d + 10);
+    if (biSize < kInfoHeaderSize || kFileHeaderSize + qint64(biSize) > size)
+        fail(QStringLiteral("the bitmap of entry %1 has a damaged header.").arg(entry));
+    const qint64 width = qFromLittleEndian<qint32>(d + 18);
+    const qint64 height = qFromLittleEndian<qint32>(d + 22);
+    const quint16 bitCount = qFromLittleEndian<quint16>(d + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(d + 30);
+    const qint64 rows = height < 0 ? -height : height;
+    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
+        fail(QStringLiteral("the bitmap of entry %1 has an impossible size.").arg(entry));
+    if (offBits < kFileHeaderSize + biSize || offBits > size)
+        fail(QStringLiteral("the bitmap of entry %1 has a damaged header.").arg(entry));
+    if (compression == 0 || compression == 3) { // uncompressed, or with bit fields
+        if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
+            bitCount != 32)
+            fail(QStringLiteral("the bitmap of entry %1 has an unknown depth.").arg(entry));
+        const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+        if (qint64(offBits) + rowBytes * rows > size)
+            fail(QStringLiteral("the bitmap of entry %1 is cut short.").arg(entry));
+    } else if (compression != 1 && compression != 2) { // RLE8, RLE4
+        fail(QStringLiteral("the bitmap of entry %1 is compressed in an unknown way.").arg(entry));
+    }
+}
+
+QImage readBmp(StoreReader &reader, int entry)
+{
+    QByteArray header;
+    if (!reader.read(kFileHeaderSize, header))
+        fail(QStringLiteral("entry %1 ends inside its bitmap.").arg(entry));
+    if (header[0] != 'B' || header[1] != 'M')
+        fail(QStringLiteral("entry %1 does not hold a BMP bitmap.").arg(entry));
+    const qint64 fileSize = qFromLittleEndian<quint32>(header.constData() + 2);
+    if (fileSize < kFileHeaderSize + kInfoHeaderSize)
+        fail(QStringLiteral("the bitmap of entry %1 is too small to be one.").arg(entry));
+    QByteArray rest;
+    if (!reader.read(fileSize - kFileHeaderSize, rest))
+        fail(QStringLiteral("the bitmap of entry %1 runs past the end of the data.").arg(entry));
+    QByteArray bmp = header + rest;
+    checkBmp(bmp, entry);
+    QImage image;
+    if (!image.loadFromData(bmp, "BMP") || image.isNull())
+        fail(QStringLiteral("the bitmap of entry %1 cannot be read.").arg(entry));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void put16(QByteArray &out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void put32(QByteArray &out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+// A 24-bit BMP file with the pixel rows at offset 54, bottom-up.
+QByteArray bmpFile(const QImage &source)
+{
+    const QImage image = source.format() == QImage::Format_RGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const int rowBytes = (w * 3 + 3) / 4 * 4;
+    const quint32 pixelBytes = quint32(rowBytes) * quint32(h);
+    QByteArray out;
+    out.reserve(int(kFileHeaderSize + kInfoHeaderSize) + int(pixelBytes));
+    out.append("BM", 2);
+    put32(out, quint32(kFileHeaderSize + kInfoHeaderSize) + pixelBytes);
+    put16(out, 0);
+    put16(out, 0);
+    put32(out, quint32(kFileHeaderSize + kInfoHeaderSize));
+    put32(out, quint32(kInfoHeaderSize));
+    put32(out, quint32(w));
+    put32(out, quint32(h));
+    put16(out, 1);  // planes
+    put16(out, 24); // bits per pixel
+    put32(out, 0);  // uncompressed
+    put32(out, pixelBytes);
+    put32(out, 0); // pixels per metre, x and y
+    put32(out, 0);
+    put32(out, 0); // colours used, important
+    put32(out, 0);
+    QByteArray row(rowBytes, '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        char *p = row.data();
+        for (int x = 0; x < w; ++x) {
+            *p++ = char(qBlue(line[x]));
+            *p++ = char(qGreen(line[x]));
+            *p++ = char(qRed(line[x]));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+void writeAll(QIODevice &stream, const QByteArray &bytes)
+{
+    if (stream.write(bytes) != bytes.size())
+        throw EDawnlarkError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
+}
+
+} // namespace
+
+void TSkinGraphics::LoadFromStream(QIODevice &stream)
+{
+    Clear();
+    try {
+        loadEntries(stream);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void TSkinGraphics::loadEntries(QIODevice &stream)
+{
+    StoreReader reader(stream);
+    QByteArray magic;
+    if (!reader.read(4, magic) || qFromLittleEndian<quint32>(magic.constData()) != kMagic)
+        throw EInvalidFormat(QStringLiteral("Invalid file format."));
+    qint32 count = 0;
+    if (!reader.readInt32(count))
+        fail(QStringLiteral("the count of graphics is missing."));
+    // The count is not trusted for any allocation: each entry is read from what
+    // is really there, so a huge count simply runs into the end of the data.
+    for (qint32 i = 0; i < count; ++i) {
+        const int entry = i + 1;
+        qint32 nameLength = 0;
+        if (!reader.readInt32(nameLength))
+            fail(QStringLiteral("entry %1 of %2 is missing.").arg(entry).arg(count));
+        TSkinGraphic graphic;
+        if (nameLength > 0) {
+            QByteArray name;
+            if (!reader.read(nameLength, name))
+                fail(QStringLiteral("the name of entry %1 runs past the end of the data.")
+                         .arg(entry));
+            graphic.SetName(QString::fromLatin1(name));
+        }
+        QByteArray flag;
+        if (!reader.read(1, flag))
+            fail(QStringLiteral("entry %1 ends after its name.").arg(entry));
+        if (flag[0] == 0)
+            graphic.SetBitmap(readBmp(reader, entry));
+        Add(graphic);
+    }
+}
+
+void TSkinGraphics::SaveToStream(QIODevice &stream) const
+{
+    writeAll(stream, SaveToBytes());
+}
+
 QByteArray TSkinGraphics::SaveToBytes() const
 {
-    return {};
+    QByteArray out;
+    put32(out, kMagic);
+    put32(out, quint32(Count()));
+    for (const auto &g : m_items) {
+        const QByteArray name = g->Name().toLatin1();
+        put32(out, quint32(name.size()));
+        out.append(name);
+        if (g->IsEmpty()) {
+            out.append('\1');
+        } else {
+            out.append('\0');
+            out.append(bmpFile(g->Bitmap()));
+        }
+    }
+    return out;
 }
-void TSkinGraphics::LoadFromBytes(const QByteArray &) {}
+
+void TSkinGraphics::LoadFromBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LoadFromStream(buffer);
+}
+
+void TSkinGraphics::LoadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDawnlarkError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    TSkinUpdateGuard update(*this);
+    LoadFromStream(file);
+}
+
+void TSkinGraphics::SaveToFile(const QString &path) const
+{
+    // Written aside and renamed, so a failed save never leaves half a store.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray bytes = SaveToBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+}
+
 void TSkinGraphics::WritePropertyData(QIODevice &stream) const
 {
     SaveToStream(stream);
 }
+
 void TSkinGraphics::ReadPropertyData(QIODevice &stream)
 {
     TSkinUpdateGuard update(*this);
     Clear();
     LoadFromStream(stream);
 }
-void TSkinGraphics::loadEntries(QIODevice &) {}
