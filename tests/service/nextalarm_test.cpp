@@ -1,0 +1,116 @@
+#include "common/errors.h"
+#include "service/nextalarm.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NextAlarm : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // A zone with daylight saving, so that the calendar rows mean something.
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+    }
+
+    QString ini(const QByteArray &autoSection)
+    {
+        const QString path = dir.filePath(QStringLiteral("auto.ini"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[play]\nloop=1\n[auto]\n" + autoSection + "[auto2]\ntime=08:00:00\n");
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+QDateTime local(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+}
+
+// An instant given in UTC, for wall times that occur twice.
+QDateTime utc(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc()).toLocalTime();
+}
+
+TEST_F(NextAlarm, Schedule)
+{
+    // 2024-06-03 is a Monday; June has no change of the clock.
+    const QByteArray everyDay7 = "time=07:00:00\nw0=1\n";
+    struct Row
+    {
+        const char *what;
+        QByteArray settings;
+        QDateTime now;
+        int expected;
+    } rows[] = {
+        {"every day, later today", everyDay7, local(2024, 6, 3, 6, 59, 30), 30},
+        {"every day, second begun", everyDay7, local(2024, 6, 3, 7, 0, 0, 250), 86400},
+        {"every day, evening", everyDay7, local(2024, 6, 3, 23, 0, 0), 28800},
+        {"midnight", "time=00:00:00\nw0=1\n", local(2024, 6, 3, 23, 59, 59, 500), 1},
+        {"just before, milliseconds dropped", everyDay7, local(2024, 6, 3, 6, 59, 59, 999), 1},
+        {"Monday only, passed", "time=07:00:00\nw2=1\n", local(2024, 6, 3, 8, 0, 0), 601200},
+        {"Monday only, later today", "time=07:00:00\nw2=1\n", local(2024, 6, 3, 6, 0, 0), 3600},
+        {"Sunday only, from Saturday", "time=06:00:00\nw1=1\n", local(2024, 6, 8, 22, 0, 0), 28800},
+        {"Saturday only, from Sunday", "time=06:00:00\nw7=1\n", local(2024, 6, 9, 5, 0, 0),
+         6 * 86400 + 3600},
+        {"no weekday", "time=07:00:00\nw0=0\nw1=0\nw2=0\n", local(2024, 6, 3, 6, 0, 0), -1},
+        {"only \"1\" is on", "time=07:00:00\nw0=yes\nw3=true\nw5=01\nw4= 1\n",
+         local(2024, 6, 3, 6, 0, 0), 2 * 86400 + 3600},
+        {"w0 overrides Monday only", "time=07:00:00\nw0=1\nw2=1\n", local(2024, 6, 4, 8, 0, 0),
+         82800},
+        {"no time", "w0=1\n", local(2024, 6, 3, 6, 0, 0), -1},
+        {"empty time", "time=\nw0=1\n", local(2024, 6, 3, 6, 0, 0), -1},
+        {"12-hour text", "time=7:30 PM\nw0=1\n", local(2024, 6, 3, 19, 0, 0), 1800},
+
+        // Berlin: 2024-03-31 02:00 CET becomes 03:00 CEST, 2024-10-27 03:00 CEST
+        // becomes 02:00 CET. The alarm keeps its wall-clock time.
+        {"spring forward", everyDay7, local(2024, 3, 30, 8, 0, 0), 82800 - 3600},
+        {"fall back", everyDay7, local(2024, 10, 26, 8, 0, 0), 82800 + 3600},
+        {"spring forward, Sunday a week on", "time=07:00:00\nw1=1\n", local(2024, 3, 24, 8, 0, 0),
+         7 * 86400 - 3600 - 3600},
+        {"alarm in the skipped hour fires at the jump", "time=02:30:00\nw0=1\n",
+         local(2024, 3, 31, 1, 0, 0), 3600},
+        {"alarm in the repeated hour fires once, the first time", "time=02:30:00\nw0=1\n",
+         utc(2024, 10, 26, 23, 0, 0) /* 01:00 CEST */, 5400},
+        {"repeated hour, second pass: next day", "time=02:30:00\nw0=1\n",
+         utc(2024, 10, 27, 1, 10, 0) /* 02:10 CET */, 86400 + 1200},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(SecondsToNextAlarm(row.now, ini(row.settings)), row.expected) << row.what;
+    }
+}
+
+TEST_F(NextAlarm, MissingFileMeansNoAlarm)
+{
+    EXPECT_EQ(SecondsToNextAlarm(local(2024, 6, 3, 6, 0, 0), dir.filePath(QStringLiteral("none"))),
+              -1);
+}
+
+TEST_F(NextAlarm, UnreadableTimeFails)
+{
+    try {
+        SecondsToNextAlarm(local(2024, 6, 3, 6, 0, 0), ini("time=7 Uhr\nw0=1\n"));
+        FAIL() << "no error";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'7 Uhr' is not a valid time"));
+    }
+}
+
+TEST(DueValue, HundredNanosecondUnits)
+{
+    EXPECT_EQ(DueValue(30), 300'000'000);
+    EXPECT_EQ(DueValue(-1), -10'000'000);
+    EXPECT_EQ(DueValue(7 * 86400), 6'048'000'000'000LL);
+}
+
+} // namespace
