@@ -1,3 +1,7 @@
+#include "player/tform_main.h"
+#include "playlist/tform_list.h"
+#include "service/tservicecontrol.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -7,5 +11,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("ROVAZOZAVOZIRI"));
-    return 0;
+
+    TForm_main Form_main(QApplication::arguments());
+    // Its start-up reads the main window's volume, so it comes second.
+    TForm_list Form_list(&Form_main);
+    Form_main.attachFormList(&Form_list);
+    Form_main.show();
+    return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+class QAction;
 class TForm_main;
 
 // One row of the main window's popup menu PopupMenu1, in menu order. A submenu row
@@ -12,9 +13,11 @@ struct TMenuItemDef
     const char *caption;
     const char *shortcut; // QKeySequence text, empty for none
     bool visible;
-    int level; // 0: top of PopupMenu1, 1: inside the submenu above it
+    bool checkable; // carries a check mark
+    int level;      // 0: top of PopupMenu1, 1: inside the submenu above it
     bool submenu;
-    void (TForm_main::*handler)();
+    QAction *TForm_main::*action;  // the member that holds the item
+    void (TForm_main::*handler)(); // nullptr for separators and submenus
 };
 
 std::span<const TMenuItemDef> mainMenuTable();

@@ -1,0 +1,55 @@
+#include "player/mainmenu.h"
+
+#include "player/tform_main.h"
+
+#include <array>
+
+namespace {
+using F = TForm_main;
+constexpr const char *kSep = "-";
+
+// clang-format off
+const std::array<TMenuItemDef, 35> kMenu{{
+    {"N2",         "Open File(&O)",          "Ctrl+O",   true,  false, 0, false, &F::N2,         &F::N2Click},
+    {"N3",         kSep,                     "",         true,  false, 0, false, &F::N3,         nullptr},
+    {"N4",         "Control(&C)",            "",         true,  false, 0, true,  &F::N4,         nullptr},
+    {"N18",        "MP3 List(&L)",           "Ctrl+L",   true,  false, 1, false, &F::N18,        &F::N18Click},
+    {"N14",        kSep,                     "",         true,  false, 1, false, &F::N14,        nullptr},
+    {"N15",        "Play(&P)",               "Ctrl+P",   true,  false, 1, false, &F::N15,        &F::N15Click},
+    {"N16",        "Stop(&S)",               "Ctrl+S",   true,  false, 1, false, &F::N16,        &F::N16Click},
+    {"N17",        kSep,                     "",         true,  false, 1, false, &F::N17,        nullptr},
+    {"N5",         "Previous Clip(&V)",      "V",        true,  false, 1, false, &F::N5,         &F::N5Click},
+    {"N6",         "Next Clip(&B)",          "B",        true,  false, 1, false, &F::N6,         &F::N6Click},
+    {"N7",         kSep,                     "",         true,  false, 1, false, &F::N7,         nullptr},
+    {"N8",         "Continuous Play(&R)",    "Ctrl+R",   true,  true,  1, false, &F::N8,         &F::N8Click},
+    {"N9",         "Shuffle Play(&T)",       "Ctrl+T",   true,  true,  1, false, &F::N9,         &F::N9Click},
+    {"N10",        kSep,                     "",         true,  false, 1, false, &F::N10,        nullptr},
+    {"N11",        "Volume Up(&+)",          "",         true,  false, 1, false, &F::N11,        &F::N11Click},
+    {"N12",        "Volume Down(&-)",        "",         true,  false, 1, false, &F::N12,        &F::N12Click},
+    {"N13",        "Mute(&M)",               "Shift+F9", true,  true,  0, false, &F::N13,        &F::N13Click},
+    {"N27",        "Tools(&T)",              "",         true,  false, 0, true,  &F::N27,        nullptr},
+    {"N30",        "??????",                 "",         false, true,  1, false, &F::N30,        &F::N30Click},
+    {"N31",        "?????",                  "",         false, true,  1, false, &F::N31,        &F::N31Click},
+    {"N32",        "?????",                  "",         false, true,  1, false, &F::N32,        &F::N32Click},
+    {"N33",        "?????",                  "",         false, true,  1, false, &F::N33,        &F::N33Click},
+    {"N1",         kSep,                     "",         false, false, 1, false, &F::N1,         nullptr},
+    {"N28",        "??????",                 "",         false, true,  1, false, &F::N28,        &F::N28Click},
+    {"N29",        "??????",                 "",         false, true,  1, false, &F::N29,        &F::N29Click},
+    {"Autoplay1",  "Auto Play Settings(P)",  "",         true,  false, 1, false, &F::Autoplay1,  &F::Autoplay1Click},
+    {"Autoclose1", "Auto Close Settings(C)", "",         true,  false, 1, false, &F::Autoclose1, &F::Autoclose1Click},
+    {"N19",        kSep,                     "",         true,  false, 0, false, &F::N19,        nullptr},
+    {"N20",        "Stay On Top(&F)",        "Ctrl+F",   true,  true,  0, false, &F::N20,        &F::N20Click},
+    {"N21",        kSep,                     "",         true,  false, 0, false, &F::N21,        nullptr},
+    {"N26",        "Switch Mode(&W)",        "W",        true,  false, 0, false, &F::N26,        &F::N26Click},
+    {"N23",        "Exit(&X)",               "Alt+F4",   true,  false, 0, false, &F::N23,        &F::N23Click},
+    {"N22",        "Minimize(&N)",           "",         false, false, 0, false, &F::N22,        &F::N22Click},
+    {"N24",        kSep,                     "",         true,  false, 0, false, &F::N24,        nullptr},
+    {"Help1",      "Help(&F1)",              "F1",       true,  false, 0, false, &F::Help1,      &F::Help1Click},
+}};
+// clang-format on
+} // namespace
+
+std::span<const TMenuItemDef> mainMenuTable()
+{
+    return kMenu;
+}

@@ -1,0 +1,962 @@
+#include "player/tform_main.h"
+
+#include "audio/tmediaplayer.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "player/mainlayout.h"
+#include "player/mainmenu.h"
+#include "player/timetext.h"
+#include "player/tstriplabel.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "schedule/tinifile.h"
+#include "skin/tskinbutton.h"
+#include "skin/tskincheckbox.h"
+#include "skin/tskinengine.h"
+#include "skin/tskinform.h"
+#include "skin/tskinimagetext.h"
+#include "skin/tskinslider.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#if __has_include("data/skinstore.h")
+#include "data/skinstore.h"
+#define DAWNLARK_HAVE_SKINSTORE 1
+#endif
+
+namespace {
+const QString kNoTrack = QStringLiteral("No MP3 Playing...");
+const QString kNormalFace = QStringLiteral("maincopy.bmp");
+const QString kSmallFace = QStringLiteral("maincopyMin.bmp");
+const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
+const QString kPlaySection = QStringLiteral("play");
+const QString kKeyRando = QStringLiteral("rando");
+const QString kKeyLoop = QStringLiteral("loop");
+constexpr TColor kWindowMask = 0x006600;
+constexpr TColor kButtonMask = 0xF0F0F0;
+
+QString settingsPath()
+{
+    return besideExe(QStringLiteral("auto.ini"));
+}
+
+QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setNameFilters({QStringLiteral("*.mp3 (*.mp3)"), QStringLiteral("*.wav (*.wav)"),
+                           QStringLiteral("*.* (*)")});
+    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+int primaryScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+// Connects a signal of any arguments to a handler that takes none, through the guard.
+template <typename Sender, typename Signal>
+void bind(Sender *sender, Signal signal, TForm_main *form, void (TForm_main::*handler)())
+{
+    QObject::connect(sender, signal, form,
+                     [form, handler](auto &&...) { runGuarded([&] { (form->*handler)(); }); });
+}
+
+// Turns the automatic check toggle of a checkable QAction back before its handler
+// runs, so that the handler sees the state of before the click, as the menu's
+// handlers expect; the handler itself sets the mark.
+void bindMenuItem(QAction *action, TForm_main *form, void (TForm_main::*handler)())
+{
+    QObject::connect(action, &QAction::triggered, form, [action, form, handler] {
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        runGuarded([&] { (form->*handler)(); });
+    });
+}
+
+void setBounds(QWidget *w, int left, int top)
+{
+    if (auto *control = qobject_cast<TSkinSkinGraphicControl *>(w))
+        control->SetBounds(left, top, control->width(), control->height());
+    else
+        w->move(left, top);
+}
+} // namespace
+
+TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_chooser(runOpenDialog),
+      m_arguments(arguments), m_draw(clockDraw), m_screenWidth(primaryScreenWidth),
+      m_quit([] { QCoreApplication::quit(); })
+{
+    setObjectName(QStringLiteral("Form_main"));
+    setWindowTitle(kAppTitle);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    move(221, 131);
+
+    MediaPlayer = new TMediaPlayer(this);
+    buildControls();
+    buildMenu();
+    buildTimers();
+
+    FormCreate();
+}
+
+TForm_main::~TForm_main() = default;
+
+void TForm_main::buildControls()
+{
+    SkinEngine1 = new TSkinEngine(this);
+#ifdef DAWNLARK_HAVE_SKINSTORE
+    loadDeliveredSkin(*SkinEngine1);
+#endif
+
+    skinform = new TSkinForm(this);
+    skinform->setObjectName(QStringLiteral("skinform"));
+    skinform->BeginLoad();
+    skinform->SetMaskColor(kWindowMask);
+    skinform->SetEngine(SkinEngine1);
+    skinform->SetGraphicName(kNormalFace);
+
+    auto button = [this](const char *name, const char *hint, const char *graphic,
+                         TColor mask = clNone) {
+        auto *b = new TSkinButton(skinform);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QLatin1String(hint));
+        b->SetMaskColor(mask);
+        b->SetGraphicName(QLatin1String(graphic));
+        return b;
+    };
+    auto checkBox = [this](const char *name, const char *hint, const char *graphic,
+                           TColor mask = clNone) {
+        auto *c = new TSkinCheckBox(skinform);
+        c->setObjectName(QLatin1String(name));
+        c->setToolTip(QLatin1String(hint));
+        c->SetMaskColor(mask);
+        c->SetGraphicName(QLatin1String(graphic));
+        return c;
+    };
+    auto slider = [this](const char *name, int max, int width) {
+        auto *s = new TSkinSlider(skinform);
+        s->setObjectName(QLatin1String(name));
+        s->SetGraphicName(QStringLiteral("vol.bmp"));
+        s->SetMaxValue(max);
+        s->SetBounds(0, 0, width, 8);
+        return s;
+    };
+    auto imageText = [this](const char *name, const char *graphic, const char *layout,
+                            const char *text, int width, int height) {
+        auto *t = new TSkinImageText(skinform);
+        t->setObjectName(QLatin1String(name));
+        t->SetGraphicName(QLatin1String(graphic));
+        t->SetLayout(QLatin1String(layout));
+        t->SetSpacing(2);
+        t->SetText(QLatin1String(text));
+        t->SetBounds(0, 0, width, height);
+        return t;
+    };
+
+    Button_Pev = button("Button_Pev", "Previous Clip", "prv.bmp", kButtonMask);
+    Button_play = button("Button_play", "Play", "play.bmp", kButtonMask);
+    Button_puase = button("Button_puase", "Puase", "pause.bmp", kButtonMask);
+    Button_stop = button("Button_stop", "Stop", "stop.bmp", kButtonMask);
+    Button_next = button("Button_next", "Next Clip", "next.bmp", kButtonMask);
+    checkvol = checkBox("checkvol", "Mute", "LB.bmp", kButtonMask);
+    vol = slider("vol", 200, 59);
+    filebar = slider("filebar", 1000, 113);
+    show_time = imageText("show_time", "dig1.bmp", "1234567890:-", "00:00", 46, 17);
+    view_zt = imageText("view_zt", "stat.bmp", "123", "3", 8, 13);
+    Botton_CH = checkBox("Botton_CH", "Continuous Play", "newCH.bmp");
+    Botton_Rad = checkBox("Botton_Rad", "Shuffle Play", "newRad.bmp");
+    aclose = checkBox("aclose", "Auto Close", "autoclose.bmp");
+    Openfile_M = button("Openfile_M", "More Info", "newinfo.bmp");
+    Btn_list = button("Btn_list", "MP3 List", "listBtn.bmp");
+    Btn_list->hide();
+    other = button("other", "Switch Mode", "other.bmp");
+    Botton_min = button("Botton_min", "Minimize", "Min.bmp");
+    Botton_exit = button("Botton_exit", "Close", "close.bmp");
+
+    // Never filled, and below the visible face.
+    Label1 = new QLabel(QStringLiteral("KBPS:"), skinform);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(150, 70);
+    Label2 = new QLabel(QStringLiteral("KHz:"), skinform);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(220, 70);
+
+    messages_window = new QWidget(this);
+    messages_window->setObjectName(QStringLiteral("messages_window"));
+    QPalette black = messages_window->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    messages_window->setPalette(black);
+    messages_window->setAutoFillBackground(true);
+    message_word = new TStripLabel(messages_window);
+    message_word->setObjectName(QStringLiteral("message_word"));
+    message_word->setCaption(kNoTrack);
+    messages_window->resize(190, message_word->height());
+
+    skinform->Loaded();
+
+    bind(skinform, &TSkinForm::OnDblClick, this, &TForm_main::N26Click);
+    bind(Button_Pev, &TSkinButton::OnClick, this, &TForm_main::N5Click);
+    bind(Button_play, &TSkinButton::OnClick, this, &TForm_main::N15Click);
+    bind(Button_puase, &TSkinButton::OnClick, this, &TForm_main::Button_puaseClick);
+    bind(Button_stop, &TSkinButton::OnClick, this, &TForm_main::N16Click);
+    bind(Button_next, &TSkinButton::OnClick, this, &TForm_main::N6Click);
+    bind(checkvol, &TSkinCheckBox::OnClick, this, &TForm_main::checkvolClick);
+    bind(vol, &TSkinSlider::OnChange, this, &TForm_main::volChange);
+    bind(vol, &TSkinSlider::OnMouseDown, this, &TForm_main::volMouseDown);
+    bind(vol, &TSkinSlider::OnMouseUp, this, &TForm_main::volMouseUp);
+    bind(filebar, &TSkinSlider::OnMouseDown, this, &TForm_main::filebarMouseDown);
+    bind(filebar, &TSkinSlider::OnMouseMove, this, &TForm_main::filebarMouseMove);
+    bind(filebar, &TSkinSlider::OnMouseUp, this, &TForm_main::filebarMouseUp);
+    bind(Botton_CH, &TSkinCheckBox::OnClick, this, &TForm_main::Botton_CHClick);
+    bind(Botton_Rad, &TSkinCheckBox::OnClick, this, &TForm_main::Botton_RadClick);
+    bind(aclose, &TSkinCheckBox::OnClick, this, &TForm_main::acloseClick);
+    bind(Openfile_M, &TSkinButton::OnClick, this, &TForm_main::N18Click);
+    bind(Btn_list, &TSkinButton::OnClick, this, &TForm_main::N18Click);
+    bind(other, &TSkinButton::OnClick, this, &TForm_main::N26Click);
+    bind(Botton_min, &TSkinButton::OnClick, this, &TForm_main::N22Click);
+    bind(Botton_exit, &TSkinButton::OnClick, this, &TForm_main::N23Click);
+}
+
+void TForm_main::buildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu *submenu = nullptr;
+    for (const TMenuItemDef &def : mainMenuTable()) {
+        QMenu *into = def.level > 0 && submenu ? submenu : PopupMenu1;
+        QAction *action = nullptr;
+        if (def.submenu) {
+            submenu = into->addMenu(QString::fromUtf8(def.caption));
+            action = submenu->menuAction();
+        } else if (qstrcmp(def.caption, "-") == 0) {
+            action = into->addSeparator();
+        } else {
+            action = into->addAction(QString::fromUtf8(def.caption));
+        }
+        action->setObjectName(QLatin1String(def.name));
+        action->setCheckable(def.checkable);
+        action->setVisible(def.visible);
+        if (*def.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action); // the keys work while the window is active
+        }
+        if (def.handler)
+            bindMenuItem(action, this, def.handler);
+        this->*def.action = action;
+    }
+    // The menu belongs to the window and to its face; the skinned controls pass
+    // their right-clicks on to the face.
+    skinform->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(skinform, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
+}
+
+void TForm_main::buildTimers()
+{
+    auto timer = [this](const char *name, int interval, void (TForm_main::*handler)()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(interval);
+        if (handler)
+            bind(t, &QTimer::timeout, this, handler);
+        return t;
+    };
+    show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
+    Timer1 = timer("Timer1", 50, &TForm_main::Timer1Timer);
+    // The Auto Play run attaches its handlers to these when the playlist window arrives.
+    Timer3 = timer("Timer3", 500, nullptr);
+    Timer4 = timer("Timer4", 10000, nullptr);
+    Timer5 = timer("Timer5", 30000, nullptr);
+    Timer1->start();
+}
+
+void TForm_main::attachFormList(TForm_list *formList)
+{
+    m_list = formList;
+}
+
+void TForm_main::setFileChooser(FileChooser chooser)
+{
+    m_chooser = chooser ? std::move(chooser) : FileChooser(runOpenDialog);
+}
+
+void TForm_main::setShuffleDraw(ShuffleDraw draw)
+{
+    m_draw = draw ? std::move(draw) : ShuffleDraw(clockDraw);
+}
+
+void TForm_main::setScreenWidthSource(std::function<int()> source)
+{
+    m_screenWidth = source ? std::move(source) : std::function<int()>(primaryScreenWidth);
+}
+
+void TForm_main::setQuitHandler(std::function<void()> quit)
+{
+    m_quit = std::move(quit);
+}
+
+TForm_list &TForm_main::list() const
+{
+    Q_ASSERT(m_list);
+    return *m_list;
+}
+
+uint32_t TForm_main::volumeWord(int level)
+{
+    const auto l = static_cast<uint32_t>(level);
+    return (l << 8) | (l << 24);
+}
+
+void TForm_main::setApplicationTitle(const QString &title)
+{
+    // Qt appends the application's display name to every window title unless the
+    // title already ends with it, so the name follows the title to keep the taskbar
+    // text exactly the title.
+    QGuiApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
+}
+
+// --- Start-up ---
+
+void TForm_main::FormCreate()
+{
+    {
+        const TIniFile ini(settingsPath());
+        const bool shuffle =
+            ini.ReadString(kPlaySection, kKeyRando, QStringLiteral("0")) == QLatin1String("1");
+        N9->setChecked(shuffle);
+        Botton_Rad->SetChecked(shuffle);
+        const bool loop =
+            ini.ReadString(kPlaySection, kKeyLoop, QStringLiteral("0")) == QLatin1String("1");
+        Botton_CH->SetChecked(loop);
+        N8->setChecked(loop);
+    }
+
+    vol->SetPosition(static_cast<int>(MasterVolume::Get() >> 24));
+    MasterVolume::Set(volumeWord(vol->Position()));
+
+    show_time->SetText(QStringLiteral("00:00"));
+    window_none();
+    skinform->SetGraphicName(kNormalFace);
+
+    checkOnly(N28, {N28, N29});
+    checkOnly(N30, {N30, N31, N32, N33});
+
+    setAcceptDrops(true);
+
+    // Only the first argument counts, and only exactly as written.
+    if (m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto"))
+        Timer3->start();
+}
+
+// --- TPlayerHost ---
+
+QString TForm_main::titleStrip() const
+{
+    return message_word->caption();
+}
+
+void TForm_main::setTitleStrip(const QString &caption)
+{
+    message_word->setCaption(caption);
+}
+
+bool TForm_main::shufflePlay() const
+{
+    return N9->isChecked();
+}
+
+void TForm_main::startEntry(const QString &path, const QString &name)
+{
+    MediaPlayer->FileName = path;
+    message_word->setCaption(name);
+    setApplicationTitle(message_word->caption());
+    MediaPlayer->Open();
+    MediaPlayer->Play();
+    if (!show_zt->isActive())
+        show_zt->start();
+}
+
+QStringList TForm_main::chooseFiles(const QString &title, bool multiple)
+{
+    return m_chooser(this, title, multiple);
+}
+
+int TForm_main::volume() const
+{
+    return vol->Position();
+}
+
+void TForm_main::setVolume(int level)
+{
+    vol->SetPosition(level);
+}
+
+void TForm_main::setTimeDisplay(const QString &text)
+{
+    show_time->SetText(text);
+}
+
+bool TForm_main::autoCloseIndicator() const
+{
+    return aclose->Checked();
+}
+
+void TForm_main::setAutoCloseIndicator(bool checked)
+{
+    aclose->SetChecked(checked);
+}
+
+// --- Playback ---
+
+void TForm_main::startEntryAt(int k, bool startStatusTimer)
+{
+    MediaPlayer->FileName = list().ListBox_hide->Strings(k);
+    message_word->setCaption(list().listbox_show->Strings(k));
+    setApplicationTitle(message_word->caption());
+    MediaPlayer->Open();
+    MediaPlayer->Play();
+    if (startStatusTimer && !show_zt->isActive())
+        show_zt->start();
+}
+
+void TForm_main::showNoTrack()
+{
+    message_word->setCaption(kNoTrack);
+    setApplicationTitle(kNoTrack);
+}
+
+void TForm_main::N15Click()
+{
+    TForm_list &l = list();
+    if (l.listbox_show->Count() == 0) {
+        openplayfile();
+        setApplicationTitle(message_word->caption());
+        if (!show_zt->isActive())
+            show_zt->start();
+        return;
+    }
+    if (shufflePlay()) {
+        l.RefillShufflePool();
+        l.listbox_show->setItemIndex(shuffle_pick());
+        l.ListBox_hide->setItemIndex(l.listbox_show->ItemIndex());
+    }
+    startEntryAt(l.listbox_show->ItemIndex(), true);
+}
+
+void TForm_main::openplayfile()
+{
+    TForm_list &l = list();
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    if (!chosen.isEmpty()) {
+        const QString &file = chosen.first();
+        l.ListBox_hide->Add(file);
+        l.SaveListIni();
+        l.AddShownName(file);
+        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - 1);
+        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
+        message_word->setCaption(l.listbox_show->Strings(l.listbox_show->ItemIndex()));
+        MediaPlayer->FileName = file;
+        MediaPlayer->Open();
+        MediaPlayer->Play();
+    }
+    if (shufflePlay()) {
+        l.RefillShufflePool();
+        // After a cancel on an empty playlist there is no entry to mark as drawn.
+        const int current = l.ListBox_hide->ItemIndex();
+        if (current < l.List2->Count())
+            l.List2->setStrings(current, QString());
+    }
+}
+
+void TForm_main::N2Click()
+{
+    TForm_list &l = list();
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
+    if (!chosen.isEmpty()) {
+        l.ListBox_hide->Clear();
+        l.listbox_show->Clear();
+        l.ListBox_hide->AddStrings(chosen);
+        l.SaveListIni();
+        l.LoadListIni();
+        for (const QString &file : chosen)
+            l.AddShownName(file);
+        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - int(chosen.size()));
+        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
+    }
+    if (l.listbox_show->Count() > 0)
+        N15Click();
+}
+
+void TForm_main::N16Click()
+{
+    show_zt->stop();
+    MediaPlayer->Close();
+    view_zt->SetText(QStringLiteral("3"));
+    show_time->SetText(QStringLiteral("00:00"));
+    showNoTrack();
+}
+
+void TForm_main::Button_puaseClick()
+{
+    if (list().listbox_show->Count() > 0)
+        MediaPlayer->Pause();
+}
+
+void TForm_main::N6Click()
+{
+    TForm_list &l = list();
+    if (l.ListBox_hide->Count() == 0)
+        return;
+    if (shufflePlay()) {
+        l.RefillShufflePool();
+        l.ListBox_hide->setItemIndex(shuffle_pick());
+    }
+    const int c = l.ListBox_hide->ItemIndex();
+    MediaPlayer->Close();
+    const int next = c == l.ListBox_hide->Count() - 1 ? 0 : c + 1;
+    l.ListBox_hide->setItemIndex(next);
+    l.listbox_show->setItemIndex(next);
+    startEntryAt(next, true);
+}
+
+void TForm_main::N5Click()
+{
+    TForm_list &l = list();
+    if (l.ListBox_hide->Count() == 0)
+        return;
+    if (shufflePlay()) {
+        l.RefillShufflePool();
+        l.ListBox_hide->setItemIndex(shuffle_pick());
+    }
+    const int c = l.ListBox_hide->ItemIndex();
+    MediaPlayer->Close();
+    const int previous = c == 0 ? l.ListBox_hide->Count() - 1 : c - 1;
+    l.ListBox_hide->setItemIndex(previous);
+    l.listbox_show->setItemIndex(previous);
+    startEntryAt(previous, true);
+}
+
+void TForm_main::writePlayMode(const QString &key, bool on)
+{
+    TIniFile(settingsPath())
+        .WriteString(kPlaySection, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TForm_main::N8Click()
+{
+    const bool on = !N8->isChecked();
+    Botton_CH->SetChecked(on);
+    N8->setChecked(on);
+    writePlayMode(kKeyLoop, on);
+}
+
+void TForm_main::Botton_CHClick()
+{
+    N8->setChecked(Botton_CH->Checked());
+    writePlayMode(kKeyLoop, Botton_CH->Checked());
+}
+
+void TForm_main::N9Click()
+{
+    const bool on = !N9->isChecked();
+    N9->setChecked(on);
+    Botton_Rad->SetChecked(on);
+    writePlayMode(kKeyRando, on);
+}
+
+void TForm_main::Botton_RadClick()
+{
+    const bool on = Botton_Rad->Checked();
+    N9->setChecked(on);
+    if (on)
+        list().RefillShufflePool();
+    writePlayMode(kKeyRando, on);
+}
+
+int TForm_main::shuffle_pick()
+{
+    TForm_list &l = list();
+    // A pool that no longer matches the playlist (shuffle play switched on from the
+    // menu, which does not fill it) is filled before drawing from it.
+    if (l.List2->Count() != l.ListBox_hide->Count())
+        l.RefillShufflePool();
+    int picked = 0;
+    l.List2->Modify([&](QStringList &pool) { picked = ::shuffle_pick(pool, m_draw); });
+    return picked;
+}
+
+void TForm_main::show_ztTimer()
+{
+    switch (MediaPlayer->Mode()) {
+    case TMediaPlayer::mpStopped: {
+        TForm_list &l = list();
+        view_zt->SetText(QStringLiteral("3"));
+        show_time->SetText(QStringLiteral("00:00"));
+        filebar->SetPosition(0);
+        if (l.ListBox_hide->Count() == 0) {
+            showNoTrack();
+            return;
+        }
+        const bool loop = N8->isChecked();
+        if (shufflePlay()) {
+            int a = shuffle_pick();
+            if (a == l.List2->Count()) {
+                if (!loop) {
+                    show_zt->stop();
+                    showNoTrack();
+                    return;
+                }
+                l.RefillShufflePool();
+                a = shuffle_pick();
+            }
+            l.ListBox_hide->setItemIndex(a);
+        } else {
+            const int current = l.ListBox_hide->ItemIndex();
+            int next = current + 1;
+            if (current == l.ListBox_hide->Count() - 1) {
+                if (!loop) {
+                    show_zt->stop();
+                    showNoTrack();
+                    return;
+                }
+                next = 0;
+            }
+            l.ListBox_hide->setItemIndex(next);
+        }
+        const int k = l.ListBox_hide->ItemIndex();
+        l.listbox_show->setItemIndex(k);
+        startEntryAt(k, false);
+        break;
+    }
+    case TMediaPlayer::mpPlaying: {
+        view_zt->SetText(QStringLiteral("1"));
+        const int32_t p = MediaPlayer->Position();
+        const int32_t len = MediaPlayer->Length();
+        filebar->SetPosition(progressPermille(p, len));
+        if (!slider_held)
+            show_time->SetText(format_mmss(MediaPlayer->Position()));
+        break;
+    }
+    case TMediaPlayer::mpPaused:
+        view_zt->SetText(QStringLiteral("2"));
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Volume, mute and seeking ---
+
+void TForm_main::volChange()
+{
+    MasterVolume::Set(volumeWord(vol->Position()));
+    show_time->SetText(QString::number(vol->Position() / 2));
+}
+
+void TForm_main::volMouseDown()
+{
+    m_savedDisplayText = show_time->Text();
+    slider_held = true;
+}
+
+void TForm_main::volMouseUp()
+{
+    show_time->SetText(m_savedDisplayText);
+    slider_held = false;
+}
+
+void TForm_main::N11Click()
+{
+    m_savedDisplayText = message_word->caption();
+    const QString kept = show_time->Text();
+    if (vol->Position() >= 200)
+        return;
+    vol->SetPosition(vol->Position() + 5);
+    MasterVolume::Set(volumeWord(vol->Position()));
+    message_word->setCaption(m_savedDisplayText);
+    show_time->SetText(kept);
+}
+
+void TForm_main::N12Click()
+{
+    m_savedDisplayText = message_word->caption();
+    const QString kept = show_time->Text();
+    if (vol->Position() <= 0)
+        return;
+    vol->SetPosition(vol->Position() - 5);
+    MasterVolume::Set(volumeWord(vol->Position()));
+    message_word->setCaption(m_savedDisplayText);
+    show_time->SetText(kept);
+}
+
+void TForm_main::checkvolClick()
+{
+    if (checkvol->Checked()) {
+        MasterVolume::Set(0);
+        N13->setChecked(true);
+    } else {
+        MasterVolume::Set(volumeWord(vol->Position()));
+        N13->setChecked(false);
+    }
+}
+
+void TForm_main::N13Click()
+{
+    if (N13->isChecked()) {
+        N13->setChecked(false);
+        MasterVolume::Set(volumeWord(vol->Position()));
+        checkvol->SetChecked(false);
+    } else {
+        N13->setChecked(true);
+        MasterVolume::Set(0);
+        checkvol->SetChecked(true);
+    }
+}
+
+void TForm_main::filebarMouseDown()
+{
+    if (list().listbox_show->Count() == 0)
+        return;
+    MediaPlayer->Stop();
+    show_zt->stop();
+    slider_held = true;
+}
+
+void TForm_main::filebarMouseMove()
+{
+    if (!slider_held)
+        return;
+    MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
+    show_time->SetText(format_mmss(MediaPlayer->Position()));
+}
+
+void TForm_main::filebarMouseUp()
+{
+    if (list().listbox_show->Count() == 0)
+        return;
+    MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
+    show_time->SetText(format_mmss(MediaPlayer->Position()));
+    slider_held = false;
+    MediaPlayer->Play();
+    if (!show_zt->isActive())
+        show_zt->start();
+}
+
+// --- Displays and window modes ---
+
+void TForm_main::Timer1Timer()
+{
+    int left = message_word->left() - 1;
+    if (left < -message_word->width())
+        left = messages_window->width();
+    message_word->setLeft(left);
+}
+
+void TForm_main::applyLayout(bool small)
+{
+    for (const TLayoutDef &def : mainLayoutTable()) {
+        QWidget *w = findChild<QWidget *>(QLatin1String(def.name));
+        if (!w)
+            continue;
+        const int wantedLeft = small ? def.smallLeft : def.normalLeft;
+        const int left = wantedLeft == kKeepLeft ? w->x() : wantedLeft;
+        const int top = small ? def.smallTop : def.normalTop;
+        const int width = small ? def.smallWidth : def.normalWidth;
+        if (width > 0)
+            w->resize(width, w->height());
+        setBounds(w, left, top);
+    }
+    messages_window->raise();
+}
+
+void TForm_main::window_none()
+{
+    applyLayout(false);
+}
+
+void TForm_main::window_min()
+{
+    applyLayout(true);
+}
+
+void TForm_main::N26Click()
+{
+    if (skinform->GraphicName() != kNormalFace) {
+        skinform->SetGraphicName(kNormalFace);
+        message_word->setLeft(0);
+        window_none();
+        return;
+    }
+    skinform->SetGraphicName(kSmallFace);
+    move(m_screenWidth() - 490, 0);
+    N20->setChecked(true);
+    setStaysOnTop(true);
+    message_word->setLeft(0);
+    window_min();
+}
+
+// --- Window commands ---
+
+void TForm_main::setStaysOnTop(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const QPoint place = pos();
+    const bool wasVisible = isVisible();
+    // Changing the flags hides the window; it comes back at the same place.
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    move(place);
+    if (wasVisible)
+        show();
+}
+
+void TForm_main::N20Click()
+{
+    const bool on = !N20->isChecked();
+    N20->setChecked(on);
+    setStaysOnTop(on);
+}
+
+void TForm_main::showFormList()
+{
+    list().show();
+    list().raise();
+    list().activateWindow();
+}
+
+void TForm_main::N18Click()
+{
+    showFormList();
+}
+
+void TForm_main::Autoplay1Click()
+{
+    showFormList();
+    list().aboutClick();
+}
+
+void TForm_main::Autoclose1Click()
+{
+    showFormList();
+    list().acloseClick();
+}
+
+void TForm_main::acloseClick()
+{
+    // A click only opens the Auto Close page; the indicator belongs to the timing.
+    aclose->SetChecked(!aclose->Checked());
+    showFormList();
+    list().acloseClick();
+}
+
+void TForm_main::N22Click()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->isWindow() && !qobject_cast<QMenu *>(w))
+            w->showMinimized();
+    }
+}
+
+void TForm_main::N23Click()
+{
+    MediaPlayer->Close();
+    if (m_quit)
+        m_quit();
+}
+
+void TForm_main::Help1Click()
+{
+    // A missing help file or no handler for it is not reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(besideExe(QStringLiteral("help.chm"))));
+}
+
+void TForm_main::checkOnly(QAction *checked, std::initializer_list<QAction *> group)
+{
+    for (QAction *a : group)
+        a->setChecked(a == checked);
+}
+
+void TForm_main::N28Click()
+{
+    checkOnly(N28, {N28, N29});
+}
+
+void TForm_main::N29Click()
+{
+    checkOnly(N29, {N28, N29});
+}
+
+void TForm_main::N30Click()
+{
+    skinform->SetEngine(SkinEngine1);
+    if (m_list)
+        m_list->SkinForm1->SetEngine(SkinEngine1);
+    checkOnly(N30, {N30, N31, N32, N33});
+}
+
+void TForm_main::N31Click()
+{
+    checkOnly(N31, {N30, N31, N32, N33});
+}
+
+void TForm_main::N32Click()
+{
+    checkOnly(N32, {N30, N31, N32, N33});
+}
+
+void TForm_main::N33Click()
+{
+    checkOnly(N33, {N30, N31, N32, N33});
+}
+
+// --- Events ---
+
+void TForm_main::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TForm_main::closeEvent(QCloseEvent *event)
+{
+    // Closing the window from the window manager ends the program like Exit.
+    event->accept();
+    runGuarded([this] { N23Click(); });
+}
+
+void TForm_main::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_list && !TForm_list::droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm_main::dropEvent(QDropEvent *event)
+{
+    if (!m_list)
+        return;
+    const QStringList paths = TForm_list::droppedPaths(event->mimeData());
+    event->acceptProposedAction();
+    runGuarded([&] { m_list->dropFiles(paths); });
+}

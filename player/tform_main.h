@@ -1,0 +1,202 @@
+#pragma once
+
+#include "player/shufflepick.h"
+#include "playlist/tplayerhost.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class TForm_list;
+class TMediaPlayer;
+class TSkinButton;
+class TSkinCheckBox;
+class TSkinEngine;
+class TSkinForm;
+class TSkinImageText;
+class TSkinSlider;
+class TStripLabel;
+
+// The player's main window: a small frameless window drawn from the skin, owning
+// the audio device, the volume, the displays and the playback commands. The
+// playlist lives in the playlist window, whose lists the commands read and move.
+//
+// The constructor builds every control and runs FormCreate. The playlist window is
+// created afterwards (its start-up reads the volume) and handed over with
+// attachFormList(); the commands that touch the playlist need it.
+//
+// Every handler may throw (device errors, list errors, settings that cannot be
+// written); the controls, menu items and timers reach them through guard().
+class TForm_main : public QWidget, public TPlayerHost
+{
+    Q_OBJECT
+public:
+    // `arguments` is the whole command line, the program first: "-auto" as exactly
+    // the second element starts Timer3.
+    explicit TForm_main(const QStringList &arguments, QWidget *parent = nullptr);
+    ~TForm_main() override;
+
+    void attachFormList(TForm_list *formList);
+    TForm_list *formList() const { return m_list; }
+
+    // --- Test seams; the defaults are what users run ---
+    // The open dialog OpenFile: returns the confirmed paths in the dialog's order.
+    using FileChooser =
+        std::function<QStringList(QWidget *parent, const QString &title, bool multiple)>;
+    void setFileChooser(FileChooser chooser);
+    // The draw of shuffle_pick (default: clockDraw).
+    void setShuffleDraw(ShuffleDraw draw);
+    // Width of the primary screen in pixels (default: from QScreen).
+    void setScreenWidthSource(std::function<int()> source);
+    // Ends the application (default: QCoreApplication::quit).
+    void setQuitHandler(std::function<void()> quit);
+
+    // The volume word for a level: both channels at level x 256.
+    static uint32_t volumeWord(int level);
+    // The application title: the taskbar text of the window.
+    void setApplicationTitle(const QString &title);
+
+    // --- TPlayerHost ---
+    QWidget *mainWindow() override { return this; }
+    TSkinEngine *skinEngine() override { return SkinEngine1; }
+    QString titleStrip() const override;
+    void setTitleStrip(const QString &caption) override;
+    bool shufflePlay() const override;
+    void startEntry(const QString &path, const QString &name) override;
+    QStringList chooseFiles(const QString &title, bool multiple) override;
+    void Play() override { N15Click(); }
+    void Stop() override { N16Click(); }
+    int volume() const override;
+    void setVolume(int level) override;
+    void setTimeDisplay(const QString &text) override;
+    QString savedDisplayText() const override { return m_savedDisplayText; }
+    bool autoCloseIndicator() const override;
+    void setAutoCloseIndicator(bool checked) override;
+
+    // --- Handlers ---
+    void FormCreate();
+    // Playback
+    void N15Click(); // Play
+    void N16Click(); // Stop
+    void Button_puaseClick();
+    void openplayfile();
+    void N2Click(); // Open Files
+    void N6Click(); // Next
+    void N5Click(); // Previous
+    void N8Click(); // Continuous play toggle (menu)
+    void Botton_CHClick();
+    void N9Click(); // Shuffle play toggle (menu)
+    void Botton_RadClick();
+    int shuffle_pick();
+    void show_ztTimer();
+    // Volume, mute, seeking
+    void volChange();
+    void volMouseDown();
+    void volMouseUp();
+    void N11Click(); // Volume Up
+    void N12Click(); // Volume Down
+    void checkvolClick();
+    void N13Click(); // Mute
+    void filebarMouseDown();
+    void filebarMouseMove();
+    void filebarMouseUp();
+    // Displays and window modes
+    void Timer1Timer();
+    void N26Click(); // Switch Mode
+    void window_none();
+    void window_min();
+    // Window commands
+    void N18Click(); // MP3 List
+    void N20Click(); // Stay On Top
+    void N22Click(); // Minimize
+    void N23Click(); // Exit
+    void Help1Click();
+    void Autoplay1Click();
+    void Autoclose1Click();
+    void acloseClick();
+    void N28Click();
+    void N29Click();
+    void N30Click();
+    void N31Click();
+    void N32Click();
+    void N33Click();
+
+    bool sliderHeld() const { return slider_held; }
+
+    // --- Components ---
+    TSkinEngine *SkinEngine1 = nullptr;
+    TSkinForm *skinform = nullptr;
+    TSkinButton *Button_Pev = nullptr;
+    TSkinButton *Button_play = nullptr;
+    TSkinButton *Button_puase = nullptr;
+    TSkinButton *Button_stop = nullptr;
+    TSkinButton *Button_next = nullptr;
+    TSkinCheckBox *checkvol = nullptr;
+    TSkinSlider *vol = nullptr;
+    TSkinSlider *filebar = nullptr;
+    TSkinImageText *show_time = nullptr;
+    TSkinImageText *view_zt = nullptr;
+    TSkinCheckBox *Botton_CH = nullptr;
+    TSkinCheckBox *Botton_Rad = nullptr;
+    TSkinCheckBox *aclose = nullptr;
+    TSkinButton *Openfile_M = nullptr;
+    TSkinButton *Btn_list = nullptr;
+    TSkinButton *other = nullptr;
+    TSkinButton *Botton_min = nullptr;
+    TSkinButton *Botton_exit = nullptr;
+    QWidget *messages_window = nullptr;
+    TStripLabel *message_word = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    TMediaPlayer *MediaPlayer = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N18 = nullptr, *N14 = nullptr;
+    QAction *N15 = nullptr, *N16 = nullptr, *N17 = nullptr, *N5 = nullptr, *N6 = nullptr;
+    QAction *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr;
+    QAction *N12 = nullptr, *N13 = nullptr, *N27 = nullptr, *N30 = nullptr, *N31 = nullptr;
+    QAction *N32 = nullptr, *N33 = nullptr, *N1 = nullptr, *N28 = nullptr, *N29 = nullptr;
+    QAction *Autoplay1 = nullptr, *Autoclose1 = nullptr, *N19 = nullptr, *N20 = nullptr;
+    QAction *N21 = nullptr, *N26 = nullptr, *N23 = nullptr, *N22 = nullptr, *N24 = nullptr;
+    QAction *Help1 = nullptr;
+
+    QTimer *show_zt = nullptr; // 1000 ms: status poll
+    QTimer *Timer1 = nullptr;  // 50 ms: title strip
+    QTimer *Timer3 = nullptr;  // 500 ms: start of the Auto Play run
+    QTimer *Timer4 = nullptr;  // 10000 ms: fade-in step
+    QTimer *Timer5 = nullptr;  // 30000 ms: timed stop
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void buildTimers();
+    void applyLayout(bool small);
+    void startEntryAt(int k, bool startStatusTimer);
+    void showNoTrack();
+    void writePlayMode(const QString &key, bool on);
+    void setStaysOnTop(bool on);
+    void showFormList();
+    void checkOnly(QAction *checked, std::initializer_list<QAction *> group);
+    TForm_list &list() const;
+
+    TForm_list *m_list = nullptr;
+    FileChooser m_chooser;
+    QStringList m_arguments;
+    ShuffleDraw m_draw;
+    std::function<int()> m_screenWidth;
+    std::function<void()> m_quit;
+
+    bool slider_held = false;
+    QString m_savedDisplayText;
+};
