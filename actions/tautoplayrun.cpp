@@ -1,0 +1,209 @@
+#include "actions/tautoplayrun.h"
+
+#include "actions/tautoclosetiming.h"
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tplayerhost.h"
+#include "schedule/convert.h"
+#include "schedule/settingskeys.h"
+#include "schedule/tautoclosepanel.h"
+#include "schedule/tautoclosestate.h"
+#include "schedule/tautoplaypanel.h"
+#include "schedule/tinifile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+
+namespace {
+const QString kTest = QStringLiteral("TEST");
+const QString kStop = QStringLiteral("STOP");
+
+// Fade step: target div (minutes * 6), at least 1; 64-bit so no setting overflows.
+int fadeStep(int target, int minutes)
+{
+    const qint64 step = qint64(target) / (qint64(minutes) * 6);
+    return int(std::clamp<qint64>(step, 1, 200));
+}
+
+// The device's name for its built-in alarm tone.
+const QString kAlarmToneSource = QStringLiteral("dawnlark-alarm-tone");
+
+int32_t clampedSeconds(int minutes)
+{
+    return int32_t(std::clamp<qint64>(qint64(minutes) * 60, std::numeric_limits<int32_t>::min(),
+                                      std::numeric_limits<int32_t>::max()));
+}
+} // namespace
+
+TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
+                           QTimer *Timer5, TAutoCloseTiming *autoClose, QObject *parent)
+    : QObject(parent), m_host(host), m_list(list), m_timer3(Timer3), m_timer4(Timer4),
+      m_timer5(Timer5), m_autoClose(autoClose)
+{
+    connect(m_timer3, &QTimer::timeout, this, guard([this](auto &&...) { Timer3Timer(); }));
+    connect(m_timer4, &QTimer::timeout, this, guard([this](auto &&...) { Timer4Timer(); }));
+    connect(m_timer5, &QTimer::timeout, this, guard([this](auto &&...) { Timer5Timer(); }));
+    connect(m_list.Timer2, &QTimer::timeout, this, guard([this](auto &&...) { Timer2Timer(); }));
+    connect(m_list.Panel1->SpeedButton2, &QPushButton::clicked, this,
+            guard([this](auto &&...) { SpeedButton2Click(); }));
+}
+
+void TAutoPlayRun::Timer3Timer()
+{
+    using namespace SettingsKeys;
+    m_timer3->stop();
+    const TIniFile ini(besideExe(kFileName));
+    auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
+
+    const QString time = read(kAutoTime);
+    if (time.isEmpty())
+        return;
+    StrToTime(time);
+    Settings s;
+    s.along = read(kAlong) == kOn;
+    s.shortMinutes = StrToInt(read(kShort));
+    s.off = read(kOffAfter) == kOn;
+    s.offt = StrToInt(read(kOfft));
+    s.vol1 = StrToInt(read(kVol1));
+    s.volt = StrToInt(read(kVolt));
+    s.mode = StrToInt(read(kAutoMode));
+    m_settings = s;
+
+    if (s.volt > 0)
+        m_host.setVolume(0);
+    m_timer4->start();
+    const QString toneReason = playAlarm();
+
+    if (!s.along) {
+        m_halfMinutes = -1;
+        if (s.off) {
+            TAutoClosePanel &panel = *m_list.Panel2;
+            TAutoCloseState &state = m_list.autoClose();
+            panel.Edit1->setText(QString::number(s.offt));
+            panel.RadioButton2->setChecked(true);
+            state.mode = false;
+            state.total = clampedSeconds(s.shortMinutes);
+            state.elapsed = 0;
+            panel.CheckBox1->setChecked(true);
+            panel.sdbox2->setCurrentIndex(s.mode);
+            m_list.Timer1->start();
+            if (m_autoClose)
+                m_autoClose->markArmed();
+        } else {
+            m_timer5->start();
+        }
+    }
+    // Everything is armed before the modal error box opens; the fade goes on under it.
+    if (!toneReason.isEmpty())
+        throw EMCIDeviceError(toneReason);
+}
+
+QString TAutoPlayRun::playAlarm()
+{
+    TListBox &paths = *m_list.ListBox_hide;
+    TListBox &names = *m_list.listbox_show;
+    QString reason;
+    if (names.Count() == 0) {
+        reason = QStringLiteral("The playlist is empty.");
+    } else {
+        try {
+            m_host.Play();
+            return {};
+        } catch (const EDawnlarkError &e) {
+            reason = e.message();
+            qCWarning(lcActions) << "alarm: entry" << names.ItemIndex()
+                                 << "does not play:" << reason;
+        }
+        // Play has made the failed entry the shown list's current one (drawn in
+        // shuffle play); go on from the one after it.
+        const int n = std::min(paths.Count(), names.Count());
+        const int failed = names.ItemIndex();
+        for (int i = 1; i < n; ++i) {
+            const int k = (failed + i) % n;
+            names.setItemIndex(k);
+            paths.setItemIndex(k);
+            if (m_host.shufflePlay() && k < m_list.List2->Count())
+                m_list.List2->setStrings(k, QString());
+            try {
+                m_host.startEntry(paths.Strings(k), names.Strings(k));
+                return {};
+            } catch (const EDawnlarkError &e) {
+                reason = e.message();
+                qCWarning(lcActions) << "alarm: entry" << k << "does not play:" << reason;
+            }
+        }
+    }
+    try {
+        m_host.startEntry(kAlarmToneSource, QStringLiteral("Alarm tone"));
+        reason += QStringLiteral("\nThe alarm tone plays instead.");
+    } catch (const EDawnlarkError &e) {
+        reason += QLatin1Char('\n') + e.message();
+    }
+    return reason;
+}
+
+void TAutoPlayRun::Timer4Timer()
+{
+    const Settings &s = m_settings;
+    if (s.volt == 0 || m_host.volume() >= s.vol1) {
+        m_timer4->stop();
+        return;
+    }
+    m_host.setVolume(m_host.volume() + fadeStep(s.vol1, s.volt));
+}
+
+void TAutoPlayRun::Timer5Timer()
+{
+    if (m_halfMinutes == qint64(2) * m_settings.shortMinutes) {
+        m_timer5->stop();
+        m_host.Stop();
+    }
+    ++m_halfMinutes;
+}
+
+void TAutoPlayRun::SpeedButton2Click()
+{
+    TAutoPlayPanel &panel = *m_list.Panel1;
+    if (panel.SpeedButton2->text() == kTest) {
+        // A fade-minutes text that is no number counts as a fade; its ticks then
+        // report the bad value while the test runs.
+        bool isNumber = false;
+        const int minutes = panel.et3->text().trimmed().toInt(&isNumber);
+        if (!isNumber || minutes != 0)
+            m_host.setVolume(0);
+        m_list.Timer2->start();
+        m_host.Play();
+        panel.SpeedButton2->setText(kStop);
+    } else {
+        m_list.Timer2->stop();
+        m_host.Stop();
+        panel.SpeedButton2->setText(kTest);
+    }
+}
+
+void TAutoPlayRun::Timer2Timer()
+{
+    TAutoPlayPanel &panel = *m_list.Panel1;
+    const int target = panel.TrackBar1->value();
+    if (m_host.volume() < target) {
+        const int minutes = StrToInt(panel.et3->text());
+        if (minutes != 0) {
+            m_host.setVolume(m_host.volume() + fadeStep(target, minutes));
+            return;
+        }
+    }
+    m_list.Timer2->stop();
+    const QString saved = m_host.savedDisplayText();
+    m_host.setTimeDisplay(saved.isEmpty() ? QStringLiteral("00:00") : saved);
+}

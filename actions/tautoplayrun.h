@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class TAutoCloseTiming;
+class TForm_list;
+class TPlayerHost;
+
+// The Auto Play run of a player started with "-auto", and the TEST of the Auto Play
+// panel. The run reads section [auto] once, on the single tick of Timer3: it may
+// silence the volume for a fade-in (Timer4, every 10 s), starts the playlist, and
+// then either plays on, stops after `short` + 1 minutes (Timer5, every 30 s) or
+// hands the end over to the Auto Close count-down.
+//
+// An alarm must be heard: in the run (never when playing by hand) an entry that
+// cannot be opened is passed over for the next one, once round the list, and when
+// the playlist is empty or nothing in it plays the built-in alarm tone plays
+// instead of a file dialog; the reason is then shown in the error box.
+class TAutoPlayRun : public QObject
+{
+    Q_OBJECT
+public:
+    // The run settings of section [auto], as read at the start of the run.
+    struct Settings
+    {
+        bool along = false;
+        int shortMinutes = 30;
+        bool off = false;
+        int offt = 30;
+        int vol1 = 0;
+        int volt = 0;
+        int mode = 0;
+    };
+
+    // Timer3/4/5 are the main window's (500, 10000, 30000 ms); the TEST uses the
+    // playlist window's Timer2 and its Auto Play panel. `autoClose` learns when the
+    // run arms Auto Close (may be null).
+    TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
+                 QTimer *Timer5, TAutoCloseTiming *autoClose = nullptr, QObject *parent = nullptr);
+
+    // Start of the run (one shot). Throws EConvertError for a `time` that is no time
+    // or a number that is no whole number (nothing plays then), and EMCIDeviceError
+    // after the alarm tone has started in place of the playlist.
+    void Timer3Timer();
+    void Timer4Timer();       // fade-in step
+    void Timer5Timer();       // timed stop
+    void SpeedButton2Click(); // TEST / STOP
+    void Timer2Timer();       // fade-in step of the TEST
+
+    const Settings &settings() const { return m_settings; }
+    int halfMinutes() const { return m_halfMinutes; }
+
+private:
+    // Plays the playlist for the alarm; returns the reason when the tone plays instead.
+    QString playAlarm();
+
+    TPlayerHost &m_host;
+    TForm_list &m_list;
+    QTimer *m_timer3;
+    QTimer *m_timer4;
+    QTimer *m_timer5;
+    TAutoCloseTiming *m_autoClose;
+    Settings m_settings;
+    int m_halfMinutes = -1;
+};
