@@ -1,0 +1,190 @@
+#include "common/exedir.h"
+#include "schedule/convert.h"
+#include "service/nextalarm.h"
+#include "service/twakefromsleep.h"
+#include "service/twaketimer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void writeFile(const QString &path, const QByteArray &text, bool executable = false)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+// Replaces a file by a rename, as a change of the system's time zone does.
+void replaceZoneFile(const QString &path)
+{
+    writeFile(path + QStringLiteral(".new"), "zone");
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+}
+
+TEST(WakeTimer, FiresAtTheInstant)
+{
+    TWakeTimer timer;
+    ASSERT_TRUE(timer.open());
+    EXPECT_TRUE(timer.wakesFromSuspend()); // the tests run as root
+    const qint64 due = nowMs() + 1200;
+    ASSERT_TRUE(timer.armAt(due));
+    EXPECT_EQ(timer.wait(), TWakeTimer::Result::Due);
+    EXPECT_NEAR(double(nowMs() - due), 0.0, 100.0);
+
+    // An instant already past fires at once.
+    ASSERT_TRUE(timer.armAt(nowMs() - 60000));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(timer.wait(), TWakeTimer::Result::Due);
+    EXPECT_LT(t.elapsed(), 100);
+}
+
+TEST(WakeTimer, InterruptEndsWaitAndPause)
+{
+    TWakeTimer timer;
+    ASSERT_TRUE(timer.open());
+    ASSERT_TRUE(timer.armAt(nowMs() + 60000));
+    std::thread other([&] {
+        QThread::msleep(200);
+        timer.interrupt();
+    });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(timer.wait(), TWakeTimer::Result::Interrupted);
+    EXPECT_LT(t.elapsed(), 1000);
+    other.join();
+    EXPECT_FALSE(timer.pause(60000));
+}
+
+TEST(WakeTimer, ZoneChangeEndsWait)
+{
+    QTemporaryDir dir;
+    const QString zone = dir.filePath(QStringLiteral("localtime"));
+    writeFile(zone, "old");
+    TWakeTimer timer(zone);
+    ASSERT_TRUE(timer.open());
+    ASSERT_TRUE(timer.armAt(nowMs() + 60000));
+    std::thread other([&] {
+        QThread::msleep(100);
+        // Other files of the folder change too; only the zone file counts.
+        writeFile(dir.filePath(QStringLiteral("hostname")), "x");
+        QThread::msleep(100);
+        replaceZoneFile(zone);
+    });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(timer.wait(), TWakeTimer::Result::ClockChanged);
+    EXPECT_GE(t.elapsed(), 150);
+    EXPECT_LT(t.elapsed(), 2000);
+    other.join();
+}
+
+// The wake thread in this process, with a stand-in player that notes its
+// arguments and the time it was started.
+class WakeThread : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideExeDirectory(dir.path());
+        writeFile(dir.filePath(QStringLiteral("Pebbleplay")),
+                  "#!/bin/sh\necho \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n",
+                  true);
+        writeFile(zone, "old");
+    }
+    void TearDown() override { overrideExeDirectory(QString()); }
+
+    // Section auto with the alarm at the whole second `at` every day.
+    void setAlarm(qint64 atMs)
+    {
+        const QString time = TimeToStr(QDateTime::fromMSecsSinceEpoch(atMs).time());
+        writeFile(dir.filePath(QStringLiteral("auto.ini")),
+                  "[auto]\ntime=" + time.toLatin1() + "\nw0=1\n");
+    }
+
+    QStringList started() const
+    {
+        QFile f(dir.filePath(QStringLiteral("started.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+    QString zone = dir.filePath(QStringLiteral("localtime"));
+};
+
+TEST_F(WakeThread, NoAlarmEndsAtOnce)
+{
+    TWakeFromSleep thread(-1);
+    EXPECT_EQ(thread.dueValue(), -10'000'000);
+    ASSERT_TRUE(thread.wait(1000));
+    EXPECT_EQ(thread.successor(), nullptr);
+    EXPECT_TRUE(started().isEmpty());
+}
+
+TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
+{
+    // Armed a minute ahead; then the settings move the alarm to 2 s ahead and the
+    // time zone changes, so the thread works the alarm out again.
+    const QDateTime from = QDateTime::currentDateTime();
+    const qint64 base = from.toMSecsSinceEpoch() - from.time().msec();
+    setAlarm(base + 60000);
+    TWakeFromSleep thread(60, from, zone);
+    QThread::msleep(200);
+    const qint64 alarm = (nowMs() / 1000 + 2) * 1000;
+    setAlarm(alarm);
+    replaceZoneFile(zone);
+
+    QElapsedTimer t;
+    t.start();
+    while (started().isEmpty() && t.elapsed() < 10000)
+        QThread::msleep(20);
+    const QStringList lines = started();
+    ASSERT_EQ(lines.size(), 1);
+    const QStringList fields = lines.first().split(QLatin1Char(' '));
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[1], QStringLiteral("-auto"));
+    const double startedAt = fields[0].toDouble();
+    EXPECT_NEAR(startedAt, (alarm + TWakeFromSleep::kDelayAfterAlarmMs) / 1000.0, 0.5);
+
+    // The successor waits for tomorrow's alarm, and a stop ends it promptly.
+    ASSERT_TRUE(thread.wait(2000));
+    TWakeFromSleep *next = thread.successor();
+    ASSERT_NE(next, nullptr);
+    EXPECT_GT(next->dueValue(), DueValue(86000));
+    EXPECT_FALSE(next->isFinished());
+    t.restart();
+    thread.Stop();
+    EXPECT_TRUE(next->wait(1000));
+    EXPECT_LT(t.elapsed(), 1000);
+}
+
+TEST_F(WakeThread, StopDuringTheDelayStartsNothing)
+{
+    TWakeFromSleep thread(1);
+    QThread::msleep(1500); // the alarm has come; the 5 s delay runs
+    thread.Stop();
+    EXPECT_TRUE(thread.wait(500));
+    EXPECT_EQ(thread.successor(), nullptr);
+    EXPECT_TRUE(started().isEmpty());
+}
+
+} // namespace
