@@ -10,7 +10,9 @@ int StrToInt(const QString &text)
     static const QRegularExpression number(QStringLiteral("^\\s*([+-]?)([0-9]+)\\s*$"));
     const auto m = number.match(text);
     if (m.hasMatch()) {
-        const QString digits = m.captured(2);
+        QString digits = m.captured(2);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits.remove(0, 1);
         bool ok = false;
         const qlonglong magnitude = digits.size() <= 11 ? digits.toLongLong(&ok) : 0;
         if (ok) {

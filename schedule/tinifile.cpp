@@ -61,6 +61,27 @@ bool splitKey(const QByteArray &line, QString *key, QString *value)
     return true;
 }
 
+// An editor may have saved the file with a UTF-8 byte order mark; it is kept on
+// rewrite but must not make the first section unreadable.
+QByteArray withoutBom(const QByteArray &data, QByteArray *bom = nullptr)
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    if (!data.startsWith(mark))
+        return data;
+    if (bom)
+        *bom = mark;
+    return data.mid(mark.size());
+}
+
+// New lines follow the file's own breaks, so an LF file does not get mixed breaks.
+QByteArray lineBreakOf(const std::vector<Line> &lines)
+{
+    for (const Line &l : lines)
+        if (!l.eol.isEmpty())
+            return l.eol;
+    return QByteArrayLiteral("\r\n");
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -86,7 +107,7 @@ QString TIniFile::ReadString(const QString &section, const QString &key,
     QFile f(m_fileName);
     if (!f.open(QIODevice::ReadOnly))
         return defaultValue;
-    const auto lines = splitLines(f.readAll());
+    const auto lines = splitLines(withoutBom(f.readAll()));
     bool inSection = false;
     for (const Line &l : lines) {
         const QString name = sectionName(l.text);
@@ -118,8 +139,9 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
             old = f.readAll();
         }
     }
-    std::vector<Line> lines = splitLines(old);
-    const QByteArray crlf("\r\n");
+    QByteArray bom;
+    std::vector<Line> lines = splitLines(withoutBom(old, &bom));
+    const QByteArray lineBreak = lineBreakOf(lines);
     const QByteArray keyLine = oneLine(key) + '=' + oneLine(value);
 
     qsizetype sectionAt = -1, insertAt = -1, keyAt = -1;
@@ -147,18 +169,18 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         lines[keyAt].text = keyLine;
     } else if (sectionAt >= 0) {
         if (lines[insertAt].eol.isEmpty())
-            lines[insertAt].eol = crlf;
-        lines.insert(lines.begin() + insertAt + 1, Line{keyLine, crlf});
+            lines[insertAt].eol = lineBreak;
+        lines.insert(lines.begin() + insertAt + 1, Line{keyLine, lineBreak});
     } else {
         if (!lines.empty() && lines.back().eol.isEmpty())
-            lines.back().eol = crlf;
+            lines.back().eol = lineBreak;
         if (!lines.empty() && !lines.back().text.trimmed().isEmpty())
-            lines.push_back(Line{{}, crlf});
-        lines.push_back(Line{'[' + oneLine(section) + ']', crlf});
-        lines.push_back(Line{keyLine, crlf});
+            lines.push_back(Line{{}, lineBreak});
+        lines.push_back(Line{'[' + oneLine(section) + ']', lineBreak});
+        lines.push_back(Line{keyLine, lineBreak});
     }
 
-    QByteArray out;
+    QByteArray out = bom;
     out.reserve(old.size() + keyLine.size() + 32);
     for (const Line &l : lines)
         out += l.text + l.eol;

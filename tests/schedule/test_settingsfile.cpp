@@ -1,0 +1,286 @@
+#include "common/errors.h"
+#include "schedule/convert.h"
+#include "schedule/tinifile.h"
+#include "tests/support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using fixtures::readFile;
+using fixtures::writeFile;
+
+namespace {
+
+struct ReadCase
+{
+    const char *name;
+    const char *content; // nullptr: no file at all
+    const char *section;
+    const char *key;
+    const char *expected; // the default is "dflt"
+};
+
+const ReadCase kReadCases[] = {
+    {"names ignore case", "[Auto]\r\nTIME=07:00:00\r\n", "auto", "Time", "07:00:00"},
+    {"blanks around the value are dropped", "[auto]\r\n  short =  45 \t\r\n", "auto", "short",
+     "45"},
+    {"an empty value is a value", "[auto]\r\ntime=\r\n", "auto", "time", ""},
+    {"missing key", "[auto]\r\nw0=1\r\n", "auto", "w1", "dflt"},
+    {"missing section", "[auto]\r\nw0=1\r\n", "auto2", "w0", "dflt"},
+    {"missing file", nullptr, "auto", "w0", "dflt"},
+    {"first of duplicate keys", "[auto]\nw0=1\nw0=0\n", "auto", "w0", "1"},
+    {"only the first of duplicate sections", "[auto]\nw0=1\n[play]\nloop=1\n[auto]\nw1=1\n", "auto",
+     "w1", "dflt"},
+    {"keys of another section do not leak", "[play]\nmode=2\n[auto2]\nrb=rb2\n", "auto2", "mode",
+     "dflt"},
+    {"key lines before any section are not in one", "mode=2\n[auto2]\n", "auto2", "mode", "dflt"},
+    {"LF lines without a final break", "[play]\nloop=1\nrando=1", "play", "rando", "1"},
+    {"a value may hold an equals sign", "[x]\nk=a=b\n", "x", "k", "a=b"},
+    {"a UTF-8 byte order mark does not hide the first section", "\xEF\xBB\xBF[auto]\r\nw0=1\r\n",
+     "auto", "w0", "1"},
+};
+
+class IniRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(IniRead, FindsTheValueOrTheDefault)
+{
+    const ReadCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("auto.ini"));
+    if (c.content)
+        writeFile(path, c.content);
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key),
+                             QStringLiteral("dflt")),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases), [](const auto &info) {
+    std::string n = info.param.name;
+    for (char &ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
+
+struct Write
+{
+    const char *section, *key, *value;
+};
+
+struct WriteCase
+{
+    const char *name;
+    const char *before; // nullptr: no file
+    std::vector<Write> writes;
+    const char *after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"missing file is created",
+     nullptr,
+     {{"auto", "time", "07:30:00"}},
+     "[auto]\r\ntime=07:30:00\r\n"},
+    {"replace in place keeps every other byte",
+     "; mine\r\n[play]\r\nloop = 0\r\nrando=1\r\n",
+     {{"PLAY", "loop", "1"}},
+     "; mine\r\n[play]\r\nloop=1\r\nrando=1\r\n"},
+    {"new key goes after the last line of its section",
+     "[auto]\r\ntime=07:30:00\r\n\r\n[play]\r\nloop=1\r\n",
+     {{"auto", "w0", "1"}, {"auto", "w1", "0"}},
+     "[auto]\r\ntime=07:30:00\r\nw0=1\r\nw1=0\r\n\r\n[play]\r\nloop=1\r\n"},
+    {"new section at the end, after a blank line",
+     "[play]\r\nloop=1",
+     {{"auto2", "rb", "rb2"}},
+     "[play]\r\nloop=1\r\n\r\n[auto2]\r\nrb=rb2\r\n"},
+    {"LF file keeps its own breaks",
+     "[play]\nloop=0\nrando=0\n",
+     {{"play", "rando", "1"}, {"play", "new", "1"}, {"auto", "w0", "1"}},
+     "[play]\nloop=0\nrando=1\nnew=1\n\n[auto]\nw0=1\n"},
+    {"key of a later duplicate section lands in the first",
+     "[auto]\nw0=1\n[auto]\nw1=1\n",
+     {{"auto", "w1", "0"}},
+     "[auto]\nw0=1\nw1=0\n[auto]\nw1=1\n"},
+    {"line breaks inside a value stay on one line",
+     "[x]\r\nk=1\r\nz=2\r\n",
+     {{"x", "k", "a\r\nb\n[y]"}},
+     "[x]\r\nk=a  b [y]\r\nz=2\r\n"},
+    {"byte order mark kept",
+     "\xEF\xBB\xBF[auto]\r\nw0=1\r\n",
+     {{"auto", "w0", "0"}},
+     "\xEF\xBB\xBF[auto]\r\nw0=0\r\n"},
+};
+
+class IniWrite : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(IniWrite, ProducesTheExpectedFile)
+{
+    const WriteCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("auto.ini"));
+    if (c.before)
+        writeFile(path, c.before);
+    TIniFile ini(path);
+    for (const Write &w : c.writes)
+        ini.WriteString(QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                        QString::fromLatin1(w.value));
+    EXPECT_EQ(readFile(path).toStdString(), std::string(c.after));
+    // Whatever was written reads back (blanks aside).
+    for (const Write &w : c.writes) {
+        QString expected = QString::fromLatin1(w.value);
+        expected.replace(u'\r', u' ').replace(u'\n', u' ');
+        EXPECT_EQ(ini.ReadString(QString::fromLatin1(w.section), QString::fromLatin1(w.key), {}),
+                  expected.trimmed());
+    }
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("auto.ini")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases), [](const auto &info) {
+    std::string n = info.param.name;
+    for (char &ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
+
+// Runs the helper that writes as the user nobody; returns its exit code.
+int writeAsNobody(const QString &path, QByteArray *out)
+{
+    QProcess p;
+    p.start(QStringLiteral(INI_WRITE_HELPER),
+            {path, QStringLiteral("auto"), QStringLiteral("w0"), QStringLiteral("1")});
+    if (!p.waitForFinished(20000))
+        return -1;
+    *out = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A write the platform refuses fails with the path in the message and leaves the
+// old file exactly as it was. The write runs in a child without root's rights,
+// because root would write anyway.
+TEST(IniWriteRefused, FailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QByteArray old = "[auto]\r\nw0=0\r\nw1=1\r\n";
+
+    struct Setup
+    {
+        const char *name;
+        mode_t dirMode, fileMode;
+    };
+    for (const Setup &s : {Setup{"folder not writable", 0555, 0644},
+                           Setup{"file read-only in a writable folder", 0777, 0444}}) {
+        SCOPED_TRACE(s.name);
+        const QString sub = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_'));
+        ASSERT_TRUE(QDir().mkpath(sub));
+        const QString path = sub + QStringLiteral("/auto.ini");
+        writeFile(path, old);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), s.fileMode), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(sub).constData(), s.dirMode), 0);
+
+        QByteArray out;
+        EXPECT_EQ(writeAsNobody(path, &out), 1) << out.constData();
+        EXPECT_EQ(QString::fromUtf8(out), QStringLiteral("Unable to write to ") + path);
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{QStringLiteral("auto.ini")});
+        chmod(QFile::encodeName(sub).constData(), 0755);
+    }
+}
+
+TEST(IniWriteRefused, MissingFolderFails)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone/auto.ini"));
+    TIniFile ini(path);
+    try {
+        ini.WriteString(QStringLiteral("auto"), QStringLiteral("w0"), QStringLiteral("1"));
+        FAIL() << "no exception";
+    } catch (const EIniFileException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+    }
+}
+
+// --- Text conversions ------------------------------------------------------
+
+TEST(Convert, StrToIntAcceptsDecimalText)
+{
+    const std::pair<const char *, int> good[] = {
+        {"42", 42},
+        {" 7 ", 7},
+        {"-3", -3},
+        {"+5", 5},
+        {"0007", 7},
+        {"000000000000042", 42},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto &[text, value] : good)
+        EXPECT_EQ(StrToInt(QString::fromLatin1(text)), value) << text;
+}
+
+TEST(Convert, StrToIntRejectsWithTheStandardMessage)
+{
+    for (const char *text : {"", " ", "abc", "1.5", "12a", "- 3", "2147483648", "-2147483649",
+                             "99999999999999999999", "1 2"}) {
+        try {
+            StrToInt(QString::fromLatin1(text));
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text)));
+        }
+    }
+}
+
+TEST(Convert, StrToTimeReadsTheStoredAndTheUsualForms)
+{
+    const std::pair<const char *, QTime> good[] = {
+        {"12:00:00", QTime(12, 0)},
+        {"7:30", QTime(7, 30)},
+        {"07:30:05", QTime(7, 30, 5)},
+        {"7:30 PM", QTime(19, 30)},
+        {"7:30pm", QTime(19, 30)},
+        {"12:00 AM", QTime(0, 0)},
+        {"12:15:30 PM", QTime(12, 15, 30)},
+        {"23:59:59", QTime(23, 59, 59)},
+        {" 0:00 ", QTime(0, 0)},
+    };
+    for (const auto &[text, time] : good)
+        EXPECT_EQ(StrToTime(QString::fromLatin1(text)), time) << text;
+}
+
+TEST(Convert, StrToTimeRejectsWithTheStandardMessage)
+{
+    for (const char *text : {"", "noon", "7", "25:00", "7:60", "7:30:60", "13:00 PM", "0:30 AM",
+                             "07:30:00 XM", "7:3"}) {
+        try {
+            StrToTime(QString::fromLatin1(text));
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("'%1' is not a valid time").arg(QLatin1String(text)));
+        }
+    }
+}
+
+TEST(Convert, TimeToStrIsTheStoredFormAndReadsBack)
+{
+    for (const QTime t : {QTime(7, 5, 3), QTime(0, 0), QTime(23, 59, 59), QTime(12, 0)}) {
+        const QString s = TimeToStr(t);
+        EXPECT_EQ(s.size(), 8) << s.toStdString();
+        EXPECT_EQ(StrToTime(s), t);
+    }
+    EXPECT_EQ(TimeToStr(QTime(7, 5, 3)), QStringLiteral("07:05:03"));
+}
+
+} // namespace
