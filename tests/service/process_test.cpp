@@ -1,0 +1,218 @@
+#include "schedule/convert.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// The real Dawnlark, run the way the systemd user manager runs it: the test binds
+// the notification socket and reads what the service reports, and sends SIGTERM.
+namespace {
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// An abstract AF_UNIX datagram socket, reachable by any user.
+class NotifySocket
+{
+public:
+    NotifySocket()
+    {
+        static int serial = 0;
+        m_name = QStringLiteral("@dawnlark-test-%1-%2").arg(::getpid()).arg(++serial);
+        m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray name = m_name.toLatin1();
+        memcpy(addr.sun_path + 1, name.constData() + 1, name.size() - 1);
+        const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
+        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), len), 0);
+    }
+    ~NotifySocket() { ::close(m_fd); }
+    const QString &name() const { return m_name; }
+
+    // The next datagram, or an empty text when none comes in time.
+    QString receive(int timeoutMs)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return QString();
+        char buffer[4096];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        return n > 0 ? QString::fromUtf8(buffer, int(n)) : QString();
+    }
+
+private:
+    QString m_name;
+    int m_fd = -1;
+};
+
+class ServiceProcess : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Open to everyone: one case runs the service as an unprivileged user.
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        const QString bin = qEnvironmentVariable("DAWNLARK_BIN_DIR");
+        ASSERT_FALSE(bin.isEmpty());
+        ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Dawnlark"), path("Dawnlark")));
+        writeFile("Pebbleplay",
+                  "#!/bin/sh\necho \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n");
+        QFile::setPermissions(path("Pebbleplay"), QFileDevice::Permissions(0x7755));
+        QFile::setPermissions(path("Dawnlark"), QFileDevice::Permissions(0x7755));
+    }
+    void TearDown() override
+    {
+        if (service.state() != QProcess::NotRunning) {
+            service.kill();
+            service.waitForFinished(2000);
+        }
+    }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    void writeFile(const char *name, const QByteArray &text)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        f.setPermissions(QFileDevice::Permissions(0x6644));
+    }
+
+    // Every day at the whole second of atMs.
+    void setAlarm(qint64 atMs)
+    {
+        writeFile(
+            "auto.ini",
+            "[auto]\ntime=" + TimeToStr(QDateTime::fromMSecsSinceEpoch(atMs).time()).toLatin1() +
+                "\nw0=1\n");
+    }
+
+    // Starts the service, under prefix (e.g. setpriv) when given.
+    void start(bool withNotifySocket, const QStringList &prefix = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *drop : {"NOTIFY_SOCKET", "JOURNAL_STREAM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(drop));
+        if (withNotifySocket)
+            env.insert(QStringLiteral("NOTIFY_SOCKET"), notify.name());
+        service.setProcessEnvironment(env);
+        QStringList argv = prefix;
+        argv << path("Dawnlark");
+        service.start(argv.takeFirst(), argv);
+        ASSERT_TRUE(service.waitForStarted(5000));
+    }
+
+    QStringList started() const
+    {
+        QFile f(path("started.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Waits for the stand-in player and checks that it was started with "-auto"
+    // 5 s after the alarm.
+    void expectPlayerStartedAfter(qint64 alarmMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (started().isEmpty() && nowMs() < alarmMs + 8000)
+            QThread::msleep(20);
+        const QStringList lines = started();
+        ASSERT_EQ(lines.size(), 1) << service.readAllStandardError().constData();
+        const QStringList fields = lines.first().split(QLatin1Char(' '));
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_EQ(fields[1], QStringLiteral("-auto"));
+        EXPECT_NEAR(fields[0].toDouble(), (alarmMs + 5000) / 1000.0, 0.5);
+    }
+
+    // SIGTERM: the service reports STOPPING=1 and ends with exit code 0.
+    void expectCleanStop()
+    {
+        service.terminate();
+        EXPECT_EQ(notify.receive(3000), QStringLiteral("STOPPING=1"));
+        ASSERT_TRUE(service.waitForFinished(3000));
+        EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(service.exitCode(), 0);
+    }
+
+    QTemporaryDir dir;
+    NotifySocket notify;
+    QProcess service;
+};
+
+TEST_F(ServiceProcess, AlarmStartsThePlayerFiveSecondsLater)
+{
+    const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(alarm);
+    start(true);
+    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    expectPlayerStartedAfter(alarm);
+    EXPECT_EQ(service.state(), QProcess::Running); // waiting for tomorrow
+    expectCleanStop();
+    EXPECT_EQ(service.readAllStandardError(), QByteArray()); // root may wake the machine
+}
+
+TEST_F(ServiceProcess, WithoutWakeCapabilityFallsBackAndSaysHow)
+{
+    const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(alarm);
+    start(true, {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                 QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    expectPlayerStartedAfter(alarm);
+    expectCleanStop();
+    const QString log = QString::fromLocal8Bit(service.readAllStandardError());
+    EXPECT_TRUE(log.contains(QLatin1String("CAP_WAKE_ALARM"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("setcap cap_wake_alarm+ep"))) << log.toStdString();
+    EXPECT_EQ(log.count(QLatin1Char('\n')), 1) << log.toStdString();
+}
+
+TEST_F(ServiceProcess, NoAlarmRunsIdle)
+{
+    writeFile("auto.ini", "[auto]\nw0=1\n");
+    start(true);
+    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    QThread::msleep(1000);
+    EXPECT_EQ(service.state(), QProcess::Running);
+    EXPECT_TRUE(started().isEmpty());
+    expectCleanStop();
+}
+
+TEST_F(ServiceProcess, UnreadableTimeFailsTheStart)
+{
+    writeFile("auto.ini", "[auto]\ntime=half past six\nw0=1\n");
+    start(true);
+    ASSERT_TRUE(service.waitForFinished(3000));
+    EXPECT_NE(service.exitCode(), 0);
+    EXPECT_EQ(notify.receive(0), QString()); // never ready
+    EXPECT_EQ(QString::fromLocal8Bit(service.readAllStandardError()).trimmed(),
+              QStringLiteral("Service failed on start: 'half past six' is not a valid time"));
+}
+
+TEST_F(ServiceProcess, StartedByHandSaysSoAndEnds)
+{
+    setAlarm(nowMs() + 2000);
+    start(false);
+    ASSERT_TRUE(service.waitForFinished(3000));
+    EXPECT_NE(service.exitCode(), 0);
+    const QString log = QString::fromLocal8Bit(service.readAllStandardError());
+    EXPECT_TRUE(log.contains(QLatin1String("must be started by"))) << log.toStdString();
+    QThread::msleep(100);
+    EXPECT_TRUE(started().isEmpty());
+}
+
+} // namespace
