@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class TSkinGraphic;
 class TSkinSkinGraphicControl;
 
@@ -112,9 +113,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyShape();
+    void drawFace(QPainter &painter, const QRect &area) const;
     void attach(QWidget *parentForm);
 
     QString m_graphicName;

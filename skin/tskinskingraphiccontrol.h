@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skin/tskinform.h"
 #include "skin/tskintypes.h"
 
 #include <QCursor>
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class TSkinForm;
 class TSkinGraphic;
 
 // Base of the skinned controls (button, check box, slider, bitmap text): a child
@@ -62,7 +62,7 @@ public:
     void Redraw();
 
     // The background: the form's face under the control (cached).
-    QImage Background();
+    QImage Background() const;
 
 protected:
     // Size the control forces for an asked size (default: the asked size).
@@ -83,6 +83,8 @@ protected:
                            const QRect &from, TColor mask);
 
     void paintEvent(QPaintEvent *event) override;
+    // Emits OnDblClick, then handles the second press as a press, so that two
+    // quick clicks are two clicks.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 signals:
@@ -99,7 +101,7 @@ private:
     TColor m_designColor = 255;
     bool m_cursorTracking = false;
     QCursor m_ownCursor;
-    QImage m_background;
-    qint64 m_backgroundKey = -1;
-    QRect m_backgroundRect;
+    mutable QImage m_background;
+    mutable qint64 m_backgroundKey = -1;
+    mutable QRect m_backgroundRect;
 };

@@ -1,0 +1,198 @@
+#include "skin/tskinslider.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Nearest integer, halves to the even one (24.5 gives 24), whatever the
+// floating-point rounding mode is.
+qint64 roundHalfEven(double v)
+{
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    qint64 r = qint64(lower);
+    if (diff > 0.5 || (diff == 0.5 && (r % 2) != 0))
+        ++r;
+    return r;
+}
+
+} // namespace
+
+TSkinSlider::TSkinSlider(QWidget *parent) : TSkinSkinGraphicControl(parent)
+{
+    resize(150, 20);
+    m_clipRect.SetOnChange([this](TSkinPersistent *) { Redraw(); });
+}
+
+void TSkinSlider::SetGraphicName(const QString &name)
+{
+    if (name == m_graphicName)
+        return;
+    m_graphicName = name;
+    UpdateGraphic(true);
+}
+
+void TSkinSlider::SetMaskColor(TColor color)
+{
+    if (color == m_maskColor)
+        return;
+    m_maskColor = color;
+    Redraw();
+}
+
+void TSkinSlider::SetMinValue(int value)
+{
+    if (value == m_min || value >= m_max)
+        return;
+    m_min = value;
+    if (m_position < m_min)
+        SetPosition(m_min);
+    else
+        Redraw();
+}
+
+void TSkinSlider::SetMaxValue(int value)
+{
+    if (value == m_max || value <= m_min)
+        return;
+    m_max = value;
+    if (m_position > m_max)
+        SetPosition(m_max);
+    else
+        Redraw();
+}
+
+void TSkinSlider::SetPosition(int value)
+{
+    value = std::clamp(value, m_min, m_max);
+    if (value == m_position)
+        return;
+    m_position = value;
+    Redraw();
+    emit OnChange();
+}
+
+void TSkinSlider::SetDirection(TSkinSliderDirection direction)
+{
+    if (direction == m_direction)
+        return;
+    m_direction = direction;
+    Redraw();
+}
+
+void TSkinSlider::UpdateGraphic(bool reset)
+{
+    m_graphic = lookUp(m_graphicName);
+    if (!m_graphic.isNull() && reset)
+        m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
+    Redraw();
+}
+
+QSize TSkinSlider::ThumbSize() const
+{
+    return QSize(m_clipRect.Width() / 2, m_clipRect.Height());
+}
+
+int TSkinSlider::Travel() const
+{
+    const QSize thumb = ThumbSize();
+    return m_direction == sdHorz ? width() - thumb.width() : height() - thumb.height();
+}
+
+int TSkinSlider::ValueToPixel(int value) const
+{
+    const double share = double(qint64(value) - m_min) / double(qint64(m_max) - m_min);
+    const int p = int(roundHalfEven(double(Travel()) * share));
+    if (m_direction == sdHorz)
+        return p;
+    return height() - p - ThumbSize().height();
+}
+
+int TSkinSlider::PixelToValue(int pixel) const
+{
+    const int travel = Travel();
+    // A track no longer than the thumb has no values to pick from.
+    if (travel <= 0)
+        return m_position;
+    qint64 p = pixel;
+    if (m_direction == sdVert)
+        p = qint64(height()) - p - ThumbSize().height();
+    qint64 v = roundHalfEven(double(p) * double(qint64(m_max) - m_min) / double(travel));
+    v = std::max<qint64>(v, 0) + m_min;
+    return int(std::min<qint64>(v, m_max));
+}
+
+void TSkinSlider::SetFromPixel(int pixel)
+{
+    const int travel = Travel();
+    if (travel <= 0)
+        return;
+    SetPosition(PixelToValue(std::clamp(pixel, 0, travel)));
+}
+
+QRect TSkinSlider::ThumbRect() const
+{
+    const QSize thumb = ThumbSize();
+    if (m_direction == sdHorz)
+        return QRect(QPoint(ValueToPixel(m_position), (height() - thumb.height()) / 2), thumb);
+    return QRect(QPoint((width() - thumb.width()) / 2, ValueToPixel(m_position)), thumb);
+}
+
+void TSkinSlider::paintFace(QImage &face)
+{
+    if (m_graphic.isNull())
+        return;
+    const QRect thumb = ThumbRect();
+    const int frame = isEnabled() ? 0 : 1;
+    MaskedCopy(face, thumb.topLeft(), m_graphic,
+               QRect(m_clipRect.Left() + frame * thumb.width(), m_clipRect.Top(), thumb.width(),
+                     thumb.height()),
+               m_maskColor);
+}
+
+void TSkinSlider::mousePressEvent(QMouseEvent *event)
+{
+    emit OnMouseDown(event);
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    const QPoint p = event->position().toPoint();
+    const QRect thumb = ThumbRect();
+    const bool horz = m_direction == sdHorz;
+    if (thumb.contains(p)) {
+        m_dragging = true;
+        m_grab = horz ? p.x() - thumb.left() : p.y() - thumb.top();
+    } else {
+        m_grab = horz ? p.x() - thumb.width() / 2 : p.y() - thumb.height() / 2;
+        SetFromPixel(m_grab);
+    }
+}
+
+void TSkinSlider::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        const QPoint p = event->position().toPoint();
+        SetFromPixel((m_direction == sdHorz ? p.x() : p.y()) - m_grab);
+    }
+    emit OnMouseMove(event);
+}
+
+void TSkinSlider::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        Redraw();
+    }
+    emit OnMouseUp(event);
+}
+
+void TSkinSlider::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        m_dragging = false;
+        Redraw();
+    }
+    TSkinSkinGraphicControl::changeEvent(event);
+}
