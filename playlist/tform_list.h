@@ -147,6 +147,9 @@ private:
     void buildMenu();
     void switchTab(int tab);
     QString runDialog(QFileDialog *dialog);
+    // Names every path anew (numbers from 1), the device's open file and unreadable
+    // files by the number and the title strip's suffix, which retitles the strip.
+    void rebuildShownNames();
     bool shuffleOn() const;
 
     TPlayerHost *m_host;

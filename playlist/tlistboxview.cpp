@@ -8,14 +8,38 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
+
 const QString kDragFormat = QStringLiteral("application/x-dawnlark-listbox-show");
-}
+
+// Every row has the list's fixed item height, whatever the font would ask.
+class TFixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    TFixedHeightDelegate(int height, QObject *parent)
+        : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
 
 TListBoxView::TListBoxView(TListBox *list, QWidget *parent) : QListView(parent), m_list(list)
 {
     setModel(list);
+    setItemDelegate(new TFixedHeightDelegate(m_itemHeight, this));
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -168,4 +192,15 @@ void TListBoxView::mouseDoubleClickEvent(QMouseEvent *event)
     QListView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && onDblClick)
         onDblClick();
+}
+
+void TListBoxView::mousePressEvent(QMouseEvent *event)
+{
+    // A right press opens the popup menu and leaves the selection and the current
+    // entry alone.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
 }

@@ -1,0 +1,667 @@
+#include "playlist/tform_list.h"
+
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "playlist/pathcodec.h"
+#include "playlist/playlistfile.h"
+#include "playlist/shownname.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
+#include "schedule/convert.h"
+#include "schedule/settingskeys.h"
+#include "schedule/tautoclosepanel.h"
+#include "schedule/tautoclosestate.h"
+#include "schedule/tautoplaypanel.h"
+#include "schedule/tinifile.h"
+#include "service/tservicecontrol.h"
+#include "skin/tskinbutton.h"
+#include "skin/tskincheckbox.h"
+#include "skin/tskinform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <limits>
+
+namespace {
+
+constexpr TColor kMaskColor = 0x006600;
+const QColor kListGreen(109, 216, 106); // colour 7002221
+
+enum Tab
+{
+    kTabList,
+    kTabAutoPlay,
+    kTabAutoClose
+};
+
+// A guarded handler for signals whose arguments the handler does not take.
+template <typename F> auto guarded(F fn)
+{
+    return [g = guard(std::move(fn))] { g(); };
+}
+
+QString listIniPath()
+{
+    return besideExe(QStringLiteral("list.ini"));
+}
+
+// The four list buttons carry small glyphs of our own in the list's green.
+QIcon glyph(int kind)
+{
+    QPixmap pm(16, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(kListGreen, 1));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case 0: // load: an open folder with an arrow out of it
+        p.drawRect(1, 4, 11, 7);
+        p.drawLine(1, 4, 3, 2);
+        p.drawLine(3, 2, 6, 2);
+        p.drawLine(11, 1, 11, 6);
+        p.drawLine(9, 3, 11, 1);
+        p.drawLine(13, 3, 11, 1);
+        break;
+    case 1: // add: a plus
+        p.drawLine(8, 1, 8, 10);
+        p.drawLine(3, 6, 13, 6);
+        p.drawLine(7, 1, 7, 10);
+        p.drawLine(3, 5, 13, 5);
+        break;
+    case 2: // delete: a cross
+        p.drawLine(4, 2, 11, 9);
+        p.drawLine(4, 9, 11, 2);
+        p.drawLine(5, 2, 12, 9);
+        p.drawLine(5, 9, 12, 2);
+        break;
+    default: // save: a diskette
+        p.drawRect(2, 1, 11, 10);
+        p.drawRect(5, 1, 5, 3);
+        p.fillRect(5, 7, 6, 4, kListGreen);
+        break;
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host),
+      m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
+      m_autoClose(std::make_unique<TAutoCloseState>())
+{
+    setObjectName(QStringLiteral("Form_list"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ListBox_hide = new TListBox(this);
+    listbox_show = new TListBox(this);
+    List2 = new TListBox(this);
+    buildControls();
+    buildMenu();
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm_list::~TForm_list() = default;
+
+void TForm_list::buildControls()
+{
+    resize(317, 300);
+    SkinForm1 = new TSkinForm(this);
+    SkinForm1->BeginLoad();
+    SkinForm1->SetBounds(0, 0, 317, 300);
+    SkinForm1->SetMaskColor(kMaskColor);
+    SkinForm1->SetGraphicName(QStringLiteral("main_list.bmp"));
+
+    filetimeshow = new QLabel(QStringLiteral("MP3 list"), SkinForm1);
+    filetimeshow->move(146, 8);
+    QPalette labelPalette = filetimeshow->palette();
+    labelPalette.setColor(QPalette::WindowText, kListGreen);
+    filetimeshow->setPalette(labelPalette);
+    filetimeshow->setAttribute(Qt::WA_TranslucentBackground);
+    filetimeshow->adjustSize();
+
+    auto skinButton = [this](const char *graphic, int left, const char *hint) {
+        auto *b = new TSkinButton(SkinForm1);
+        b->SetGraphicName(QString::fromLatin1(graphic));
+        b->ClipRect().SetClipRect(0, 0, 45, 9);
+        b->SetBounds(left, 10, 9, 9);
+        b->setToolTip(QString::fromLatin1(hint));
+        return b;
+    };
+    Botton_Min = skinButton("Min.bmp", 277, "Minimize");
+    Button_exit = skinButton("close.bmp", 288, "Close");
+    connect(Botton_Min, &TSkinButton::OnClick, this, guarded([this] { Botton_MinClick(); }));
+    connect(Button_exit, &TSkinButton::OnClick, this, guarded([this] { Button_exitClick(); }));
+
+    auto tabButton = [this](const char *graphic, int left) {
+        auto *t = new TSkinCheckBox(SkinForm1);
+        t->SetGraphicName(QString::fromLatin1(graphic));
+        t->ClipRect().SetClipRect(0, 0, 336, 26);
+        t->SetBounds(left, 32, 56, 26);
+        return t;
+    };
+    list = tabButton("bt1.bmp", 11);
+    about = tabButton("bt2.bmp", 67);
+    aclose = tabButton("bt3.bmp", 123);
+    list->SetChecked(true);
+    connect(list, &TSkinCheckBox::OnClick, this, guarded([this] { listClick(); }));
+    connect(about, &TSkinCheckBox::OnClick, this, guarded([this] { aboutClick(); }));
+    connect(aclose, &TSkinCheckBox::OnClick, this, guarded([this] { acloseClick(); }));
+
+    Panel3 = new QFrame(SkinForm1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setGeometry(11, 56, 295, 210);
+
+    listbox_showView = new TListBoxView(listbox_show, Panel3);
+    listbox_showView->setObjectName(QStringLiteral("listbox_show"));
+    listbox_showView->setGeometry(3, 3, 289, 204);
+    listbox_showView->setFrameShape(QFrame::NoFrame);
+    QPalette listPalette = listbox_showView->palette();
+    listPalette.setColor(QPalette::Base, Qt::black);
+    listPalette.setColor(QPalette::Text, kListGreen);
+    listbox_showView->setPalette(listPalette);
+    // Until the start-up has run, nothing is dragged and nothing is dropped.
+    listbox_showView->setDragEnabled(false);
+    listbox_showView->setAcceptDrops(false);
+    listbox_showView->onDragOver = [this](int y, bool &accept) {
+        runGuarded([&] { listbox_showDragOver(y, accept); });
+    };
+    listbox_showView->onDragDrop = [this](int x, int y) {
+        runGuarded([&] { listbox_showDragDrop(x, y); });
+    };
+    listbox_showView->onFileDrop = [this](const QMimeData *data) {
+        runGuarded([&] { DragFileProc_list(data); });
+    };
+    listbox_showView->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+
+    Panel1 = new TAutoPlayPanel(SkinForm1);
+    Panel1->setGeometry(11, 56, 295, 233);
+    Panel1->hide();
+    Panel2 = new TAutoClosePanel(SkinForm1);
+    Panel2->setGeometry(11, 56, 295, 233);
+    Panel2->hide();
+    connect(Panel1->SpeedButton1, &QPushButton::clicked, this,
+            guarded([this] { SpeedButton1Click(); }));
+    connect(Panel2->SpeedButton3, &QPushButton::clicked, this,
+            guarded([this] { SpeedButton3Click(); }));
+
+    auto listButton = [this](int kind, int left, const char *hint) {
+        auto *b = new QToolButton(SkinForm1);
+        b->setAutoRaise(true);
+        b->setIcon(glyph(kind));
+        b->setIconSize(QSize(16, 12));
+        b->setGeometry(left, 270, 24, 18);
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    LoadSBtn = listButton(0, 11, "Load List From...");
+    addSBtn = listButton(1, 43, "Add Files");
+    delSBtn = listButton(2, 75, "Delete");
+    SaveSBtn = listButton(3, 108, "Save List To...");
+    connect(LoadSBtn, &QToolButton::clicked, this, guarded([this] { LoadSBtnClick(); }));
+    connect(addSBtn, &QToolButton::clicked, this, guarded([this] { N11Click(); }));
+    connect(delSBtn, &QToolButton::clicked, this, guarded([this] { N3Click(); }));
+    connect(SaveSBtn, &QToolButton::clicked, this, guarded([this] { SaveSBtnClick(); }));
+
+    bt4 = new QPushButton(SkinForm1);
+    bt4->hide();
+    connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
+
+    const QStringList filters{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")};
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    for (QFileDialog *d : {SaveDialog, OpenDialog}) {
+        d->setNameFilters(filters);
+        d->selectNameFilter(filters.first());
+        d->setDefaultSuffix(QStringLiteral("txt"));
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(10000);
+
+    SkinForm1->SetEngine(m_host ? m_host->skinEngine() : nullptr);
+    SkinForm1->Loaded();
+}
+
+void TForm_list::buildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    auto item = [this](const char *caption, auto handler) {
+        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+        connect(a, &QAction::triggered, this, guarded(handler));
+        return a;
+    };
+    N1 = item("Play(&P)", [this] { listbox_showDblClick(); });
+    N6 = PopupMenu1->addSeparator();
+    N11 = item("Add File(s)(&M)", [this] { N11Click(); });
+    N9 = PopupMenu1->addSeparator();
+    N7 = item("Select All(&A)", [this] { N7Click(); });
+    N8 = item("Invert Select(&I)", [this] { N8Click(); });
+    N3 = item("Delete(&D)", [this] { N3Click(); });
+    N5 = item("Clear List(&C)", [this] { N5Click(); });
+    N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    N3->setShortcut(QKeySequence(Qt::Key_Delete));
+    // The menu's shortcuts act while the list has the focus, as the list's own keys.
+    for (QAction *a : {N1, N11, N7, N8, N3, N5}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        listbox_showView->addAction(a);
+    }
+    listbox_showView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listbox_showView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) {
+                PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
+            });
+}
+
+// --- Naming and list.ini --------------------------------------------------------
+
+QString TForm_list::ShownName(const QString &path, int n) const
+{
+    const QString suffix =
+        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    return ::ShownName(n, path, suffix);
+}
+
+void TForm_list::AddShownName(const QString &path)
+{
+    listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
+}
+
+void TForm_list::SaveListIni()
+{
+    writePlaylistFile(listIniPath(), ListBox_hide->Items());
+}
+
+void TForm_list::LoadListIni()
+{
+    if (!QFile::exists(listIniPath())) {
+        ListBox_hide->Clear();
+        return;
+    }
+    ListBox_hide->Assign(readPlaylistFile(listIniPath()));
+}
+
+void TForm_list::RefillShufflePool()
+{
+    List2->Assign(ListBox_hide->Items());
+}
+
+bool TForm_list::shuffleOn() const
+{
+    return m_host && m_host->shufflePlay();
+}
+
+void TForm_list::rebuildShownNames()
+{
+    const int remembered = listbox_show->ItemIndex();
+    const QString suffix =
+        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    // The device's open file counts as unreadable, as it does where the device
+    // holds its file exclusively: that is what renumbers the playing title.
+    const QString openFile = m_host ? m_host->openFileName() : QString();
+    const QStringList &paths = ListBox_hide->Items();
+    QStringList names;
+    names.reserve(paths.size());
+    QString retitle;
+    bool retitled = false;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int n = int(i) + 1;
+        const QString &path = paths.at(i);
+        const TTagBlock block =
+            !openFile.isEmpty() && path == openFile ? TTagBlock{} : readTagBlock(path);
+        if (block.status == TTagBlock::Unreadable) {
+            retitle = QString::number(n) + suffix;
+            retitled = true;
+            names << retitle;
+        } else {
+            names << shownNameFromBlock(n, path, block);
+        }
+    }
+    listbox_show->Assign(names);
+    if (retitled && m_host)
+        m_host->setTitleStrip(retitle);
+    listbox_show->setItemIndex(remembered);
+}
+
+// --- Operations -----------------------------------------------------------------
+
+void TForm_list::bt4Click()
+{
+    try {
+        LoadListIni();
+    } catch (const EDawnlarkError &e) {
+        // A list.ini that exists but cannot be read keeps the playlist as it is, so
+        // that the next write does not replace the file by an empty list.
+        qCWarning(lcPlaylist) << e.message();
+        return;
+    }
+    rebuildShownNames();
+    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
+}
+
+void TForm_list::N11Click()
+{
+    const QStringList files =
+        m_host ? m_host->chooseFiles(QStringLiteral("Add file(s)"), true) : QStringList();
+    if (files.isEmpty())
+        return;
+    ListBox_hide->AddStrings(files);
+    if (shuffleOn())
+        List2->AddStrings(files);
+    SaveListIni();
+    const int base = listbox_show->Count();
+    QStringList names;
+    names.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        names << ShownName(files.at(i), base + int(i) + 1);
+    listbox_show->AddStrings(names);
+    ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
+    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+}
+
+void TForm_list::dropFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        ListBox_hide->Add(path);
+        if (shuffleOn())
+            List2->Add(path);
+        SaveListIni();
+        AddShownName(path);
+    }
+    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+}
+
+QStringList TForm_list::droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    // The raw list keeps the bytes of every path; QUrl::toLocalFile would turn
+    // bytes that are not UTF-8 into replacement characters.
+    const QByteArray raw = data->data(QStringLiteral("text/uri-list"));
+    for (QByteArray line : raw.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QUrl url = QUrl::fromEncoded(line);
+        if (!url.isLocalFile())
+            continue;
+        paths << decodePath(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    }
+    return paths;
+}
+
+void TForm_list::DragFileProc_list(const QMimeData *data)
+{
+    dropFiles(droppedPaths(data));
+}
+
+void TForm_list::N3Click()
+{
+    const int n = std::min(listbox_show->Count(), ListBox_hide->Count());
+    ListBox_hide->ClearSelection();
+    for (int i = 0; i < n; ++i)
+        if (listbox_show->Selected(i))
+            ListBox_hide->setSelected(i, true);
+    listbox_show->DeleteSelected();
+    ListBox_hide->DeleteSelected();
+    SaveListIni();
+    bt4Click();
+    if (shuffleOn())
+        RefillShufflePool();
+}
+
+void TForm_list::N5Click()
+{
+    listbox_show->Clear();
+    ListBox_hide->Clear();
+    SaveListIni();
+    if (shuffleOn())
+        RefillShufflePool();
+}
+
+void TForm_list::N7Click()
+{
+    if (listbox_show->Count() == 0)
+        return;
+    listbox_show->SelectAll();
+    ListBox_hide->SelectAll();
+}
+
+void TForm_list::N8Click()
+{
+    if (listbox_show->Count() == 0)
+        return;
+    listbox_show->InvertSelection();
+}
+
+void TForm_list::listbox_showDragOver(int y, bool &accept)
+{
+    const int itemHeight = listbox_showView->ItemHeight();
+    if (y <= itemHeight / 4)
+        listbox_showView->scrollLines(-1);
+    if (y >= listbox_showView->height() - itemHeight)
+        listbox_showView->scrollLines(1);
+    // The view reports only drags that started in itself.
+    accept = true;
+}
+
+void TForm_list::listbox_showDragDrop(int x, int y)
+{
+    const int current = listbox_show->ItemIndex();
+    const QModelIndex target = listbox_showView->indexAt(QPoint(x, y));
+    if (current < 0 || !target.isValid() || current >= listbox_show->Count())
+        return;
+    const int t = target.row();
+    listbox_show->Move(current, t);
+    listbox_show->setItemIndex(t);
+    ListBox_hide->Move(current, t);
+    SaveListIni();
+    bt4Click();
+}
+
+void TForm_list::listbox_showDblClick()
+{
+    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
+    const int k = ListBox_hide->ItemIndex();
+    if (shuffleOn()) {
+        RefillShufflePool();
+        List2->setStrings(k, QString());
+    }
+    const QString path = ListBox_hide->Strings(k);
+    const QString name = listbox_show->Strings(k);
+    if (m_host)
+        m_host->startEntry(path, name);
+}
+
+void TForm_list::SaveSBtnClick()
+{
+    SaveDialog->setWindowTitle(QStringLiteral("Save to ..."));
+    const QString file = runDialog(SaveDialog);
+    if (file.isEmpty())
+        return;
+    writePlaylistFile(file, ListBox_hide->Items());
+}
+
+void TForm_list::LoadSBtnClick()
+{
+    OpenDialog->setWindowTitle(QStringLiteral("Load from ..."));
+    const QString file = runDialog(OpenDialog);
+    // Read first: a file that cannot be read changes nothing.
+    if (!file.isEmpty())
+        ListBox_hide->Assign(readPlaylistFile(file));
+    SaveListIni();
+    rebuildShownNames();
+    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+    if (shuffleOn())
+        RefillShufflePool();
+}
+
+void TForm_list::setDialogRunner(DialogRunner runner)
+{
+    m_dialogRunner = std::move(runner);
+}
+
+QString TForm_list::runDialog(QFileDialog *dialog)
+{
+    if (m_dialogRunner)
+        return m_dialogRunner(dialog);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().first();
+}
+
+// --- Window ---------------------------------------------------------------------
+
+void TForm_list::FormCreate()
+{
+    bt4Click();
+
+    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    Panel2->Fill(ini);
+    Panel1->Fill(ini, m_host ? m_host->volume() : 0);
+
+    m_service->OpenAtStartup();
+
+    listbox_showView->setDragEnabled(true);
+    listbox_showView->setAcceptDrops(true);
+    setAcceptDrops(true);
+}
+
+void TForm_list::FormShow()
+{
+    if (!Timer1->isActive()) {
+        Panel2->CheckBox1->setChecked(false);
+        return;
+    }
+    Panel2->RadioButton1->setChecked(m_autoClose->mode);
+    Panel2->RadioButton2->setChecked(!m_autoClose->mode);
+}
+
+void TForm_list::switchTab(int tab)
+{
+    static const char *const captions[] = {"MP3 List", "Auto Play Settings", "Auto Close Settings"};
+    filetimeshow->setText(QString::fromLatin1(captions[tab]));
+    filetimeshow->adjustSize();
+    Panel3->setVisible(tab == kTabList);
+    Panel1->setVisible(tab == kTabAutoPlay);
+    Panel2->setVisible(tab == kTabAutoClose);
+    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
+        b->setVisible(tab == kTabList);
+    list->SetChecked(tab == kTabList);
+    about->SetChecked(tab == kTabAutoPlay);
+    aclose->SetChecked(tab == kTabAutoClose);
+}
+
+void TForm_list::listClick()
+{
+    switchTab(kTabList);
+}
+
+void TForm_list::aboutClick()
+{
+    switchTab(kTabAutoPlay);
+}
+
+void TForm_list::acloseClick()
+{
+    switchTab(kTabAutoClose);
+}
+
+void TForm_list::Button_exitClick()
+{
+    hide();
+}
+
+void TForm_list::Botton_MinClick()
+{
+    if (m_host && m_host->mainWindow())
+        m_host->mainWindow()->showMinimized();
+    showMinimized();
+}
+
+void TForm_list::SpeedButton1Click()
+{
+    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    Panel1->WriteSettings(ini);
+    m_service->Restart();
+    hide();
+}
+
+void TForm_list::SpeedButton3Click()
+{
+    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    Panel2->WriteSettings(ini);
+    if (m_host)
+        m_host->setAutoCloseIndicator(false);
+    if (Panel2->CheckBox1->isChecked()) {
+        m_autoClose->mode = Panel2->RadioButton1->isChecked();
+        m_autoClose->target = Panel2->DateTimePicker2->time();
+        // Kept within 32 bits: a wrapped, negative total would fire at once.
+        const qint64 total = qint64(StrToInt(Panel2->suiEdit1->text())) * 60;
+        m_autoClose->total = int32_t(std::clamp<qint64>(total, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+        m_autoClose->elapsed = 0;
+        Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+    hide();
+}
+
+void TForm_list::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+void TForm_list::closeEvent(QCloseEvent *event)
+{
+    // Closing only hides: the window lives as long as the program.
+    event->accept();
+}
+
+void TForm_list::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm_list::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    runGuarded([&] { DragFileProc_list(event->mimeData()); });
+}

@@ -1,0 +1,661 @@
+// The playlist window driven as a user drives it, against a stand-in main window.
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
+#include "schedule/tautoclosepanel.h"
+#include "schedule/tautoclosestate.h"
+#include "schedule/tautoplaypanel.h"
+#include "schedule/tinifile.h"
+#include "service/tservicecontrol.h"
+#include "tests/support/fixtures.h"
+
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+class FakeHost : public TPlayerHost
+{
+public:
+    QWidget window;
+    QString strip = QStringLiteral("No MP3 Playing...");
+    QString openFile;
+    bool shuffle = false;
+    bool indicator = true;
+    QStringList nextChoice;
+    QStringList chooserTitles;
+    QList<QStringList> started;
+
+    QWidget *mainWindow() override { return &window; }
+    TSkinEngine *skinEngine() override { return nullptr; }
+    QString titleStrip() const override { return strip; }
+    void setTitleStrip(const QString &caption) override { strip = caption; }
+    bool shufflePlay() const override { return shuffle; }
+    void startEntry(const QString &path, const QString &name) override
+    {
+        started << QStringList{path, name};
+    }
+    QString openFileName() const override { return openFile; }
+    QStringList chooseFiles(const QString &title, bool multiple) override
+    {
+        chooserTitles << title + (multiple ? QStringLiteral(" [multi]") : QString());
+        return std::exchange(nextChoice, {});
+    }
+    void Play() override {}
+    void Stop() override {}
+    int volume() const override { return 120; }
+    void setVolume(int) override {}
+    void setTimeDisplay(const QString &) override {}
+    QString savedDisplayText() const override { return {}; }
+    bool autoCloseIndicator() const override { return indicator; }
+    void setAutoCloseIndicator(bool checked) override { indicator = checked; }
+};
+
+// Counts the replacements of list.ini: each write renames a finished file onto it.
+class WriteCounter
+{
+public:
+    explicit WriteCounter(const QString &dir)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~WriteCounter() { ::close(m_fd); }
+    int take()
+    {
+        int n = 0;
+        alignas(inotify_event) char buf[8192];
+        ssize_t len;
+        while ((len = ::read(m_fd, buf, sizeof buf)) > 0) {
+            for (char *p = buf; p < buf + len;) {
+                auto *e = reinterpret_cast<inotify_event *>(p);
+                if (e->len && qstrcmp(e->name, "list.ini") == 0)
+                    ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return n;
+    }
+
+private:
+    int m_fd;
+};
+
+class PlaylistWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideExeDirectory(dir.path());
+        setErrorBoxPresenter([this](const QString &m) { errors << m; });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setErrorBoxPresenter(nullptr);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString listIni() const { return path(QStringLiteral("list.ini")); }
+
+    // An audio-sized file with an ID3v1 block, or without one when artist is empty.
+    QString song(const QString &name, const QByteArray &artist = {}, const QByteArray &title = {})
+    {
+        const QString p = path(name);
+        fixtures::writeFile(p, QByteArray(400, 'a'));
+        if (!artist.isEmpty())
+            fixtures::appendId3v1(p, title, artist);
+        return p;
+    }
+
+    void writeList(const QStringList &paths)
+    {
+        QByteArray bytes;
+        for (const QString &p : paths)
+            bytes += QFile::encodeName(p) + "\r\n";
+        fixtures::writeFile(listIni(), bytes);
+    }
+
+    // The installer stand-in leaves a mark, so a test sees whether the start-up got
+    // as far as the service hand-over.
+    TForm_list &open()
+    {
+        const QString installer = path(QStringLiteral("installer.sh"));
+        fixtures::writeFile(installer, "#!/bin/sh\ntouch \"$(dirname \"$0\")/installed\"\n");
+        QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto service = std::make_unique<TServiceControl>(
+            installer, QDBusConnection(QStringLiteral("no-such-bus")));
+        form = std::make_unique<TForm_list>(&host, std::move(service));
+        return *form;
+    }
+
+    QStringList shown() const { return form->listbox_show->Items(); }
+    QStringList parsed() const
+    {
+        QStringList out;
+        for (const QByteArray &line : fixtures::readFile(listIni()).split('\n'))
+            if (!line.isEmpty())
+                out << QFile::decodeName(line.chopped(1));
+        return out;
+    }
+
+    void dragDrop(const QMimeData &data, QPoint at, QWidget *target)
+    {
+        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(at), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+    }
+
+    // Point in the list's viewport at the middle of row `row`.
+    QPoint rowPoint(int row) const
+    {
+        return form->listbox_showView->visualRect(form->listbox_show->index(row)).center();
+    }
+
+    QTemporaryDir dir;
+    FakeHost host;
+    QStringList errors;
+    std::unique_ptr<TForm_list> form;
+};
+
+TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
+{
+    TForm_list &f = open();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.ListBox_hide->Count(), 0);
+    EXPECT_EQ(f.listbox_show->Count(), 0);
+    EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 list"));
+    EXPECT_FALSE(f.Panel3->isHidden());
+    EXPECT_TRUE(f.Panel1->isHidden());
+    EXPECT_TRUE(f.Panel2->isHidden());
+    EXPECT_EQ(f.Panel1->DateTimePicker1->time(), QTime(7, 30));
+    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("30"));
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_EQ(f.Timer1->interval(), 1000);
+    EXPECT_EQ(f.Timer2->interval(), 10000);
+    EXPECT_EQ(f.size(), QSize(317, 300));
+    EXPECT_TRUE(f.acceptDrops());
+    // The service could not be reached, so its installer was started.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("installed"))), 5000);
+    EXPECT_FALSE(QFile::exists(listIni())); // nothing changed, nothing written
+}
+
+TEST_F(PlaylistWindow, TabsSwitchPagesCaptionAndButtons)
+{
+    TForm_list &f = open();
+    struct Step
+    {
+        void (TForm_list::*click)();
+        const char *caption;
+        int page; // 3, 1 or 2
+    } steps[] = {{&TForm_list::aboutClick, "Auto Play Settings", 1},
+                 {&TForm_list::listClick, "MP3 List", 3},
+                 {&TForm_list::acloseClick, "Auto Close Settings", 2},
+                 {&TForm_list::aboutClick, "Auto Play Settings", 1}};
+    for (const Step &s : steps) {
+        (f.*s.click)();
+        EXPECT_EQ(f.filetimeshow->text(), QString::fromLatin1(s.caption));
+        EXPECT_EQ(!f.Panel3->isHidden(), s.page == 3) << s.caption;
+        EXPECT_EQ(!f.Panel1->isHidden(), s.page == 1) << s.caption;
+        EXPECT_EQ(!f.Panel2->isHidden(), s.page == 2) << s.caption;
+        for (QToolButton *b : {f.LoadSBtn, f.addSBtn, f.delSBtn, f.SaveSBtn})
+            EXPECT_EQ(!b->isHidden(), s.page == 3) << s.caption;
+    }
+}
+
+TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertEndsTheStartUpThere)
+{
+    const QString a = song(QStringLiteral("A.mp3"), "ABC", "Song");
+    writeList({a});
+    fixtures::writeFile(path(QStringLiteral("auto.ini")),
+                        "[auto2]\r\ncount=45\r\n[auto]\r\nw2=1\r\nvol1=loud\r\nvolt=9\r\n");
+    TForm_list &f = open();
+    ASSERT_EQ(errors, QStringList{QStringLiteral("'loud' is not a valid integer value")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. ABC - Song")}); // refresh came first
+    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
+    EXPECT_TRUE(f.Panel1->w2->isChecked());
+    EXPECT_EQ(f.Panel1->et3->text(), QStringLiteral("0")); // after the failing key: built-in
+    EXPECT_FALSE(f.acceptDrops());
+    EXPECT_FALSE(f.listbox_showView->acceptDrops());
+    QTest::qWait(300);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("installed"))));
+}
+
+TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
+{
+    QStringList files;
+    for (int i = 1; i <= 5; ++i)
+        files << song(QStringLiteral("Track%1.mp3").arg(i));
+    files[1] = song(QStringLiteral("Song.mp3"));
+    writeList(files);
+    TForm_list &f = open();
+    ASSERT_EQ(shown()[1], QStringLiteral("2. Song"));
+
+    // Entry 2 plays; the user drags it to the top.
+    host.strip = QStringLiteral("2. Song");
+    host.openFile = files[1];
+    f.listbox_show->setItemIndex(1);
+    f.listbox_showDragDrop(rowPoint(0).x(), rowPoint(0).y());
+    EXPECT_EQ(shown()[0], QStringLiteral("1. Song"));
+    EXPECT_EQ(shown()[1], QStringLiteral("2. Track1"));
+    EXPECT_EQ(host.strip, QStringLiteral("1. Song"));
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
+    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 0);
+    EXPECT_EQ(f.ListBox_hide->Strings(0), files[1]);
+    EXPECT_EQ(fixtures::readFile(listIni()).left(files[1].size()), QFile::encodeName(files[1]));
+}
+
+TEST_F(PlaylistWindow, MissingFileAtAStartUpShowsItsBareNumber)
+{
+    QStringList files{song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3")),
+                      song(QStringLiteral("c.mp3")), path(QStringLiteral("gone.mp3"))};
+    writeList(files);
+    open();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b"),
+                                    QStringLiteral("3. c"), QStringLiteral("4")}));
+    EXPECT_EQ(host.strip, QStringLiteral("4"));
+}
+
+TEST_F(PlaylistWindow, EachDroppedFileRewritesListIniAndNumbersOn)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    f.listbox_show->setItemIndex(1);
+    f.ListBox_hide->setItemIndex(1);
+    WriteCounter writes(dir.path());
+    const QStringList dropped{song(QStringLiteral("x.mp3"), "ABC", "Song"),
+                              song(QStringLiteral("y.wav")), path(QStringLiteral("z"))};
+    QDir().mkpath(dropped[2]); // a folder is an entry like any other
+
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &p : dropped)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    dragDrop(data, QPoint(150, 20), f.listbox_showView->viewport());
+
+    EXPECT_EQ(writes.take(), 3);
+    EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
+                                           QStringLiteral("5.")}));
+    EXPECT_EQ(f.ListBox_hide->Items().mid(2), dropped);
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 1); // the drop leaves the current entry
+    EXPECT_EQ(f.List2->Count(), 0);            // shuffle play is off
+}
+
+TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
+{
+    TForm_list &f = open();
+    host.shuffle = true;
+    const QByteArray longName = "/music/" + QByteArray(300, 'n') + ".mp3";
+    const QByteArray oddName = "/music/caf\xe9 \xff.mp3";
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), "file://" + longName + "\r\nfile://" +
+                                                      oddName.toPercentEncoding("/") +
+                                                      "\r\nhttp://example.org/x.mp3\r\n");
+    dragDrop(data, QPoint(5, 5), &f);
+    ASSERT_EQ(f.ListBox_hide->Count(), 2);
+    EXPECT_EQ(fixtures::readFile(listIni()), longName + "\r\n" + oddName + "\r\n");
+    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    // Neither can be read: they are named as a refresh would name them.
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1"), QStringLiteral("2...")}));
+}
+
+TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3")),
+               song(QStringLiteral("c.mp3")), song(QStringLiteral("d.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QWidget *vp = f.listbox_showView->viewport();
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
+    EXPECT_EQ(f.listbox_show->SelCount(), 2);
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 3);
+    QTest::keyClick(f.listbox_showView, Qt::Key_Delete);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. c")}));
+    EXPECT_EQ(fixtures::readFile(listIni()),
+              QFile::encodeName(path(QStringLiteral("a.mp3"))) + "\r\n" +
+                  QFile::encodeName(path(QStringLiteral("c.mp3"))) + "\r\n");
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
+    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
+
+    // Nothing selected: list.ini is still written, the lists stay.
+    WriteCounter writes(dir.path());
+    f.N3Click();
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(shown().size(), 2);
+
+    // Ctrl+A selects everything in both lists; invert flips the shown list only.
+    QTest::keyClick(f.listbox_showView, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.listbox_show->SelCount(), 2);
+    EXPECT_EQ(f.ListBox_hide->SelCount(), 2);
+    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows().size(), 2);
+    f.N8->trigger();
+    EXPECT_EQ(f.listbox_show->SelCount(), 0);
+    EXPECT_TRUE(f.listbox_showView->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3")),
+               song(QStringLiteral("c.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    TListBoxView *v = f.listbox_showView;
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
+    ASSERT_EQ(f.listbox_show->ItemIndex(), 0);
+    std::unique_ptr<QMimeData> own(v->createDragData());
+
+    WriteCounter writes(dir.path());
+    dragDrop(*own, QPoint(20, 3 * 13 + 20), v->viewport()); // blank area below the last entry
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b"),
+                                    QStringLiteral("3. c")}));
+
+    dragDrop(*own, rowPoint(2), v->viewport());
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. b"), QStringLiteral("2. c"),
+                                    QStringLiteral("3. a")}));
+    EXPECT_EQ(f.ListBox_hide->Strings(2), path(QStringLiteral("a.mp3")));
+
+    // Text dragged in from elsewhere is not taken.
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    dragDrop(text, rowPoint(0), v->viewport());
+    EXPECT_EQ(writes.take(), 0);
+}
+
+TEST_F(PlaylistWindow, DraggingNearTheEdgesScrollsByALine)
+{
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+        files << path(QStringLiteral("missing%1.mp3").arg(i));
+    writeList(files);
+    TForm_list &f = open();
+    f.show();
+    TListBoxView *v = f.listbox_showView;
+    struct Case
+    {
+        int y;
+        int delta;
+    } cases[] = {{100, 0}, {191, 1}, {203, 1}, {190, 0}, {3, -1}, {0, -1}, {4, 0}};
+    for (const Case &c : cases) {
+        v->scrollLines(5 - v->topIndex());
+        bool accept = false;
+        f.listbox_showDragOver(c.y, accept);
+        EXPECT_TRUE(accept);
+        EXPECT_EQ(v->topIndex(), 5 + c.delta) << "y = " << c.y;
+    }
+}
+
+TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
+{
+    TForm_list &f = open();
+    EXPECT_THROW(f.listbox_showDblClick(), EStringListError);
+    f.N1->trigger(); // the same from the menu, through the error box
+    EXPECT_EQ(errors, QStringList{QStringLiteral("List index out of bounds (0)")});
+    EXPECT_TRUE(host.started.isEmpty());
+
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"), "ABC", "Song")});
+    f.bt4Click();
+    host.shuffle = true;
+    f.listbox_show->setItemIndex(1);
+    f.N1->trigger();
+    ASSERT_EQ(host.started.size(), 1);
+    EXPECT_EQ(host.started[0],
+              (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
+    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
+    EXPECT_EQ(f.List2->Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
+}
+
+TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
+{
+    writeList({song(QStringLiteral("a.mp3"))});
+    TForm_list &f = open();
+    host.shuffle = true;
+    f.RefillShufflePool();
+    const QString folder = path(QStringLiteral("Folder.dir"));
+    QDir().mkpath(folder);
+    const QString tiny = path(QStringLiteral("Tiny.mp3"));
+    fixtures::writeFile(tiny, "TAG");
+    host.strip = QStringLiteral("1. a");
+    host.nextChoice = {folder, QStringLiteral("/dev/null"), tiny, path(QStringLiteral("x.mp3"))};
+    f.addSBtn->click();
+    EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
+                                    QStringLiteral("3."), QStringLiteral("4. Tiny"),
+                                    QStringLiteral("5. a")}));
+    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+    EXPECT_EQ(f.List2->Count(), 5);
+    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1); // the first added entry
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
+    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
+
+    f.addSBtn->click(); // cancelled: nothing changes
+    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+}
+
+TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    host.shuffle = true;
+    f.N5->trigger();
+    EXPECT_EQ(f.listbox_show->Count(), 0);
+    EXPECT_EQ(f.ListBox_hide->Count(), 0);
+    EXPECT_EQ(f.List2->Count(), 0);
+    EXPECT_EQ(fixtures::readFile(listIni()), QByteArray());
+    f.N7->trigger(); // select all and invert on an empty list
+    f.N8->trigger();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheChange)
+{
+    TForm_list &f = open();
+    QDir().mkpath(listIni()); // a folder stands in its place
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(song(QStringLiteral("a.mp3")))});
+    dragDrop(data, QPoint(5, 5), &f);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"") + listIni() +
+                                     QStringLiteral("\". ")))
+        << errors[0].toStdString();
+    EXPECT_EQ(f.ListBox_hide->Count(), 1);
+    EXPECT_EQ(f.listbox_show->Count(), 0); // stopped before the name was appended
+}
+
+TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
+{
+    const QString a = song(QStringLiteral("a.mp3"));
+    const QString b = song(QStringLiteral("b.mp3"), "ABC", "Song");
+    writeList({a, b});
+    TForm_list &f = open();
+    QStringList titles;
+    QString answer;
+    f.setDialogRunner([&](QFileDialog *d) {
+        titles << d->windowTitle();
+        EXPECT_EQ(d->nameFilters(),
+                  (QStringList{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")}));
+        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("txt"));
+        return answer;
+    });
+
+    answer = path(QStringLiteral("mine.txt"));
+    f.SaveSBtn->click();
+    EXPECT_EQ(fixtures::readFile(answer), fixtures::readFile(listIni()));
+
+    // A file of the user's with line feeds only, an empty middle line and no last break.
+    const QString other = path(QStringLiteral("other.txt"));
+    fixtures::writeFile(other, QFile::encodeName(b) + "\n\n" + QFile::encodeName(a));
+    answer = other;
+    host.shuffle = true;
+    f.LoadSBtn->click();
+    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, QString(), a}));
+    // The empty line names no file that can be opened: the number and the title's suffix.
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. ABC - Song"), QStringLiteral("2..."),
+                                    QStringLiteral("3. a")}));
+    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    EXPECT_EQ(fixtures::readFile(listIni()),
+              QFile::encodeName(b) + "\r\n\r\n" + QFile::encodeName(a) + "\r\n");
+
+    // Cancelled: list.ini is rewritten and the names rebuilt from the same paths.
+    f.listbox_show->setItemIndex(2);
+    f.ListBox_hide->setItemIndex(2);
+    WriteCounter writes(dir.path());
+    answer.clear();
+    f.LoadSBtn->click();
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(f.ListBox_hide->Count(), 3);
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 2);
+
+    // Failures are reported; a file that cannot be read changes nothing.
+    answer = path(QStringLiteral("no-such.txt"));
+    f.LoadSBtn->click();
+    answer = path(QStringLiteral("no/such/dir/x.txt"));
+    f.SaveSBtn->click();
+    EXPECT_EQ(writes.take(), 0);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot open file")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
+        << errors[1].toStdString();
+    EXPECT_EQ(f.ListBox_hide->Count(), 3);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Save to ..."), QStringLiteral("Load from ..."),
+                                   QStringLiteral("Load from ..."), QStringLiteral("Load from ..."),
+                                   QStringLiteral("Save to ...")}));
+
+    // Loading an empty file empties the playlist.
+    const QString empty = path(QStringLiteral("empty.txt"));
+    fixtures::writeFile(empty, QByteArray());
+    answer = empty;
+    f.LoadSBtn->click();
+    EXPECT_EQ(f.ListBox_hide->Count(), 0);
+    EXPECT_EQ(f.listbox_show->Count(), 0);
+}
+
+TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += "/nowhere/" + QByteArray::number(i) + (i % 7 ? ".mp3" : "\xff\xfe.mp3") + "\r\n";
+    bytes += "/nowhere/" + QByteArray(70000, 'L') + "\r\n";
+    fixtures::writeFile(listIni(), bytes);
+    TForm_list &f = open();
+    ASSERT_EQ(f.ListBox_hide->Count(), 100001);
+    ASSERT_EQ(f.listbox_show->Count(), 100001);
+    EXPECT_EQ(f.listbox_show->Strings(99999), QStringLiteral("100000"));
+
+    const QString saved = path(QStringLiteral("saved.txt"));
+    f.setDialogRunner([&](QFileDialog *) { return saved; });
+    f.SaveSBtnClick();
+    EXPECT_EQ(fixtures::readFile(saved), bytes);
+    f.LoadSBtnClick();
+    EXPECT_EQ(fixtures::readFile(listIni()), bytes);
+}
+
+TEST_F(PlaylistWindow, AutoCloseOkArmsOrDisarmsAndHides)
+{
+    TForm_list &f = open();
+    TAutoClosePanel &p = *f.Panel2;
+    f.show();
+    f.acloseClick();
+    p.CheckBox1->setChecked(true);
+    p.RadioButton2->setChecked(true);
+    p.suiEdit1->setText(QStringLiteral("30"));
+    f.autoClose().elapsed = 99;
+    p.SpeedButton3->click();
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_FALSE(f.autoClose().mode);
+    EXPECT_EQ(f.autoClose().total, 1800);
+    EXPECT_EQ(f.autoClose().elapsed, 0);
+    EXPECT_FALSE(host.indicator);
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_EQ(TIniFile(path(QStringLiteral("auto.ini")))
+                  .ReadString(QStringLiteral("auto2"), QStringLiteral("rb"), QString()),
+              QStringLiteral("rb2"));
+
+    // Shown again while armed: the panel shows the trigger that is armed.
+    p.RadioButton1->setChecked(true);
+    f.show();
+    EXPECT_TRUE(p.RadioButton2->isChecked());
+    EXPECT_TRUE(p.CheckBox1->isChecked());
+
+    // A count that is no number fails after the file was written; the timer runs on.
+    p.suiEdit1->setText(QString());
+    p.SpeedButton3->click();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_FALSE(f.isHidden());
+
+    p.CheckBox1->setChecked(false);
+    p.SpeedButton3->click();
+    EXPECT_FALSE(f.Timer1->isActive());
+
+    // Shown while nothing is armed: "Allows auto" goes off, even if ticked without OK.
+    p.CheckBox1->setChecked(true);
+    f.show();
+    EXPECT_FALSE(p.CheckBox1->isChecked());
+}
+
+TEST_F(PlaylistWindow, AutoPlayOkWritesTheSettingsAndHides)
+{
+    TForm_list &f = open();
+    f.show();
+    f.aboutClick();
+    f.Panel1->w3->setChecked(true);
+    f.Panel1->SpeedButton1->click();
+    EXPECT_TRUE(f.isHidden());
+    const TIniFile ini(path(QStringLiteral("auto.ini")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("w3"), QString()),
+              QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("vol1"), QString()),
+              QStringLiteral("120")); // the main window's volume, as filled at start-up
+}
+
+TEST_F(PlaylistWindow, MinimizeTakesTheMainWindowAlongAndCloseOnlyHides)
+{
+    TForm_list &f = open();
+    host.window.show();
+    f.show();
+    f.Botton_MinClick();
+    EXPECT_TRUE(host.window.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(f.windowState() & Qt::WindowMinimized);
+    f.showNormal();
+    f.close();
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_EQ(f.ListBox_hide->Count(), 0); // still there, still usable
+}
+
+} // namespace
