@@ -1,0 +1,148 @@
+#include "service/tservicecontrol.h"
+#include "systemdmock.h"
+
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in for the service program that notes how it was called.
+class FakeInstaller
+{
+public:
+    FakeInstaller()
+    {
+        QFile f(path());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("Dawnlark")); }
+
+    // The argument lines of its runs, after giving a run time to happen.
+    QStringList runs(int waitMs = 1000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        QFile f(m_dir.filePath(QStringLiteral("calls.txt")));
+        while (!f.exists() && t.elapsed() < waitMs)
+            QThread::msleep(20);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QStringList unitRequests(const SystemdMock &manager)
+{
+    return manager.calls().filter(QRegularExpression(QStringLiteral("^(Stop|Start)Unit ")));
+}
+
+TEST(ServiceControl, RestartStopsThenStartsTheUnit)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    FakeInstaller installer;
+
+    TServiceControl control(installer.path(), manager.connection());
+    control.OpenAtStartup();
+    EXPECT_TRUE(control.hasUnit());
+    EXPECT_TRUE(installer.runs(300).isEmpty());
+
+    QElapsedTimer t;
+    t.start();
+    control.Restart();
+    EXPECT_GE(t.elapsed(), 2 * TServiceControl::kSettleMs);
+    EXPECT_LT(t.elapsed(), 2 * TServiceControl::kSettleMs + 1500);
+    EXPECT_EQ(unitRequests(manager),
+              (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),
+                           QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
+}
+
+TEST(ServiceControl, RestartWaitsWhileTheUnitIsDeactivating)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    // The stop takes a while: the unit reads "deactivating" until 2.5 s after it.
+    manager.addManagerMethod(
+        "StopUnit", "ss", "o",
+        "from gi.repository import GLib\n"
+        "u = objects['/org/freedesktop/systemd1/unit/dawnlark_service']\n"
+        "u.UpdateProperties('org.freedesktop.systemd1.Unit', {'ActiveState': 'deactivating'})\n"
+        "GLib.timeout_add(2500, lambda u=u: u.UpdateProperties('org.freedesktop.systemd1.Unit', "
+        "{'ActiveState': 'inactive'}) and False)\n"
+        "ret = '/org/freedesktop/systemd1/Job/1'");
+    TServiceControl control(QString(), manager.connection());
+    control.OpenAtStartup();
+    ASSERT_TRUE(control.hasUnit());
+
+    QElapsedTimer t;
+    t.start();
+    control.Restart();
+    // 1 s settle, polls at 1, 2 and 3 s, then the start and its 1 s settle.
+    EXPECT_GE(t.elapsed(), 4000);
+    EXPECT_LT(t.elapsed(), 5500);
+    EXPECT_EQ(unitRequests(manager).size(), 2);
+}
+
+TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
+{
+    struct Case
+    {
+        const char *what;
+        bool manager;
+        bool noSuchUnit;
+    } cases[] = {
+        {"no such unit", true, true},
+        {"no manager on the bus", false, false},
+    };
+    for (const Case &c : cases) {
+        SystemdMock bus(c.manager);
+        ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
+        if (c.noSuchUnit)
+            bus.addManagerMethod(
+                "GetUnit", "s", "o",
+                "raise dbus.exceptions.DBusException('Unit dawnlark.service not loaded.', "
+                "name='org.freedesktop.systemd1.NoSuchUnit')");
+        FakeInstaller installer;
+
+        TServiceControl control(installer.path(), bus.connection());
+        control.OpenAtStartup();
+        EXPECT_FALSE(control.hasUnit()) << c.what;
+        EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
+
+        // Restart in that run asks nothing of the manager.
+        control.Restart();
+        if (c.manager) {
+            EXPECT_TRUE(unitRequests(bus).isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST(ServiceControl, NoBusRunsTheInstaller)
+{
+    FakeInstaller installer;
+    TServiceControl control(installer.path(),
+                            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                          QStringLiteral("nowhere")));
+    control.OpenAtStartup();
+    EXPECT_FALSE(control.hasUnit());
+    EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")});
+    QElapsedTimer t;
+    t.start();
+    control.Restart();
+    EXPECT_LT(t.elapsed(), 100);
+}
+
+} // namespace
