@@ -6,15 +6,25 @@
 #include <memory>
 
 // The player's one audio device: a GStreamer playbin behind the operations the
-// player needs. States: closed -> Open -> open (stopped, playing or paused) -> Close.
+// player needs.
+//
+// States: closed -> Open -> open -> Close -> closed. While open the device is
+// stopped, playing or paused (Mode). "Stopped" keeps the pipeline prerolled at
+// its position, so positions can be read and set; a file that has played to its
+// end is stopped with its position at its length.
+//
 // Every operation that needs an open device throws EMCIDeviceError
-// "No MCI device open" when none is open, and sends nothing.
+// "No MCI device open" when none is open, and does nothing else. Apart from
+// Open, failures do not throw: they are kept for ErrorMessage. Errors that
+// GStreamer reports while playing also land there and leave the device stopped.
+// Everything runs on the Qt thread; OnNotify is emitted there.
 class TMediaPlayer : public QObject
 {
     Q_OBJECT
 public:
     // Mode() values.
-    enum TMPModes : int {
+    enum TMPModes : int
+    {
         mpNotReady = 0,
         mpStopped = 1,
         mpPlaying = 2,
@@ -23,6 +33,14 @@ public:
         mpPaused = 5,
         mpOpen = 6
     };
+    // How the last Play ended, read in OnNotify.
+    enum TMPNotifyValues : int
+    {
+        nvSuccessful,
+        nvSuperseded,
+        nvAborted,
+        nvFailure
+    };
 
     explicit TMediaPlayer(QObject *parent = nullptr);
     ~TMediaPlayer() override;
@@ -30,25 +48,27 @@ public:
     QString FileName;       // the path Open opens
     bool AutoRewind = true; // Play at the end of the file starts again from 0
 
-    // Closes an open device first, then opens FileName and prerolls it, waiting
-    // until it is ready or has failed. A file that cannot be played throws
-    // EMCIDeviceError with GStreamer's own text and leaves the device closed.
+    // Closes an open device, then opens FileName and prerolls it, waiting (at most
+    // 5 s) until it is ready or has failed -> stopped at 0. A file that cannot be
+    // played throws EMCIDeviceError with GStreamer's own text -> closed.
     void Open();
-    // Closes the device; does nothing when none is open.
+    // Tears the pipeline down -> closed; does nothing when none is open.
     void Close();
     // Starts playing from the current position (from 0 when AutoRewind and the
-    // position is at the end); returns at once. OnNotify follows when it completes.
+    // position is at the end) -> playing; returns at once. At the end of the file
+    // -> stopped at its length, then OnNotify (nvSuccessful).
     void Play();
-    // Stops where it is (the position stays); leaves the device stopped.
+    // Halts where it is -> stopped; the position stays.
     void Stop();
     // Playing -> PauseOnly; paused -> Resume; any other mode: nothing.
     void Pause();
+    // Playing -> paused at the position; any other mode: nothing.
     void PauseOnly();
-    // Resumes a paused device; falls back to Play when it cannot.
+    // Paused -> playing; stopped -> Play (its fallback); playing: nothing.
     void Resume();
-    // Moves to ms and leaves the device stopped there.
+    // Moves to ms (clamped to 0..Length) -> stopped there, whatever the mode was.
     void Seek(int32_t ms);
-    // Seeks to 0 and leaves the device stopped.
+    // Moves to 0 -> stopped; records no error.
     void Rewind();
 
     bool Opened() const;
@@ -56,11 +76,15 @@ public:
     int32_t Position() const;
     int32_t Length() const; // needs an open device
     int Mode() const;
-    // Text of the last failure, "Unknown error code" when there is none.
+    // Text of the last failure, "Unknown error code" when there is none. Every
+    // command (Open, Close, Play, Stop, PauseOnly, Resume, Seek) that succeeds
+    // clears it; the reads leave it alone.
     QString ErrorMessage() const;
+    TMPNotifyValues NotifyValue = nvSuccessful;
 
 signals:
-    // A Play has completed (the file played to its end).
+    // A Play has completed: the file played to its end (nvSuccessful), or
+    // GStreamer failed while playing (nvFailure).
     void OnNotify();
 
 private:
@@ -70,7 +94,9 @@ private:
 
 // The player's volume word: both channels at level x 256 (bits 0-15 left, 16-31
 // right, 0 silent, 0xFFFF full). It is the loudness of everything TMediaPlayer plays
-// in this process, devices opened later included. It reads 0xFFFFFFFF until written.
+// in this process, devices opened later included: the linear gain is the louder
+// channel's level / 65535 (a pipeline has one volume). It reads 0xFFFFFFFF until
+// written.
 namespace MasterVolume {
 uint32_t Get();
 void Set(uint32_t word);

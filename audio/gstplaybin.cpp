@@ -1,0 +1,260 @@
+#include "audio/gstplaybin.h"
+
+#include "common/errors.h"
+#include "common/logging.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <gst/gst.h>
+
+namespace {
+
+// GstPlayFlags: audio only, with playbin's own volume element so the gain also
+// applies to sinks that have no volume (fakesink, filesink).
+constexpr guint kPlayFlagAudio = 0x2;
+constexpr guint kPlayFlagSoftVolume = 0x10;
+constexpr GstClockTime kSettleTimeout = 2 * GST_SECOND;
+
+QString takeError(GError *err)
+{
+    QString text = err && err->message ? QString::fromUtf8(err->message) : QString();
+    g_clear_error(&err);
+    return text;
+}
+
+QString errorText(GstMessage *msg)
+{
+    GError *err = nullptr;
+    gchar *debug = nullptr;
+    gst_message_parse_error(msg, &err, &debug);
+    qCDebug(lcAudio) << "error from" << GST_OBJECT_NAME(GST_MESSAGE_SRC(msg)) << ":"
+                     << (err ? err->message : "") << debug;
+    g_free(debug);
+    return takeError(err);
+}
+
+void ensureInitialized()
+{
+    static const QString failure = [] {
+        GError *err = nullptr;
+        return gst_init_check(nullptr, nullptr, &err) ? QString() : takeError(err);
+    }();
+    if (!failure.isEmpty())
+        throw EMCIDeviceError(failure);
+}
+
+GstElement *makeAudioSink()
+{
+    const QByteArray description = qgetenv("DAWNLARK_AUDIO_SINK");
+    if (description.trimmed().isEmpty()) {
+        GstElement *sink = gst_element_factory_make("autoaudiosink", nullptr);
+        if (!sink)
+            throw EMCIDeviceError(QStringLiteral("No audio output: the GStreamer element "
+                                                 "autoaudiosink is not installed."));
+        return sink;
+    }
+    GError *err = nullptr;
+    GstElement *bin = gst_parse_bin_from_description(description.constData(), TRUE, &err);
+    if (err) {
+        // A recoverable parse error still returns a bin; it is not what was asked for.
+        if (bin)
+            gst_object_unref(gst_object_ref_sink(bin));
+        throw EMCIDeviceError(takeError(err));
+    }
+    if (!bin)
+        throw EMCIDeviceError(QStringLiteral("The audio output description could not be used."));
+    return bin;
+}
+
+} // namespace
+
+// Handed to the bus's sync handler: which pipeline the messages belong to, so
+// that a message still in flight after a close is recognised as stale.
+struct GstPlaybin::BusContext
+{
+    GstPlaybin *owner;
+    uint64_t generation;
+
+    // Runs on whatever thread posted the message; forwards to the owner's thread.
+    static GstBusSyncReply onSync(GstBus *, GstMessage *msg, gpointer data)
+    {
+        static_cast<BusContext *>(data)->handle(msg);
+        return GST_BUS_DROP;
+    }
+
+    void handle(GstMessage *msg) const
+    {
+        GstPlaybin *o = owner;
+        const uint64_t gen = generation;
+        switch (GST_MESSAGE_TYPE(msg)) {
+        case GST_MESSAGE_EOS: {
+            const uint64_t seeks = o->m_seekCount.load();
+            QMetaObject::invokeMethod(
+                o, [o, gen, seeks] { o->deliverEnd(gen, seeks); }, Qt::QueuedConnection);
+            break;
+        }
+        case GST_MESSAGE_ERROR: {
+            const QString text = errorText(msg);
+            QMetaObject::invokeMethod(
+                o, [o, gen, text] { o->deliverError(gen, text); }, Qt::QueuedConnection);
+            break;
+        }
+        case GST_MESSAGE_WARNING: {
+            GError *err = nullptr;
+            gst_message_parse_warning(msg, &err, nullptr);
+            qCWarning(lcAudio) << "GStreamer warning:" << takeError(err);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+};
+
+GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent) {}
+
+GstPlaybin::~GstPlaybin()
+{
+    close();
+}
+
+void GstPlaybin::open(const QString &path)
+{
+    close();
+    ensureInitialized();
+
+    GError *err = nullptr;
+    gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &err);
+    if (!uri)
+        throw EMCIDeviceError(takeError(err));
+
+    GstElement *sink = makeAudioSink();
+    GstElement *pipeline = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline) {
+        g_free(uri);
+        gst_object_unref(gst_object_ref_sink(sink));
+        throw EMCIDeviceError(QStringLiteral("The GStreamer element playbin is not installed."));
+    }
+    gst_object_ref_sink(pipeline);
+    g_object_set(pipeline, "uri", uri, "audio-sink", sink, "flags",
+                 kPlayFlagAudio | kPlayFlagSoftVolume, "volume", m_volume, nullptr);
+    g_free(uri);
+    GstBus *bus = gst_element_get_bus(pipeline);
+
+    // Preroll synchronously, so that a file that cannot be played fails here.
+    QString failure;
+    const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    if (ret == GST_STATE_CHANGE_FAILURE) {
+        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+        failure = msg ? errorText(msg) : QString();
+        if (msg)
+            gst_message_unref(msg);
+        if (failure.isEmpty())
+            failure = QStringLiteral("The file could not be opened for playing.");
+    } else if (ret == GST_STATE_CHANGE_ASYNC) {
+        GstMessage *msg =
+            gst_bus_timed_pop_filtered(bus, kPrerollTimeoutMs * GST_MSECOND,
+                                       GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+        if (!msg)
+            failure = QStringLiteral("The file did not become ready to play within %1 seconds.")
+                          .arg(kPrerollTimeoutMs / 1000);
+        else if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR)
+            failure = errorText(msg);
+        if (msg)
+            gst_message_unref(msg);
+    }
+    if (!failure.isEmpty()) {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(bus);
+        gst_object_unref(pipeline);
+        throw EMCIDeviceError(failure);
+    }
+
+    m_pipeline = pipeline;
+    m_bus = bus;
+    m_seekCount = 0;
+    auto *context = new BusContext{this, m_generation.load()};
+    gst_bus_set_sync_handler(bus, &BusContext::onSync, context,
+                             [](gpointer p) { delete static_cast<BusContext *>(p); });
+    // Whatever was posted before the handler took over (an error right after
+    // preroll, say) must not be lost.
+    while (GstMessage *msg = gst_bus_pop(bus)) {
+        context->handle(msg);
+        gst_message_unref(msg);
+    }
+}
+
+void GstPlaybin::close()
+{
+    if (!m_pipeline)
+        return;
+    ++m_generation;
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
+    gst_object_unref(m_bus);
+    gst_object_unref(m_pipeline);
+    m_bus = nullptr;
+    m_pipeline = nullptr;
+}
+
+bool GstPlaybin::play()
+{
+    return m_pipeline &&
+           gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+bool GstPlaybin::pause()
+{
+    return m_pipeline &&
+           gst_element_set_state(m_pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
+}
+
+bool GstPlaybin::seek(int64_t ms)
+{
+    if (!pause())
+        return false;
+    const bool ok = gst_element_seek_simple(
+        m_pipeline, GST_FORMAT_TIME, GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+        ms * GST_MSECOND);
+    // An end reached before this point belongs to the old position.
+    ++m_seekCount;
+    // Wait on the element, not the bus: the bus may still hold the ASYNC_DONE of
+    // the pause, after which a position query would fail.
+    gst_element_get_state(m_pipeline, nullptr, nullptr, kSettleTimeout);
+    return ok;
+}
+
+int64_t GstPlaybin::positionMs() const
+{
+    gint64 ns = 0;
+    if (!m_pipeline || !gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+        return -1;
+    return ns / GST_MSECOND;
+}
+
+int64_t GstPlaybin::durationMs() const
+{
+    gint64 ns = 0;
+    if (!m_pipeline || !gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+        return -1;
+    return ns / GST_MSECOND;
+}
+
+void GstPlaybin::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_pipeline)
+        g_object_set(m_pipeline, "volume", volume, nullptr);
+}
+
+void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
+{
+    if (m_pipeline && generation == m_generation && seekCount == m_seekCount)
+        emit endOfStream();
+}
+
+void GstPlaybin::deliverError(uint64_t generation, const QString &message)
+{
+    if (m_pipeline && generation == m_generation)
+        emit failed(message);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstBus GstBus;
+
+// One playbin for audio files: the GStreamer side of TMediaPlayer. The pipeline
+// exists between open() and close(); open() leaves it prerolled in PAUSED.
+// Signals are delivered on the thread this object lives in (the Qt thread),
+// never from GStreamer's streaming threads, and never for a pipeline that has
+// since been closed or for an end reached before the latest seek.
+class GstPlaybin : public QObject
+{
+    Q_OBJECT
+public:
+    // How long open() waits for the file to preroll or fail.
+    static constexpr int kPrerollTimeoutMs = 5000;
+
+    explicit GstPlaybin(QObject *parent = nullptr);
+    ~GstPlaybin() override;
+
+    // Closes any pipeline, builds one for the local file `path` playing through
+    // the output (autoaudiosink, or DAWNLARK_AUDIO_SINK parsed as a bin) at the
+    // volume last set, and waits for preroll. Throws EMCIDeviceError with
+    // GStreamer's text and leaves nothing open on failure.
+    void open(const QString &path);
+    // Tears the pipeline down (NULL state); nothing once closed.
+    void close();
+    bool isOpen() const { return m_pipeline != nullptr; }
+
+    // PLAYING; false when GStreamer refuses the change.
+    bool play();
+    // PAUSED, without waiting for the sink to settle; false when refused.
+    bool pause();
+    // Pauses, flush-seeks to ms and waits until the new position has prerolled;
+    // false when the seek is refused.
+    bool seek(int64_t ms);
+
+    // Milliseconds; -1 when GStreamer cannot tell (yet).
+    int64_t positionMs() const;
+    int64_t durationMs() const;
+
+    // Linear gain (1.0 unchanged) for this and every later pipeline of this object.
+    void setVolume(double volume);
+
+signals:
+    // The stream has played to its end.
+    void endOfStream();
+    // A streaming error after open(): GStreamer's message text.
+    void failed(const QString &message);
+
+private:
+    struct BusContext;
+    friend struct BusContext;
+    void deliverEnd(uint64_t generation, uint64_t seekCount);
+    void deliverError(uint64_t generation, const QString &message);
+
+    GstElement *m_pipeline = nullptr;
+    GstBus *m_bus = nullptr;
+    double m_volume = 1.0;
+    std::atomic<uint64_t> m_generation{0};
+    std::atomic<uint64_t> m_seekCount{0};
+};

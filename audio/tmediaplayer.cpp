@@ -1,0 +1,270 @@
+#include "audio/tmediaplayer.h"
+
+#include "audio/gstplaybin.h"
+#include "common/errors.h"
+#include "common/logging.h"
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+std::mutex g_volumeLock;
+uint32_t g_volumeWord = 0xFFFFFFFF;
+std::vector<GstPlaybin *> g_playbins;
+
+double gainOf(uint32_t word)
+{
+    return std::max(word & 0xFFFF, word >> 16) / 65535.0;
+}
+
+int32_t toInt32(int64_t ms)
+{
+    return int32_t(std::clamp<int64_t>(ms, 0, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+struct TMediaPlayer::Private
+{
+    GstPlaybin playbin;
+    int mode = mpStopped; // meaningful while open
+    bool atEnd = false;
+    // GStreamer failed while playing: the pipeline will not play again.
+    bool broken = false;
+    QString lastError;
+    int32_t length = 0;
+    mutable int32_t lastPosition = 0;
+
+    Private()
+    {
+        std::lock_guard lock(g_volumeLock);
+        playbin.setVolume(gainOf(g_volumeWord));
+        g_playbins.push_back(&playbin);
+    }
+    ~Private()
+    {
+        std::lock_guard lock(g_volumeLock);
+        std::erase(g_playbins, &playbin);
+    }
+};
+
+TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
+{
+    connect(&d->playbin, &GstPlaybin::endOfStream, this, [this] {
+        const bool wasPlaying = d->mode == mpPlaying;
+        d->mode = mpStopped;
+        d->atEnd = true;
+        d->playbin.pause();
+        if (wasPlaying) {
+            NotifyValue = nvSuccessful;
+            emit OnNotify();
+        }
+    });
+    connect(&d->playbin, &GstPlaybin::failed, this, [this](const QString &message) {
+        qCWarning(lcAudio) << "playback of" << FileName << "failed:" << message;
+        const bool wasPlaying = d->mode == mpPlaying;
+        d->lastError = message;
+        d->mode = mpStopped;
+        d->broken = true;
+        if (wasPlaying) {
+            NotifyValue = nvFailure;
+            emit OnNotify();
+        }
+    });
+}
+
+TMediaPlayer::~TMediaPlayer()
+{
+    Close();
+}
+
+static void requireOpen(const GstPlaybin &playbin)
+{
+    if (!playbin.isOpen())
+        throw EMCIDeviceError(QStringLiteral("No MCI device open"));
+}
+
+void TMediaPlayer::Open()
+{
+    Close();
+    d->lastError.clear();
+    if (FileName.isEmpty()) {
+        d->lastError = QStringLiteral("No file name given.");
+        throw EMCIDeviceError(d->lastError);
+    }
+    try {
+        d->playbin.open(FileName);
+    } catch (const EMCIDeviceError &e) {
+        d->lastError = e.message();
+        qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
+        throw;
+    }
+    d->mode = mpStopped;
+    d->atEnd = false;
+    d->broken = false;
+    d->lastPosition = 0;
+    d->length = toInt32(std::max<int64_t>(d->playbin.durationMs(), 0));
+}
+
+void TMediaPlayer::Close()
+{
+    if (!d->playbin.isOpen())
+        return;
+    d->playbin.close();
+    d->lastError.clear();
+    d->atEnd = false;
+    d->broken = false;
+    d->length = 0;
+    d->lastPosition = 0;
+}
+
+void TMediaPlayer::Play()
+{
+    requireOpen(d->playbin);
+    if (d->broken)
+        return; // the error that broke it stays in ErrorMessage
+    if (AutoRewind && (d->atEnd || (Length() > 0 && Position() >= Length()))) {
+        d->playbin.seek(0);
+        d->lastPosition = 0;
+    }
+    if (!d->playbin.play()) {
+        d->lastError = QStringLiteral("The device refused to play.");
+        return;
+    }
+    d->lastError.clear();
+    d->atEnd = false;
+    d->mode = mpPlaying;
+}
+
+void TMediaPlayer::Stop()
+{
+    requireOpen(d->playbin);
+    if (d->mode == mpPlaying && !d->playbin.pause()) {
+        d->lastError = QStringLiteral("The device refused to stop.");
+        return;
+    }
+    d->lastError.clear();
+    d->mode = mpStopped;
+}
+
+void TMediaPlayer::Pause()
+{
+    requireOpen(d->playbin);
+    if (d->mode == mpPlaying)
+        PauseOnly();
+    else if (d->mode == mpPaused)
+        Resume();
+}
+
+void TMediaPlayer::PauseOnly()
+{
+    requireOpen(d->playbin);
+    if (d->mode != mpPlaying)
+        return;
+    if (!d->playbin.pause()) {
+        d->lastError = QStringLiteral("The device refused to pause.");
+        return;
+    }
+    d->lastError.clear();
+    d->mode = mpPaused;
+}
+
+void TMediaPlayer::Resume()
+{
+    requireOpen(d->playbin);
+    if (d->mode == mpPlaying)
+        return;
+    if (d->mode == mpPaused && d->playbin.play()) {
+        d->lastError.clear();
+        d->mode = mpPlaying;
+        return;
+    }
+    Play();
+}
+
+void TMediaPlayer::Seek(int32_t ms)
+{
+    requireOpen(d->playbin);
+    const int32_t length = Length();
+    const int32_t to = std::clamp(ms, 0, std::max(length, 0));
+    d->mode = mpStopped;
+    if (d->broken)
+        return;
+    if (!d->playbin.seek(to)) {
+        d->lastError = QStringLiteral("The device cannot move to %1 ms.").arg(to);
+        return;
+    }
+    d->lastError.clear();
+    d->lastPosition = to;
+    // Prerolled at the very end, the sinks post no end until played: mark it here.
+    d->atEnd = length > 0 && to >= length;
+}
+
+void TMediaPlayer::Rewind()
+{
+    requireOpen(d->playbin);
+    d->mode = mpStopped;
+    if (d->broken)
+        return;
+    d->playbin.seek(0);
+    d->lastPosition = 0;
+    d->atEnd = false;
+}
+
+bool TMediaPlayer::Opened() const
+{
+    return d->playbin.isOpen();
+}
+
+int32_t TMediaPlayer::Position() const
+{
+    if (!d->playbin.isOpen())
+        return 0;
+    if (d->atEnd)
+        return Length();
+    const int64_t ms = d->playbin.positionMs();
+    if (ms >= 0)
+        d->lastPosition = toInt32(ms);
+    return d->length > 0 ? std::min(d->lastPosition, d->length) : d->lastPosition;
+}
+
+int32_t TMediaPlayer::Length() const
+{
+    requireOpen(d->playbin);
+    // Some streams only learn their length while playing (a VBR MP3 without a header).
+    const int64_t ms = d->playbin.durationMs();
+    if (ms >= 0)
+        d->length = toInt32(ms);
+    return d->length;
+}
+
+int TMediaPlayer::Mode() const
+{
+    return d->playbin.isOpen() ? d->mode : mpNotReady;
+}
+
+QString TMediaPlayer::ErrorMessage() const
+{
+    return d->lastError.isEmpty() ? QStringLiteral("Unknown error code") : d->lastError;
+}
+
+namespace MasterVolume {
+
+uint32_t Get()
+{
+    std::lock_guard lock(g_volumeLock);
+    return g_volumeWord;
+}
+
+void Set(uint32_t word)
+{
+    std::lock_guard lock(g_volumeLock);
+    g_volumeWord = word;
+    for (GstPlaybin *playbin : g_playbins)
+        playbin->setVolume(gainOf(word));
+}
+
+} // namespace MasterVolume
