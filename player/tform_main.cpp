@@ -1,15 +1,20 @@
 #include "player/tform_main.h"
 
+#include "actions/tautoclosetiming.h"
+#include "actions/tautoplayrun.h"
+#include "actions/tpoweractions.h"
 #include "audio/tmediaplayer.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
@@ -33,25 +38,17 @@
 #include <QTimer>
 #include <QUrl>
 
-#if __has_include("data/skinstore.h")
-#include "data/skinstore.h"
-#define DAWNLARK_HAVE_SKINSTORE 1
-#endif
-
 namespace {
 const QString kNoTrack = QStringLiteral("No MP3 Playing...");
 const QString kNormalFace = QStringLiteral("maincopy.bmp");
 const QString kSmallFace = QStringLiteral("maincopyMin.bmp");
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
-const QString kPlaySection = QStringLiteral("play");
-const QString kKeyRando = QStringLiteral("rando");
-const QString kKeyLoop = QStringLiteral("loop");
 constexpr TColor kWindowMask = 0x006600;
 constexpr TColor kButtonMask = 0xF0F0F0;
 
 QString settingsPath()
 {
-    return besideExe(QStringLiteral("auto.ini"));
+    return besideExe(SettingsKeys::kFileName);
 }
 
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
@@ -120,14 +117,17 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     FormCreate();
 }
 
-TForm_main::~TForm_main() = default;
+TForm_main::~TForm_main()
+{
+    // The schedules refer to the playlist window, which goes first.
+    delete m_autoPlayRun;
+    delete m_autoCloseTiming;
+}
 
 void TForm_main::buildControls()
 {
     SkinEngine1 = new TSkinEngine(this);
-#ifdef DAWNLARK_HAVE_SKINSTORE
     loadDeliveredSkin(*SkinEngine1);
-#endif
 
     skinform = new TSkinForm(this);
     skinform->setObjectName(QStringLiteral("skinform"));
@@ -295,6 +295,10 @@ void TForm_main::buildTimers()
 void TForm_main::attachFormList(TForm_list *formList)
 {
     m_list = formList;
+    m_power = std::make_unique<TPowerActions>();
+    m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
+    m_autoPlayRun =
+        new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
 }
 
 void TForm_main::setFileChooser(FileChooser chooser)
@@ -344,12 +348,11 @@ void TForm_main::FormCreate()
 {
     {
         const TIniFile ini(settingsPath());
-        const bool shuffle =
-            ini.ReadString(kPlaySection, kKeyRando, QStringLiteral("0")) == QLatin1String("1");
+        using namespace SettingsKeys;
+        const bool shuffle = ini.ReadString(kPlay, kRando.name, kRando.defaultValue) == kOn;
         N9->setChecked(shuffle);
         Botton_Rad->SetChecked(shuffle);
-        const bool loop =
-            ini.ReadString(kPlaySection, kKeyLoop, QStringLiteral("0")) == QLatin1String("1");
+        const bool loop = ini.ReadString(kPlay, kLoop.name, kLoop.defaultValue) == kOn;
         Botton_CH->SetChecked(loop);
         N8->setChecked(loop);
     }
@@ -562,7 +565,7 @@ void TForm_main::N5Click()
 void TForm_main::writePlayMode(const QString &key, bool on)
 {
     TIniFile(settingsPath())
-        .WriteString(kPlaySection, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+        .WriteString(SettingsKeys::kPlay, key, on ? SettingsKeys::kOn : SettingsKeys::kOff);
 }
 
 void TForm_main::N8Click()
@@ -570,13 +573,13 @@ void TForm_main::N8Click()
     const bool on = !N8->isChecked();
     Botton_CH->SetChecked(on);
     N8->setChecked(on);
-    writePlayMode(kKeyLoop, on);
+    writePlayMode(SettingsKeys::kLoop.name, on);
 }
 
 void TForm_main::Botton_CHClick()
 {
     N8->setChecked(Botton_CH->Checked());
-    writePlayMode(kKeyLoop, Botton_CH->Checked());
+    writePlayMode(SettingsKeys::kLoop.name, Botton_CH->Checked());
 }
 
 void TForm_main::N9Click()
@@ -584,7 +587,7 @@ void TForm_main::N9Click()
     const bool on = !N9->isChecked();
     N9->setChecked(on);
     Botton_Rad->SetChecked(on);
-    writePlayMode(kKeyRando, on);
+    writePlayMode(SettingsKeys::kRando.name, on);
 }
 
 void TForm_main::Botton_RadClick()
@@ -593,7 +596,7 @@ void TForm_main::Botton_RadClick()
     N9->setChecked(on);
     if (on)
         list().RefillShufflePool();
-    writePlayMode(kKeyRando, on);
+    writePlayMode(SettingsKeys::kRando.name, on);
 }
 
 int TForm_main::shuffle_pick()

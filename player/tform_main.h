@@ -7,12 +7,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class TAutoCloseTiming;
+class TAutoPlayRun;
 class TForm_list;
+class TPowerActions;
 class TMediaPlayer;
 class TSkinButton;
 class TSkinCheckBox;
@@ -41,6 +45,7 @@ public:
     explicit TForm_main(const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm_main() override;
 
+    // Also attaches the Auto Play run (Timer3/4/5) and the Auto Close timing.
     void attachFormList(TForm_list *formList);
     TForm_list *formList() const { return m_list; }
 
@@ -191,6 +196,9 @@ private:
     TForm_list &list() const;
 
     TForm_list *m_list = nullptr;
+    std::unique_ptr<TPowerActions> m_power;
+    TAutoCloseTiming *m_autoCloseTiming = nullptr;
+    TAutoPlayRun *m_autoPlayRun = nullptr;
     FileChooser m_chooser;
     QStringList m_arguments;
     ShuffleDraw m_draw;

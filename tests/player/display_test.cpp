@@ -1,0 +1,92 @@
+#include "mainwindow_fixture.h"
+
+#include "player/tstriplabel.h"
+#include "skin/tskinbutton.h"
+#include "skin/tskinform.h"
+#include "skin/tskinimagetext.h"
+#include "skin/tskinslider.h"
+
+#include <QAction>
+#include <QTimer>
+
+TEST_F(MainWindowTest, StatusPollShowsPositionAndProgress)
+{
+    writeListIni({longFile(200)});
+    start();
+    TForm_main &w = main();
+    click(w.Button_play);
+    device().Seek(50000);
+    device().Play();
+    w.show_ztTimer();
+    EXPECT_EQ(w.view_zt->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.filebar->Position(), 250);
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("00:50"));
+}
+
+TEST_F(MainWindowTest, TitleStripReentersFromTheRightAfterLeavingTheLeft)
+{
+    start();
+    TForm_main &w = main();
+    ASSERT_EQ(w.messages_window->width(), 190);
+    w.message_word->resize(85, w.message_word->height());
+    w.message_word->setLeft(0);
+    for (int tick = 1; tick <= 85; ++tick)
+        w.Timer1Timer();
+    EXPECT_EQ(w.message_word->left(), -85);
+    w.Timer1Timer(); // the 86th
+    EXPECT_EQ(w.message_word->left(), 190);
+    w.Timer1Timer();
+    EXPECT_EQ(w.message_word->left(), 189);
+}
+
+TEST_F(MainWindowTest, TitleStripRendersItsCaptionOncePerChange)
+{
+    start();
+    TStripLabel *label = main().message_word;
+    const int renders = label->renderCount();
+    for (int tick = 0; tick < 500; ++tick)
+        main().Timer1Timer();
+    label->setCaption(label->caption());
+    EXPECT_EQ(label->renderCount(), renders);
+    label->setCaption(QStringLiteral("1. Another caption"));
+    EXPECT_EQ(label->renderCount(), renders + 1);
+    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->caption()));
+    // A new caption keeps the scrolled place.
+    const int left = label->left();
+    label->setCaption(QStringLiteral("2. Yet another"));
+    EXPECT_EQ(label->left(), left);
+}
+
+TEST_F(MainWindowTest, SwitchModeGoesSmallAtTheTopRightAndBackInPlace)
+{
+    start();
+    TForm_main &w = main();
+    w.setScreenWidthSource([] { return 1024; });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.message_word->setLeft(-40);
+
+    w.N26->trigger();
+    EXPECT_EQ(w.skinform->GraphicName(), QStringLiteral("maincopyMin.bmp"));
+    EXPECT_EQ(w.pos(), QPoint(534, 0));
+    EXPECT_EQ(w.size(), QSize(340, 30));
+    EXPECT_TRUE(w.N20->isChecked());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.message_word->left(), 0);
+    EXPECT_EQ(w.Button_play->pos(), QPoint(24, 5));
+    EXPECT_EQ(w.Botton_exit->pos(), QPoint(322, 8));
+    EXPECT_EQ(w.messages_window->geometry().topLeft(), QPoint(143, 6));
+    EXPECT_EQ(w.messages_window->width(), 66);
+
+    click(w.other); // the button does the same, back to normal
+    EXPECT_EQ(w.skinform->GraphicName(), QStringLiteral("maincopy.bmp"));
+    EXPECT_EQ(w.pos(), QPoint(534, 0));
+    EXPECT_EQ(w.size(), QSize(340, 59));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.Button_play->pos(), QPoint(25, 32));
+    EXPECT_EQ(w.messages_window->geometry(), QRect(142, 32, 190, w.messages_window->height()));
+
+    // A double click on the face switches too.
+    QTest::mouseDClick(w.skinform, Qt::LeftButton, {}, QPoint(60, 8));
+    EXPECT_EQ(w.skinform->GraphicName(), QStringLiteral("maincopyMin.bmp"));
+}

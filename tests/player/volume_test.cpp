@@ -1,0 +1,157 @@
+#include "mainwindow_fixture.h"
+
+#include "skin/tskinbutton.h"
+#include "skin/tskincheckbox.h"
+#include "skin/tskinimagetext.h"
+#include "skin/tskinslider.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+} // namespace
+
+TEST_F(MainWindowTest, VolumeUpAndDownStopAtTheEndsAndLeaveTheDisplays)
+{
+    start();
+    TForm_main &w = main();
+    w.setTitleStrip(QStringLiteral("1. Song"));
+    const struct
+    {
+        int from;
+        QAction *TForm_main::*item;
+        int to;
+        uint32_t word;
+    } cases[] = {
+        {198, &TForm_main::N11, 200, 0xC800C800u},
+        {200, &TForm_main::N11, 200, 0x12341234u}, // at the top: nothing is written
+        {3, &TForm_main::N12, 0, 0u},
+        {0, &TForm_main::N12, 0, 0x12341234u},
+        {100, &TForm_main::N12, 95, TForm_main::volumeWord(95)},
+    };
+    for (const auto &c : cases) {
+        w.vol->SetPosition(c.from);
+        w.show_time->SetText(QStringLiteral("01:23"));
+        MasterVolume::Set(0x12341234u);
+        (w.*c.item)->trigger();
+        EXPECT_EQ(w.vol->Position(), c.to) << c.from;
+        EXPECT_EQ(MasterVolume::Get(), c.word) << c.from;
+        EXPECT_EQ(w.show_time->Text(), QStringLiteral("01:23")) << c.from;
+        EXPECT_EQ(w.titleStrip(), QStringLiteral("1. Song"));
+        EXPECT_EQ(w.savedDisplayText(), QStringLiteral("1. Song"));
+    }
+}
+
+TEST_F(MainWindowTest, DraggingTheVolumeShowsTheLevelThenTheTimeComesBack)
+{
+    start();
+    TForm_main &w = main();
+    w.vol->SetPosition(0);
+    w.show_time->SetText(QStringLiteral("00:07"));
+    const QPoint thumb = w.vol->ThumbRect().center();
+    sendMouse(w.vol, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    EXPECT_TRUE(w.sliderHeld());
+    sendMouse(w.vol, QEvent::MouseMove, thumb + QPoint(25, 0), Qt::LeftButton);
+    EXPECT_EQ(w.vol->Position(), 102);
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(102));
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("51"));
+    // The status poll leaves the display alone while the slider is held.
+    sendMouse(w.vol, QEvent::MouseButtonRelease, thumb + QPoint(25, 0), Qt::NoButton);
+    EXPECT_FALSE(w.sliderHeld());
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("00:07"));
+    // Set from code, the level shows the same way: 101 is 50.
+    w.vol->SetPosition(101);
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("50"));
+}
+
+TEST_F(MainWindowTest, MuteByBoxAndMenuStayInStepAndALevelChangeIsHeard)
+{
+    start();
+    TForm_main &w = main();
+    w.vol->SetPosition(100);
+
+    click(w.checkvol);
+    EXPECT_TRUE(w.checkvol->Checked());
+    EXPECT_TRUE(w.N13->isChecked());
+    EXPECT_EQ(MasterVolume::Get(), 0u);
+
+    w.N11->trigger(); // heard again at the new level, the marks stay
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    EXPECT_TRUE(w.checkvol->Checked());
+    EXPECT_TRUE(w.N13->isChecked());
+
+    click(w.checkvol);
+    EXPECT_FALSE(w.checkvol->Checked());
+    EXPECT_FALSE(w.N13->isChecked());
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+
+    w.N13->trigger();
+    EXPECT_TRUE(w.N13->isChecked());
+    EXPECT_TRUE(w.checkvol->Checked());
+    EXPECT_EQ(MasterVolume::Get(), 0u);
+    click(w.checkvol);
+    EXPECT_FALSE(w.N13->isChecked());
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    w.N13->trigger();
+    w.N13->trigger();
+    EXPECT_FALSE(w.checkvol->Checked());
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+}
+
+TEST_F(MainWindowTest, ReleasingTheBarSeeksAndPlaysOn)
+{
+    writeListIni({longFile(240)});
+    start();
+    TForm_main &w = main();
+    click(w.Button_play);
+    ASSERT_EQ(device().Length(), 240000);
+    click(w.Button_puase); // a paused file plays after the release
+    ASSERT_EQ(device().Mode(), TMediaPlayer::mpPaused);
+
+    const QPoint at(w.filebar->width() / 2, w.filebar->height() / 2);
+    sendMouse(w.filebar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    EXPECT_TRUE(w.sliderHeld());
+    EXPECT_FALSE(w.show_zt->isActive());
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpStopped);
+    w.filebar->SetPosition(500);
+    sendMouse(w.filebar, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_FALSE(w.sliderHeld());
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("02:00"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_GE(device().Position(), 120000);
+    EXPECT_LT(device().Position(), 121000);
+    EXPECT_TRUE(w.show_zt->isActive());
+
+    // Each move while held seeks to the bar's place.
+    sendMouse(w.filebar, QEvent::MouseButtonPress, w.filebar->ThumbRect().center(), Qt::LeftButton);
+    w.filebar->SetPosition(250);
+    w.filebarMouseMove();
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("01:00"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpStopped);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+}
+
+TEST_F(MainWindowTest, TheBarDoesNothingOnAnEmptyPlaylistAndFailsWithoutAFile)
+{
+    start();
+    TForm_main &w = main();
+    click(w.filebar);
+    EXPECT_FALSE(w.sliderHeld());
+    EXPECT_TRUE(m_errors.isEmpty());
+
+    m_list.reset();
+    m_main.reset();
+    writeListIni({shortFile(0)});
+    start();
+    click(main().filebar); // entries, but nothing open
+    EXPECT_EQ(m_errors, (QStringList{QStringLiteral("No MCI device open"),
+                                     QStringLiteral("No MCI device open")}));
+    EXPECT_FALSE(main().sliderHeld());
+    EXPECT_FALSE(main().show_zt->isActive());
+}
