@@ -32,25 +32,32 @@ QString wantsLink()
            QLatin1String(TServiceInstaller::kUnitName);
 }
 
-// One word of a systemd command line: backslashes and quotes escaped, "%" and "$"
-// doubled so that they are neither specifiers nor variables, quoted when it holds
-// anything that would split or escape it.
+// The program word of a systemd command line: "%" doubled so that it is no
+// specifier (variables are not expanded in this word, so "$" stays), quoted when
+// it holds blanks. systemd takes no quotes, backslashes or control characters in
+// it at all; unitText() refuses those.
 QString execWord(const QString &path)
 {
     QString word;
     bool quote = false;
     for (const QChar c : path) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
-            word += QLatin1Char('\\');
-            quote = true;
-        } else if (c == QLatin1Char('%') || c == QLatin1Char('$')) {
+        if (c == QLatin1Char('%'))
             word += c;
-        } else if (c.isSpace() || c == QLatin1Char('\'') || c == QLatin1Char(';')) {
+        else if (c.isSpace() || c == QLatin1Char(';'))
             quote = true;
-        }
         word += c;
     }
     return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
+}
+
+bool fitsSystemd(const QString &path)
+{
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('"') ||
+            c == QLatin1Char('\'') || c == QLatin1Char('\\'))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -69,12 +76,11 @@ QString TServiceInstaller::unitFolder()
 
 QString TServiceInstaller::unitText(const QString &executable)
 {
-    for (const QChar c : executable) {
-        if (c.category() == QChar::Other_Control)
-            throw EDawnlarkError(
-                QStringLiteral("The path of the program holds a control character: %1")
-                    .arg(executable.toHtmlEscaped()));
-    }
+    if (!fitsSystemd(executable))
+        throw EDawnlarkError(QStringLiteral("The path of the program holds a quote, a backslash "
+                                            "or a control character, which systemd does not "
+                                            "accept: %1")
+                                 .arg(executable));
     if (!QDir::isAbsolutePath(executable))
         throw EDawnlarkError(
             QStringLiteral("The path of the program is not absolute: %1").arg(executable));

@@ -1,0 +1,174 @@
+#include "common/errors.h"
+#include "service/tserviceinstaller.h"
+#include "systemdmock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// "Dawnlark -install" and "-uninstall" as the user runs them, into a temporary
+// home, from a folder whose name needs quoting in a unit file.
+namespace {
+
+struct Result
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class Install : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(programDir));
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("DAWNLARK_BIN_DIR") + QStringLiteral("/Dawnlark"), program));
+    }
+
+    // Runs the installer with the session bus at busAddress (none: a bus nobody
+    // listens on), without a display.
+    Result run(const QStringList &args, const QString &busAddress = QString())
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment(busAddress));
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(10000));
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    QProcessEnvironment environment(const QString &busAddress = QString()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *drop : {"DISPLAY", "WAYLAND_DISPLAY", "JOURNAL_STREAM"})
+            env.remove(QLatin1String(drop));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   busAddress.isEmpty()
+                       ? QStringLiteral("unix:path=") + home.filePath(QStringLiteral("nobus"))
+                       : busAddress);
+        return env;
+    }
+
+    QString unitFile() const
+    {
+        return configHome + QStringLiteral("/systemd/user/dawnlark.service");
+    }
+    QString wantsLink() const
+    {
+        return configHome + QStringLiteral("/systemd/user/default.target.wants/dawnlark.service");
+    }
+
+    QTemporaryDir home;
+    QString configHome = home.filePath(QStringLiteral("config"));
+    QString programDir = home.filePath(QStringLiteral("Dawn lark 100% $HOME"));
+    QString program = programDir + QStringLiteral("/Dawnlark");
+};
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST_F(Install, WithoutManagerWritesUnitAndLinkAndUninstalls)
+{
+    const Result installed = run({QStringLiteral("/INSTALL"), QStringLiteral("/SILENT")});
+    EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+    EXPECT_EQ(installed.out, QString()); // silent
+
+    const QString unit = readAll(unitFile());
+    EXPECT_TRUE(unit.contains(QLatin1String("\nDescription=Dawnlark Task\n")));
+    EXPECT_TRUE(unit.contains(QLatin1String("\nType=notify\n")));
+    EXPECT_TRUE(unit.contains(QLatin1String("\nWantedBy=default.target\n")));
+    EXPECT_TRUE(unit.contains(
+        QStringLiteral("\nExecStart=\"%1/Dawn lark 100%% $HOME/Dawnlark\"\n").arg(home.path())))
+        << unit.toStdString();
+    EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
+
+    // systemd itself reads it back; it only warns about what it dislikes.
+    QProcess verify;
+    verify.setProcessEnvironment(environment());
+    verify.start(QStringLiteral("systemd-analyze"),
+                 {QStringLiteral("--user"), QStringLiteral("verify"), QStringLiteral("--man=no"),
+                  unitFile()});
+    ASSERT_TRUE(verify.waitForFinished(20000));
+    EXPECT_EQ(verify.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+
+    const Result removed = run({QStringLiteral("-Uninstall")});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_EQ(removed.out.trimmed(), QStringLiteral("Service uninstalled successfully"));
+    EXPECT_FALSE(QFileInfo::exists(unitFile()));
+    EXPECT_FALSE(QFileInfo(wantsLink()).isSymLink());
+
+    const Result again = run({QStringLiteral("-uninstall")});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains(QRegularExpression(
+        QStringLiteral("^Service \"Dawnlark Task\" failed to uninstall with error: \".+\"$"),
+        QRegularExpression::MultilineOption)))
+        << again.err.toStdString();
+}
+
+TEST_F(Install, ThroughTheUserManager)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addManagerMethod("EnableUnitFiles", "asbb", "ba(sss)", "ret = (True, [])");
+    manager.addManagerMethod("DisableUnitFiles", "asb", "a(sss)", "ret = []");
+    manager.addManagerMethod("Reload", "", "", "");
+
+    const Result installed = run({QStringLiteral("-install")}, manager.address());
+    EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+    EXPECT_EQ(installed.out.trimmed(), QStringLiteral("Service installed successfully"));
+    EXPECT_EQ(installed.err, QString());
+    EXPECT_TRUE(QFileInfo::exists(unitFile()));
+    EXPECT_FALSE(QFileInfo(wantsLink()).isSymLink()); // the manager's business
+
+    const Result removed =
+        run({QStringLiteral("-uninstall"), QStringLiteral("-silent")}, manager.address());
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_EQ(removed.out, QString());
+    EXPECT_FALSE(QFileInfo::exists(unitFile()));
+
+    EXPECT_EQ(manager.calls(),
+              (QStringList{QStringLiteral("EnableUnitFiles [\"dawnlark.service\"] False True"),
+                           QStringLiteral("Reload"),
+                           QStringLiteral("DisableUnitFiles [\"dawnlark.service\"] False"),
+                           QStringLiteral("Reload")}));
+}
+
+TEST_F(Install, RefusalIsReported)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addManagerMethod("EnableUnitFiles", "asbb", "ba(sss)",
+                             "raise dbus.exceptions.DBusException('Access denied', "
+                             "name='org.freedesktop.DBus.Error.AccessDenied')");
+    const Result r =
+        run({QStringLiteral("-install"), QStringLiteral("-silent")}, manager.address());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err.trimmed(),
+              QStringLiteral("Service \"Dawnlark Task\" failed to install with error: \"Access "
+                             "denied\""));
+}
+
+TEST(UnitText, RefusesPathsSystemdCannotTake)
+{
+    EXPECT_TRUE(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"))
+                    .contains(QLatin1String("\nExecStart=/opt/dawnlark/Dawnlark\n")));
+    for (const char *bad : {"/opt/x\n[Service]\nExecStartPre=/bin/rm/Dawnlark",
+                            "/opt/it's/Dawnlark", "/opt/a\\b/Dawnlark", "relative/Dawnlark"}) {
+        EXPECT_THROW(TServiceInstaller::unitText(QString::fromLatin1(bad)), EDawnlarkError) << bad;
+    }
+}
+
+} // namespace
