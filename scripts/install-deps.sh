@@ -18,6 +18,8 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick
     dbus dbus-x11 python3-dbusmock libcap2-bin
     pulseaudio pulseaudio-utils procps psmisc
+    # tests of the wake service: time zones, the unit checker, setpriv
+    tzdata systemd util-linux
 )
 
 missing=()
