@@ -119,16 +119,16 @@ void TSkinCheckBox::Toggle()
 
 void TSkinCheckBox::paintFace(QImage &face)
 {
-    m_indicatorRect = indicatorPlace();
+    const QRect place = indicatorPlace();
     if (!m_graphic.isNull()) {
-        m_indicator = QImage(m_indicatorRect.size(), QImage::Format_RGB32);
+        m_indicator = QImage(place.size(), QImage::Format_RGB32);
         m_indicator.fill(Qt::black);
         const int frameWidth = m_clipRect.Width() / 6;
         MaskedCopy(m_indicator, QPoint(0, 0), m_graphic,
                    QRect(m_clipRect.Left() + FrameIndex() * frameWidth, m_clipRect.Top(),
                          frameWidth, m_clipRect.Height()),
                    clNone);
-        MaskedCopy(face, m_indicatorRect.topLeft(), m_indicator, m_indicator.rect(), m_maskColor);
+        MaskedCopy(face, place.topLeft(), m_indicator, m_indicator.rect(), m_maskColor);
     }
     if (m_caption.isEmpty())
         return;
@@ -136,7 +136,7 @@ void TSkinCheckBox::paintFace(QImage &face)
     painter.setFont(font());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect text = rect().adjusted(m_indicatorRect.width() + m_spacing, 0, 0, 0);
+    const QRect text = rect().adjusted(place.width() + m_spacing, 0, 0, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
 }
 

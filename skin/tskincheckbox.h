@@ -46,8 +46,9 @@ public:
 
     bool HasGraphic() const { return !m_graphic.isNull(); }
     int FrameIndex() const;
-    // Where the indicator was last drawn (empty without a graphic).
-    QRect IndicatorRect() const { return m_indicatorRect; }
+    // Where the indicator is drawn: the left edge, vertically centred (empty
+    // without a graphic).
+    QRect IndicatorRect() const { return indicatorPlace(); }
     bool HitTest(int x, int y) const;
     // unchecked -> grayed (AllowGrayed) or checked; checked -> unchecked;
     // grayed -> checked.
@@ -77,7 +78,6 @@ private:
     QString m_caption;
     QImage m_graphic;
     QImage m_indicator;
-    QRect m_indicatorRect;
     bool m_pressedInside = false;
     bool m_hover = false;
 };
