@@ -5,7 +5,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList parsePlaylist(const QByteArray &bytes)
 {
@@ -55,11 +62,73 @@ QStringList readPlaylistFile(const QString &fileName)
     return parsePlaylist(bytes);
 }
 
+namespace {
+
+[[noreturn]] void throwCreateError(const QString &fileName, int error)
+{
+    throw EFCreateError(
+        QStringLiteral("Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(strerror(error))));
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
 void writePlaylistFile(const QString &fileName, const QStringList &paths)
 {
-    QSaveFile f(fileName);
+    // A new file beside the target, then a rename over it. Not QSaveFile: its
+    // anonymous temporary files make ext4 search long for a free inode when a file
+    // is replaced many times in a row (a drop of a thousand files).
+    QFileInfo info(fileName);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : fileName;
+    const QByteArray native = QFile::encodeName(target);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray base = "." + native.mid(slash + 1) + ".";
+    const QByteArray dir = slash >= 0 ? native.left(slash + 1) : QByteArray();
+
+    struct stat old;
+    const bool existed = ::stat(native.constData(), &old) == 0;
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = dir + base + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throwCreateError(fileName, errno);
+
     const QByteArray bytes = formatPlaylist(paths);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+    bool ok = writeAll(fd, bytes);
+    int error = errno;
+    if (ok && existed)
+        ::fchmod(fd, old.st_mode & 07777); // the file keeps its permissions
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.constData(), native.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        throwCreateError(fileName, error);
+    }
 }

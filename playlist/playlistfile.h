@@ -13,9 +13,9 @@
 QStringList parsePlaylist(const QByteArray &bytes);
 QByteArray formatPlaylist(const QStringList &paths);
 
-// Throws EFCreateError "Cannot open file "<path>". <reason>" when it cannot be read.
+// Throws EDawnlarkError "Cannot open file "<path>". <reason>" when it cannot be read.
 QStringList readPlaylistFile(const QString &fileName);
-// Replaces the file atomically (a temporary file beside it, one write, a rename).
+// Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
 // file as it was.
 void writePlaylistFile(const QString &fileName, const QStringList &paths);

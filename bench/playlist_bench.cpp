@@ -1,0 +1,146 @@
+// Playlist editing at scale: refresh and add on 1,000 and 10,000 entries, load of a
+// 10,000-line file, a drop of 1,000 files. Files are made in a temporary folder;
+// the refresh runs warm (the tag blocks are in the page cache after the first pass).
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tplayerhost.h"
+#include "service/tservicecontrol.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class BenchHost : public TPlayerHost
+{
+public:
+    QWidget window;
+    QStringList choice;
+    QString strip = QStringLiteral("No MP3 Playing...");
+
+    QWidget *mainWindow() override { return &window; }
+    TSkinEngine *skinEngine() override { return nullptr; }
+    QString titleStrip() const override { return strip; }
+    void setTitleStrip(const QString &c) override { strip = c; }
+    bool shufflePlay() const override { return false; }
+    void startEntry(const QString &, const QString &) override {}
+    QStringList chooseFiles(const QString &, bool) override { return choice; }
+    void Play() override {}
+    void Stop() override {}
+    int volume() const override { return 100; }
+    void setVolume(int) override {}
+    void setTimeDisplay(const QString &) override {}
+    QString savedDisplayText() const override { return {}; }
+    bool autoCloseIndicator() const override { return false; }
+    void setAutoCloseIndicator(bool) override {}
+};
+
+struct Library
+{
+    QTemporaryDir dir;
+    QStringList files;
+
+    explicit Library(int count)
+    {
+        QByteArray tag("TAG");
+        tag += QByteArray("Title").leftJustified(30, '\0') +
+               QByteArray("Artist").leftJustified(30, '\0');
+        tag = tag.leftJustified(128, '\0');
+        const QByteArray body = QByteArray(2048, 'a') + tag;
+        for (int i = 0; i < count; ++i) {
+            const QString path = dir.filePath(QStringLiteral("track%1.mp3").arg(i));
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(body);
+            files << path;
+        }
+        overrideExeDirectory(dir.path());
+    }
+};
+
+std::unique_ptr<TForm_list> makeWindow(BenchHost &host)
+{
+    auto service = std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
+                                                     QDBusConnection(QStringLiteral("none")));
+    return std::make_unique<TForm_list>(&host, std::move(service));
+}
+
+void BM_Refresh(benchmark::State &state)
+{
+    Library lib(int(state.range(0)));
+    BenchHost host;
+    auto form = makeWindow(host);
+    form->ListBox_hide->Assign(lib.files);
+    form->SaveListIni();
+    form->bt4Click(); // warm the cache
+    for (auto _ : state)
+        form->bt4Click();
+    if (form->listbox_show->Count() != lib.files.size())
+        state.SkipWithError("refresh lost entries");
+}
+BENCHMARK(BM_Refresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Add(benchmark::State &state)
+{
+    Library lib(int(state.range(0)));
+    BenchHost host;
+    auto form = makeWindow(host);
+    host.choice = lib.files;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->listbox_show->Clear();
+        form->ListBox_hide->Clear();
+        state.ResumeTiming();
+        form->N11Click();
+    }
+}
+BENCHMARK(BM_Add)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State &state)
+{
+    Library lib(10000);
+    BenchHost host;
+    auto form = makeWindow(host);
+    const QString file = lib.dir.filePath(QStringLiteral("saved.txt"));
+    form->ListBox_hide->Assign(lib.files);
+    form->setDialogRunner([&](QFileDialog *) { return file; });
+    form->SaveSBtnClick();
+    for (auto _ : state)
+        form->LoadSBtnClick();
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+void BM_Drop(benchmark::State &state)
+{
+    Library lib(1000);
+    BenchHost host;
+    auto form = makeWindow(host);
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->listbox_show->Clear();
+        form->ListBox_hide->Clear();
+        state.ResumeTiming();
+        form->dropFiles(lib.files);
+    }
+}
+BENCHMARK(BM_Drop)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setErrorBoxPresenter([](const QString &m) { qWarning("%s", qPrintable(m)); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
