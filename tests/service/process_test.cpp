@@ -163,11 +163,15 @@ TEST_F(ServiceProcess, AlarmStartsThePlayerFiveSecondsLater)
     expectPlayerStartedAfter(alarm);
     EXPECT_EQ(service.state(), QProcess::Running); // waiting for tomorrow
     expectCleanStop();
-    EXPECT_EQ(service.readAllStandardError(), QByteArray()); // root may wake the machine
+    if (::geteuid() == 0) { // root may wake the machine: nothing to say
+        EXPECT_EQ(service.readAllStandardError(), QByteArray());
+    }
 }
 
 TEST_F(ServiceProcess, WithoutWakeCapabilityFallsBackAndSaysHow)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the service as another user";
     const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
     setAlarm(alarm);
     start(true, {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +43,9 @@ TEST(WakeTimer, FiresAtTheInstant)
 {
     TWakeTimer timer;
     ASSERT_TRUE(timer.open());
-    EXPECT_TRUE(timer.wakesFromSuspend()); // the tests run as root
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(timer.wakesFromSuspend());
+    }
     const qint64 due = nowMs() + 1200;
     ASSERT_TRUE(timer.armAt(due));
     EXPECT_EQ(timer.wait(), TWakeTimer::Result::Due);
