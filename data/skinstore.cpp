@@ -1,0 +1,29 @@
+#include "data/skinstore.h"
+
+#include "common/errors.h"
+#include "skin/tskinengine.h"
+
+#include <QFile>
+
+QString deliveredSkinPath()
+{
+    return QStringLiteral(":/skin/skin.store");
+}
+
+QByteArray deliveredSkinStore()
+{
+    QFile file(deliveredSkinPath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDawnlarkError(QStringLiteral("The delivered skin is missing from the program."));
+    return file.readAll();
+}
+
+void loadDeliveredSkin(TSkinGraphics &graphics)
+{
+    graphics.LoadFromFile(deliveredSkinPath());
+}
+
+void loadDeliveredSkin(TSkinEngine &engine)
+{
+    loadDeliveredSkin(engine.Graphics());
+}
