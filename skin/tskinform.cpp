@@ -46,9 +46,12 @@ TSkinForm::TSkinForm(QWidget *parentForm) : QWidget(checkedForm(parentForm))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_link.SetOnChange([this](TSkinSharedComponent *) { RefreshSkin(); });
+    // The engine goes first when both belong to a window that is being destroyed;
+    // the form and its controls keep only shared copies of bitmaps, so the refresh
+    // can wait for the event loop, where it is dropped if the form goes too.
     m_link.SetOnRemove([this](TSkinSharedComponent *) {
         m_engine = nullptr;
-        RefreshSkin();
+        QMetaObject::invokeMethod(this, &TSkinForm::RefreshSkin, Qt::QueuedConnection);
     });
     setGeometry(0, 0, 300, 200);
     attach(parentForm);

@@ -53,7 +53,7 @@ public:
 
     // Not owned. Setting it always unregisters from the old engine, registers with
     // the new one and refreshes, also when it is the same engine. When the engine
-    // is destroyed the form drops it and refreshes.
+    // is destroyed the form drops it at once and refreshes from the event loop.
     TSkinEngine *Engine() const { return m_engine; }
     void SetEngine(TSkinEngine *engine);
 

@@ -5,6 +5,8 @@
 
 #include "common/errors.h"
 
+#include <QTest>
+
 using namespace skintest;
 
 namespace {
@@ -124,8 +126,56 @@ TEST_F(SkinFormTest, FollowsStoreChangesAndLosesTheEngineSafely)
     EXPECT_EQ(window->size(), QSize(10, 10));
     other.reset();
     EXPECT_EQ(form->Engine(), nullptr);
-    EXPECT_FALSE(form->HasGraphic());
     EXPECT_EQ(form->FindGraphic(QStringLiteral("face.bmp")), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->HasGraphic());
+}
+
+TEST(SkinFormLifetime, AWindowOwningEngineAndFormIsDestroyedCleanly)
+{
+    // As the main window holds them: the engine is created first, so it is also
+    // destroyed first, while the form and its controls still stand.
+    auto window = std::make_unique<QWidget>();
+    auto *engine = new TSkinEngine(window.get());
+    add(engine->Graphics(), QStringLiteral("face.bmp"), solid(20, 10, 0x006600));
+    add(engine->Graphics(), QStringLiteral("b.bmp"), strip(5, 4, 4));
+    auto *form = new TSkinForm(window.get());
+    form->SetEngine(engine);
+    form->SetMaskColor(0x006600);
+    form->SetGraphicName(QStringLiteral("face.bmp"));
+    (new TSkinButton(form))->SetGraphicName(QStringLiteral("b.bmp"));
+    window->show();
+    window.reset();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(SkinFormTest, HoverRepaintsOnlyTheControl)
+{
+    add(engine.Graphics(), QStringLiteral("b.bmp"), strip(5, 10, 10));
+    auto *button = new TSkinButton(form);
+    button->SetBounds(20, 20, 0, 0);
+    button->SetGraphicName(QStringLiteral("b.bmp"));
+    button->show();
+    struct Counter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } formPaints, buttonPaints;
+    form->installEventFilter(&formPaints);
+    button->installEventFilter(&buttonPaints);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->repaint();
+    ASSERT_GT(formPaints.paints, 0);
+    formPaints.paints = buttonPaints.paints = 0;
+
+    hover(button, {5, 5});
+    QCoreApplication::processEvents();
+    EXPECT_GT(buttonPaints.paints, 0);
+    EXPECT_EQ(formPaints.paints, 0);
 }
 
 TEST_F(SkinFormTest, WithoutAGraphicDrawsThePlaceholderAndKeepsItsSize)
