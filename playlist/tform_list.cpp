@@ -315,6 +315,18 @@ void TForm_list::RefillShufflePool()
     List2->Assign(ListBox_hide->Items());
 }
 
+void TForm_list::saveKeepingStep(const std::function<void()> &keepInStep)
+{
+    try {
+        SaveListIni();
+    } catch (const EDawnlarkError &) {
+        // The path list has already changed: the shown list follows it before the
+        // failure is reported, so that the two never fall out of step.
+        keepInStep();
+        throw;
+    }
+}
+
 bool TForm_list::shuffleOn() const
 {
     return m_host && m_host->shufflePlay();
@@ -377,13 +389,16 @@ void TForm_list::N11Click()
     ListBox_hide->AddStrings(files);
     if (shuffleOn())
         List2->AddStrings(files);
-    SaveListIni();
-    const int base = listbox_show->Count();
-    QStringList names;
-    names.reserve(files.size());
-    for (qsizetype i = 0; i < files.size(); ++i)
-        names << ShownName(files.at(i), base + int(i) + 1);
-    listbox_show->AddStrings(names);
+    auto nameAdded = [&] {
+        const int base = listbox_show->Count();
+        QStringList names;
+        names.reserve(files.size());
+        for (qsizetype i = 0; i < files.size(); ++i)
+            names << ShownName(files.at(i), base + int(i) + 1);
+        listbox_show->AddStrings(names);
+    };
+    saveKeepingStep(nameAdded);
+    nameAdded();
     ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
     listbox_show->setItemIndex(ListBox_hide->ItemIndex());
 }
@@ -394,7 +409,7 @@ void TForm_list::dropFiles(const QStringList &paths)
         ListBox_hide->Add(path);
         if (shuffleOn())
             List2->Add(path);
-        SaveListIni();
+        saveKeepingStep([&] { AddShownName(path); });
         AddShownName(path);
     }
     listbox_show->setItemIndex(ListBox_hide->ItemIndex());
@@ -520,7 +535,7 @@ void TForm_list::LoadSBtnClick()
     // Read first: a file that cannot be read changes nothing.
     if (!file.isEmpty())
         ListBox_hide->Assign(readPlaylistFile(file));
-    SaveListIni();
+    saveKeepingStep([this] { rebuildShownNames(); });
     rebuildShownNames();
     listbox_show->setItemIndex(ListBox_hide->ItemIndex());
     if (shuffleOn())

@@ -35,7 +35,8 @@ struct TAutoCloseState;
 //
 // Every change of the playlist's membership or order rewrites list.ini beside the
 // executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
-// after the lists have changed. The handlers throw; connect them through guard().
+// after the lists have changed (the shown list still follows the path list, so the
+// two stay of one length). The handlers throw; connect them through guard().
 class TForm_list : public QWidget
 {
     Q_OBJECT
@@ -151,6 +152,8 @@ private:
     // files by the number and the title strip's suffix, which retitles the strip.
     void rebuildShownNames();
     bool shuffleOn() const;
+    // SaveListIni; when it fails, runs keepInStep and passes the failure on.
+    void saveKeepingStep(const std::function<void()> &keepInStep);
 
     TPlayerHost *m_host;
     std::unique_ptr<TServiceControl> m_service;

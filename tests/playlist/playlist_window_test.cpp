@@ -11,9 +11,14 @@
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "service/tservicecontrol.h"
+#include "skin/tskinbutton.h"
+#include "skin/tskincheckbox.h"
+#include "skin/tskinengine.h"
+#include "skin/tskingraphic.h"
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDir>
 #include <QDropEvent>
@@ -21,6 +26,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +48,7 @@ class FakeHost : public TPlayerHost
 {
 public:
     QWidget window;
+    TSkinEngine *engine = nullptr;
     QString strip = QStringLiteral("No MP3 Playing...");
     QString openFile;
     bool shuffle = false;
@@ -51,7 +58,7 @@ public:
     QList<QStringList> started;
 
     QWidget *mainWindow() override { return &window; }
-    TSkinEngine *skinEngine() override { return nullptr; }
+    TSkinEngine *skinEngine() override { return engine; }
     QString titleStrip() const override { return strip; }
     void setTitleStrip(const QString &caption) override { strip = caption; }
     bool shufflePlay() const override { return shuffle; }
@@ -233,6 +240,46 @@ TEST_F(PlaylistWindow, TabsSwitchPagesCaptionAndButtons)
     }
 }
 
+// A small skin of plain frames: the window's face and the strips of its buttons.
+void addGraphic(TSkinEngine &engine, const char *name, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(60, 60, 60));
+    image.setPixelColor(0, 0, QColor(0, 102, 0)); // a corner outside the window
+    engine.Graphics().Add(TSkinGraphic(QString::fromLatin1(name), image));
+}
+
+TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
+{
+    TSkinEngine engine;
+    addGraphic(engine, "main_list.bmp", 317, 300);
+    for (const char *tab : {"bt1.bmp", "bt2.bmp", "bt3.bmp"})
+        addGraphic(engine, tab, 336, 26);
+    addGraphic(engine, "Min.bmp", 45, 9);
+    addGraphic(engine, "close.bmp", 45, 9);
+    host.engine = &engine;
+    TForm_list &f = open();
+    EXPECT_EQ(f.size(), QSize(317, 300));
+    EXPECT_EQ(f.about->size(), QSize(56, 26));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+
+    QTest::mouseClick(f.about, Qt::LeftButton, Qt::NoModifier, QPoint(28, 13));
+    EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("Auto Play Settings"));
+    EXPECT_TRUE(f.about->Checked());
+    EXPECT_FALSE(f.list->Checked());
+    // A click on the tab that is already current leaves it current.
+    QTest::mouseClick(f.about, Qt::LeftButton, Qt::NoModifier, QPoint(28, 13));
+    EXPECT_TRUE(f.about->Checked());
+    QTest::mouseClick(f.list, Qt::LeftButton, Qt::NoModifier, QPoint(28, 13));
+    EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 List"));
+    EXPECT_FALSE(f.Panel3->isHidden());
+
+    QTest::mouseClick(f.Button_exit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(f.isHidden());
+    f.SkinForm1->SetEngine(nullptr); // the engine goes before the window
+}
+
 TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertEndsTheStartUpThere)
 {
     const QString a = song(QStringLiteral("A.mp3"), "ABC", "Song");
@@ -375,6 +422,7 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
     TListBoxView *v = f.listbox_showView;
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
     ASSERT_EQ(f.listbox_show->ItemIndex(), 0);
+    EXPECT_EQ(v->visualRect(f.listbox_show->index(0)).height(), 13);
     std::unique_ptr<QMimeData> own(v->createDragData());
 
     WriteCounter writes(dir.path());
@@ -430,13 +478,41 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"), "ABC", "Song")});
     f.bt4Click();
     host.shuffle = true;
-    f.listbox_show->setItemIndex(1);
-    f.N1->trigger();
+    f.show();
+    QTest::mouseDClick(f.listbox_showView->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     ASSERT_EQ(host.started.size(), 1);
     EXPECT_EQ(host.started[0],
               (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
     EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
     EXPECT_EQ(f.List2->Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
+}
+
+TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    f.listbox_show->setSelected(0, true);
+    QWidget *vp = f.listbox_showView->viewport();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, rowPoint(1), vp->mapToGlobal(rowPoint(1)));
+    QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, rowPoint(1));
+    QCoreApplication::sendEvent(vp, &menu);
+    EXPECT_TRUE(f.PopupMenu1->isVisible());
+    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
+    EXPECT_TRUE(f.listbox_show->Selected(0));
+    EXPECT_FALSE(f.listbox_show->Selected(1));
+    QStringList items;
+    for (QAction *a : f.PopupMenu1->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
+                     (a->shortcut().isEmpty() ? QString()
+                                              : QLatin1Char(' ') + a->shortcut().toString());
+    EXPECT_EQ(
+        items,
+        (QStringList{QStringLiteral("Play(&P)"), QStringLiteral("-"),
+                     QStringLiteral("Add File(s)(&M)"), QStringLiteral("-"),
+                     QStringLiteral("Select All(&A) Ctrl+A"), QStringLiteral("Invert Select(&I)"),
+                     QStringLiteral("Delete(&D) Del"), QStringLiteral("Clear List(&C)")}));
+    f.PopupMenu1->hide();
 }
 
 TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
@@ -492,8 +568,15 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"") + listIni() +
                                      QStringLiteral("\". ")))
         << errors[0].toStdString();
+    // The drop stops there, with both lists still of one length.
     EXPECT_EQ(f.ListBox_hide->Count(), 1);
-    EXPECT_EQ(f.listbox_show->Count(), 0); // stopped before the name was appended
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
+
+    // A list.ini that cannot be read leaves the playlist as it is, silently.
+    f.bt4Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
+    EXPECT_EQ(f.ListBox_hide->Count(), 1);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
