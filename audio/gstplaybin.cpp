@@ -1,5 +1,6 @@
 #include "audio/gstplaybin.h"
 
+#include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/logging.h"
 
@@ -66,6 +67,54 @@ GstElement *makeAudioSink()
     return bin;
 }
 
+// Silences every other half second of the tone, so that it beeps.
+GstPadProbeReturn beepProbe(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (!GST_BUFFER_PTS_IS_VALID(buffer) || (GST_BUFFER_PTS(buffer) / (GST_SECOND / 2)) % 2 == 0)
+        return GST_PAD_PROBE_OK;
+    buffer = gst_buffer_make_writable(buffer);
+    GstMapInfo map;
+    if (gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
+        memset(map.data, 0, map.size); // zero is silence in every raw audio format
+        gst_buffer_unmap(buffer, &map);
+    }
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    return GST_PAD_PROBE_OK;
+}
+
+// The alarm tone: an endless beep of 880 Hz in 50-ms buffers, with a volume
+// element of its own standing in for playbin's volume. Takes the sink.
+GstElement *makeTonePipeline(GstElement *sink, GstElement **volume)
+{
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *src = gst_element_factory_make("audiotestsrc", nullptr);
+    GstElement *convert = gst_element_factory_make("audioconvert", nullptr);
+    GstElement *gain = gst_element_factory_make("volume", nullptr);
+    GstElement *resample = gst_element_factory_make("audioresample", nullptr);
+    if (!pipeline || !src || !convert || !gain || !resample) {
+        for (GstElement *e : {pipeline, src, convert, gain, resample, sink})
+            if (e)
+                gst_object_unref(gst_object_ref_sink(e));
+        throw EMCIDeviceError(
+            QStringLiteral("The alarm tone needs the GStreamer elements "
+                           "audiotestsrc, audioconvert, volume and audioresample."));
+    }
+    gst_object_ref_sink(pipeline);
+    g_object_set(src, "wave", 0 /* sine */, "freq", 880.0, "volume", 0.8, "samplesperbuffer", 2205,
+                 nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), src, convert, gain, resample, sink, nullptr);
+    if (!gst_element_link_many(src, convert, gain, resample, sink, nullptr)) {
+        gst_object_unref(pipeline);
+        throw EMCIDeviceError(QStringLiteral("The alarm tone cannot reach the audio output."));
+    }
+    GstPad *pad = gst_element_get_static_pad(src, "src");
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, beepProbe, nullptr, nullptr);
+    gst_object_unref(pad);
+    *volume = gain;
+    return pipeline;
+}
+
 } // namespace
 
 // Handed to the bus's sync handler: which pipeline the messages belong to, so
@@ -123,22 +172,31 @@ void GstPlaybin::open(const QString &path)
     close();
     ensureInitialized();
 
-    GError *err = nullptr;
-    gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &err);
-    if (!uri)
-        throw EMCIDeviceError(takeError(err));
+    GstElement *pipeline = nullptr;
+    GstElement *volume = nullptr;
+    if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
+        pipeline = makeTonePipeline(makeAudioSink(), &volume);
+    } else {
+        GError *err = nullptr;
+        gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &err);
+        if (!uri)
+            throw EMCIDeviceError(takeError(err));
 
-    GstElement *sink = makeAudioSink();
-    GstElement *pipeline = gst_element_factory_make("playbin", nullptr);
-    if (!pipeline) {
+        GstElement *sink = makeAudioSink();
+        pipeline = gst_element_factory_make("playbin", nullptr);
+        if (!pipeline) {
+            g_free(uri);
+            gst_object_unref(gst_object_ref_sink(sink));
+            throw EMCIDeviceError(
+                QStringLiteral("The GStreamer element playbin is not installed."));
+        }
+        gst_object_ref_sink(pipeline);
+        g_object_set(pipeline, "uri", uri, "audio-sink", sink, "flags",
+                     kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
         g_free(uri);
-        gst_object_unref(gst_object_ref_sink(sink));
-        throw EMCIDeviceError(QStringLiteral("The GStreamer element playbin is not installed."));
+        volume = pipeline;
     }
-    gst_object_ref_sink(pipeline);
-    g_object_set(pipeline, "uri", uri, "audio-sink", sink, "flags",
-                 kPlayFlagAudio | kPlayFlagSoftVolume, "volume", m_volume, nullptr);
-    g_free(uri);
+    g_object_set(volume, "volume", m_volume, nullptr);
     GstBus *bus = gst_element_get_bus(pipeline);
 
     // Preroll synchronously, so that a file that cannot be played fails here.
@@ -171,6 +229,7 @@ void GstPlaybin::open(const QString &path)
     }
 
     m_pipeline = pipeline;
+    m_volumeElement = volume;
     m_bus = bus;
     m_seekCount = 0;
     auto *context = new BusContext{this, m_generation.load()};
@@ -195,6 +254,7 @@ void GstPlaybin::close()
     gst_object_unref(m_pipeline);
     m_bus = nullptr;
     m_pipeline = nullptr;
+    m_volumeElement = nullptr;
 }
 
 bool GstPlaybin::play()
@@ -242,9 +302,26 @@ int64_t GstPlaybin::durationMs() const
 
 void GstPlaybin::setVolume(double volume)
 {
+    if (volume == m_volume)
+        return;
     m_volume = volume;
-    if (m_pipeline)
-        g_object_set(m_pipeline, "volume", volume, nullptr);
+    if (!m_volumeElement)
+        return;
+    g_object_set(m_volumeElement, "volume", volume, nullptr);
+    // A prerolled buffer has already passed the volume element and would be the
+    // first thing heard (a blip of sound after a mute, say): decode it again.
+    GstState state = GST_STATE_VOID_PENDING;
+    GstState pending = GST_STATE_VOID_PENDING;
+    gst_element_get_state(m_pipeline, &state, &pending, 0);
+    const GstState target = pending != GST_STATE_VOID_PENDING ? pending : state;
+    gint64 ns = 0;
+    if (target == GST_STATE_PAUSED &&
+        gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) && ns >= 0) {
+        gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME,
+                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), ns);
+        ++m_seekCount;
+        gst_element_get_state(m_pipeline, nullptr, nullptr, kSettleTimeout);
+    }
 }
 
 void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)

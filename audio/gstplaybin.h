@@ -23,7 +23,8 @@ public:
     explicit GstPlaybin(QObject *parent = nullptr);
     ~GstPlaybin() override;
 
-    // Closes any pipeline, builds one for the local file `path` playing through
+    // Closes any pipeline, builds one for the local file `path` (or the alarm tone
+    // for TMediaPlayer::kAlarmTone) playing through
     // the output (autoaudiosink, or DAWNLARK_AUDIO_SINK parsed as a bin) at the
     // volume last set, and waits for preroll. Throws EMCIDeviceError with
     // GStreamer's text and leaves nothing open on failure.
@@ -44,7 +45,9 @@ public:
     int64_t positionMs() const;
     int64_t durationMs() const;
 
-    // Linear gain (1.0 unchanged) for this and every later pipeline of this object.
+    // Linear gain (1.0 unchanged) for this and every later pipeline of this object;
+    // a paused pipeline prerolls again at its position, so the gain holds from
+    // the first sample played.
     void setVolume(double volume);
 
 signals:
@@ -60,6 +63,7 @@ private:
     void deliverError(uint64_t generation, const QString &message);
 
     GstElement *m_pipeline = nullptr;
+    GstElement *m_volumeElement = nullptr; // playbin itself, or the tone's volume
     GstBus *m_bus = nullptr;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};

@@ -45,7 +45,10 @@ public:
     explicit TMediaPlayer(QObject *parent = nullptr);
     ~TMediaPlayer() override;
 
-    QString FileName;       // the path Open opens
+    QString FileName; // the path Open opens
+    // A FileName that opens the built-in alarm tone instead of a file: an endless
+    // beep through the same output and volume as every file (no end, no length).
+    static constexpr const char *kAlarmTone = "dawnlark-alarm-tone";
     bool AutoRewind = true; // Play at the end of the file starts again from 0
 
     // Closes an open device, then opens FileName and prerolls it, waiting (at most
