@@ -2,6 +2,7 @@
 
 #include "common/exedir.h"
 #include "schedule/convert.h"
+#include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
 #include <QTimeZone>
@@ -9,16 +10,19 @@
 #include <optional>
 
 namespace {
-const QString kSection = QStringLiteral("auto");
-const QString kTime = QStringLiteral("time");
-const QString kOn = QStringLiteral("1");
+using namespace SettingsKeys;
+
+bool isOn(const TIniFile &ini, const Key &key)
+{
+    return ini.ReadString(kAuto, key.name, key.defaultValue) == kOn;
+}
 
 constexpr qint64 kHourMs = 3600 * 1000;
 
-// Sunday 1 ... Saturday 7.
-int weekdayNumber(const QDate &date)
+// w1 Sunday ... w7 Saturday.
+const Key &weekdayKey(const QDate &date)
 {
-    return date.dayOfWeek() % 7 + 1;
+    return kWeekdayKeys[date.dayOfWeek() % 7 + 1];
 }
 
 bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time)
@@ -62,12 +66,11 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time)
 int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
 {
     const TIniFile ini(iniPath);
-    const QString timeText = ini.ReadString(kSection, kTime, QString());
+    const QString timeText = ini.ReadString(kAuto, kAutoTime.name, kAutoTime.defaultValue);
     if (timeText.isEmpty())
         return -1;
     const QTime alarm = StrToTime(timeText);
-    const bool everyDay =
-        ini.ReadString(kSection, QStringLiteral("w0"), QStringLiteral("0")) == kOn;
+    const bool everyDay = isOn(ini, kW0);
 
     const QDate today = now.date();
     const qint64 nowMs = now.toMSecsSinceEpoch() - now.time().msec();
@@ -75,8 +78,7 @@ int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
         if (k == 0 && !(now.time() < alarm))
             continue;
         const QDate day = today.addDays(k);
-        const QString dayKey = QStringLiteral("w%1").arg(weekdayNumber(day));
-        if (!everyDay && ini.ReadString(kSection, dayKey, QStringLiteral("0")) != kOn)
+        if (!everyDay && !isOn(ini, weekdayKey(day)))
             continue;
         const qint64 seconds = (FirstLocalInstant(day, alarm) - nowMs) / 1000;
         // Not positive only when the clock has gone back since today's alarm time
@@ -87,9 +89,9 @@ int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
     return -1;
 }
 
-int SecondsToNextAlarm()
+int SecondsToNextAlarm(const QDateTime &now)
 {
-    return SecondsToNextAlarm(QDateTime::currentDateTime(), besideExe(QStringLiteral("auto.ini")));
+    return SecondsToNextAlarm(now, besideExe(kFileName));
 }
 
 qint64 DueValue(int seconds)

@@ -16,8 +16,8 @@
 // valid time" for a "time" that does not read as a time.
 int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath);
 
-// The same for the auto.ini beside the running executable, at the current time.
-int SecondsToNextAlarm();
+// The same for the auto.ini beside the running executable.
+int SecondsToNextAlarm(const QDateTime &now = QDateTime::currentDateTime());
 
 // The due value of a wake thread: the seconds in units of 100 ns (30 s gives
 // 300 000 000, -1 gives -10 000 000). Not greater than 0 means no alarm.

@@ -1,6 +1,5 @@
 #include "service/tdawnlark.h"
 
-#include "common/exedir.h"
 #include "common/logging.h"
 #include "service/nextalarm.h"
 #include "service/servicelog.h"
@@ -47,7 +46,7 @@ bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
 void TDawnlark::ServiceStart()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const int seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+    const int seconds = SecondsToNextAlarm(now);
     m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
 }
 

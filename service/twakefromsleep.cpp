@@ -61,7 +61,7 @@ void TWakeFromSleep::run()
         ::tzset();
         try {
             const QDateTime now = QDateTime::currentDateTime();
-            const int seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+            const int seconds = SecondsToNextAlarm(now);
             if (seconds <= 0)
                 return;
             m_target = wholeSecond(now) + qint64(seconds) * 1000;
@@ -85,7 +85,7 @@ void TWakeFromSleep::run()
     try {
         ::tzset();
         now = QDateTime::currentDateTime();
-        seconds = SecondsToNextAlarm(now, besideExe(QStringLiteral("auto.ini")));
+        seconds = SecondsToNextAlarm(now);
     } catch (const std::exception &e) {
         qCWarning(lcService, "No next alarm: %s", e.what());
         return;
