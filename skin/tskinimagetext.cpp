@@ -59,6 +59,9 @@ void TSkinImageText::UpdateGraphic(bool reset)
     m_graphic = lookUp(m_graphicName);
     if (!m_graphic.isNull() && reset)
         m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
+    // A new picture of the same size leaves the clip rectangle as it was, so it
+    // would not repaint by itself.
+    Redraw();
 }
 
 void TSkinImageText::paintFace(QImage &face)
