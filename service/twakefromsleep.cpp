@@ -57,7 +57,10 @@ void TWakeFromSleep::run()
             break;
         if (result != TWakeTimer::Result::ClockChanged)
             return;
-        // A new clock or zone: the same alarm lies at a different distance now.
+        // A clock set forward past the alarm has passed the alarm: it rings.
+        if (QDateTime::currentMSecsSinceEpoch() >= m_target)
+            break;
+        // Otherwise the alarm lies at a different distance now; the zone may be new.
         ::tzset();
         try {
             const QDateTime now = QDateTime::currentDateTime();
