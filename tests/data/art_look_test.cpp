@@ -1,4 +1,5 @@
 #include "data/skinstore.h"
+#include "skin/tskinform.h"
 #include "skin/tskingraphics.h"
 
 #include <QImage>
@@ -35,22 +36,6 @@ QRgb at(const QImage &image, int x, int y)
     return image.pixel(x, y) | 0xFF000000;
 }
 
-// One rectangle per horizontal run of non-mask pixels, row by row: the outline
-// the window is cut to.
-int outlineRuns(const QImage &image, QRgb mask)
-{
-    int runs = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        bool inRun = false;
-        for (int x = 0; x < image.width(); ++x) {
-            const bool inside = at(image, x, y) != mask;
-            runs += inside && !inRun;
-            inRun = inside;
-        }
-    }
-    return runs;
-}
-
 TEST(ArtLook, WindowOutlinesGiveTheirRectangleCounts)
 {
     const struct
@@ -62,7 +47,7 @@ TEST(ArtLook, WindowOutlinesGiveTheirRectangleCounts)
         SCOPED_TRACE(c.name);
         const QImage face = picture(c.name);
         ASSERT_FALSE(face.isNull());
-        EXPECT_EQ(outlineRuns(face, kWindowMask), c.runs);
+        EXPECT_EQ(TSkinForm::ScanMask(face, ColorFromRgb(kWindowMask)).size(), c.runs);
         // The corners are cut away, the middle is window.
         EXPECT_EQ(at(face, 0, 0), kWindowMask);
         EXPECT_EQ(at(face, face.width() - 1, face.height() - 1), kWindowMask);
