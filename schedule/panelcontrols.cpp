@@ -3,6 +3,7 @@
 #include "schedule/settingskeys.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
@@ -10,6 +11,62 @@
 #include <QTimeEdit>
 
 namespace PanelControls {
+
+int placeRows(const std::vector<Row> &rows)
+{
+    const auto natural = [](QWidget *w) {
+        w->ensurePolished();
+        return w->sizeHint().width();
+    };
+    int heading = 0;
+    for (const Row &row : rows)
+        for (const RowItem &item : row.items)
+            if (item.width == kHeading && item.widget)
+                heading = std::max(heading, natural(item.widget));
+    int widest = 0;
+    for (const Row &row : rows) {
+        int x = row.x;
+        for (const RowItem &item : row.items) {
+            const int width = item.width == kHeading ? heading
+                              : item.width > 0       ? item.width
+                              : item.widget          ? natural(item.widget)
+                                                     : 0;
+            if (item.widget)
+                item.widget->setGeometry(x, row.y, width, 20);
+            x += width + item.gap;
+            widest = std::max(widest, x - item.gap);
+        }
+    }
+    return widest;
+}
+
+QString panelFontFamily()
+{
+    // Narrow families first: the pages are small and hold long captions.
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char *name : {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"})
+            for (const QString &f : installed)
+                if (f == QLatin1String(name) ||
+                    f.startsWith(QLatin1String(name) + QLatin1String(" [")))
+                    return f;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+int panelPixelSize(const std::function<int(QFrame *probe)> &widestRow, int room)
+{
+    for (int px = 11;; --px) {
+        // A fresh probe for each size: a sheet changed on a polished panel does not
+        // reach the children made after it.
+        QFrame probe;
+        probe.setObjectName(QStringLiteral("probe"));
+        stylePanel(&probe, px);
+        if (px <= 9 || widestRow(&probe) <= room)
+            return px;
+    }
+}
 
 QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
 {
@@ -80,18 +137,18 @@ bool switchOn(const QString &text)
     return text == SettingsKeys::kOn;
 }
 
-void stylePanel(QFrame *panel)
+void stylePanel(QFrame *panel, int pixelSize)
 {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAttribute(Qt::WA_StyledBackground, true);
     panel->setAutoFillBackground(true);
-    QFont f = panel->font();
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    f.setPixelSize(11);
-    panel->setFont(f);
+    // Under a style sheet the children do not inherit the panel's font, so the
+    // font is part of the sheet.
+    const QString family = panelFontFamily();
     // Colours of the skinned list window: graphite face, the playlist's green.
     panel->setStyleSheet(QStringLiteral(R"(
+* { font-family: "%2"; font-size: %3px; }
 #%1 {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34373b, stop:1 #25272a);
     border: 1px solid; border-color: #141516 #55595e #55595e #141516;
@@ -115,21 +172,26 @@ QLineEdit, QTimeEdit, QComboBox {
 }
 QLineEdit:focus, QTimeEdit:focus, QComboBox:focus { border-color: rgb(109,216,106); }
 QLineEdit:disabled, QComboBox:disabled { color: #4d5b4c; background: #1c1d1f; border-color: #303336; }
-QComboBox::drop-down { width: 13px; border-left: 1px solid #3a3d41; background: #2c2f33; }
-QComboBox::down-arrow {
-    width: 0px; height: 0px; border-left: 3px solid transparent; border-right: 3px solid transparent;
-    border-top: 4px solid rgb(109,216,106);
+QComboBox::drop-down {
+    subcontrol-origin: padding; subcontrol-position: top right; width: 13px;
+    border-left: 1px solid #3a3d41; background: #2c2f33;
 }
-QComboBox::down-arrow:disabled { border-top-color: #4d5b4c; }
+QComboBox::down-arrow { image: url(:/schedule/images/arrow_down.xpm); }
+QComboBox::down-arrow:disabled { image: url(:/schedule/images/arrow_down_off.xpm); }
 QComboBox QAbstractItemView {
     color: rgb(109,216,106); background: #111213; selection-background-color: #3f7a3d;
     border: 1px solid #5a5e63;
 }
-QTimeEdit::up-button, QTimeEdit::down-button { width: 12px; background: #2c2f33; border-left: 1px solid #3a3d41; }
-QTimeEdit::up-arrow { width: 0px; height: 0px; border-left: 3px solid transparent;
-    border-right: 3px solid transparent; border-bottom: 3px solid rgb(109,216,106); }
-QTimeEdit::down-arrow { width: 0px; height: 0px; border-left: 3px solid transparent;
-    border-right: 3px solid transparent; border-top: 3px solid rgb(109,216,106); }
+QTimeEdit::up-button, QTimeEdit::down-button {
+    width: 12px; background: #2c2f33; border-left: 1px solid #3a3d41;
+}
+QTimeEdit::up-button { subcontrol-position: top right; border-bottom: 1px solid #1c1d1f; }
+QTimeEdit::down-button { subcontrol-position: bottom right; }
+QTimeEdit::up-arrow { image: url(:/schedule/images/arrow_up.xpm); }
+QTimeEdit::down-arrow { image: url(:/schedule/images/arrow_down.xpm); }
+QTimeEdit::up-arrow:disabled { image: url(:/schedule/images/arrow_up_off.xpm); }
+QTimeEdit::down-arrow:disabled { image: url(:/schedule/images/arrow_down_off.xpm); }
+QTimeEdit::up-button:pressed, QTimeEdit::down-button:pressed { background: #1c1d1f; }
 QPushButton {
     color: #e6ece6; font-weight: bold;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4e53, stop:1 #2e3135);
@@ -149,7 +211,7 @@ QSlider::handle:horizontal {
     stop:0 #8fe08c, stop:1 #4f9d4c); border: 1px solid #141516;
 }
 )")
-                             .arg(panel->objectName()));
+                             .arg(panel->objectName(), family, QString::number(pixelSize)));
 }
 
 } // namespace PanelControls

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -29,8 +31,41 @@ QLabel *caption(QWidget *parent, const QString &text, bool bold = false);
 // Puts `index` into the box: 0..count-1 chooses that item, anything else none.
 void setChoice(QComboBox *box, int index);
 
-// The dark face, green text and lowered edge shared by both pages.
-void stylePanel(QFrame *panel);
+// One control of a row: its width and the gap after it. Width 0 is as wide as its
+// text needs; kHeading is the width of the widest heading of the panel, so that the
+// fields after the headings line up. A null widget is an empty space.
+inline constexpr int kHeading = -1;
+struct RowItem
+{
+    QWidget *widget;
+    int width = 0;
+    int gap = 4;
+};
+
+// A line of controls of height 20, placed left to right from (x, y).
+struct Row
+{
+    int x;
+    int y;
+    std::vector<RowItem> items;
+};
+
+// Places the rows and returns the right edge of the widest. Natural widths are
+// measured with the panel's style applied.
+int placeRows(const std::vector<Row> &rows);
+
+// The family of the panels' text: a narrow sans-serif where one is installed.
+QString panelFontFamily();
+
+// The largest text size from 11 down to 9 pixels in which the panel's widest row
+// fits into `room` pixels, so that no caption is cut off whatever font the desktop
+// provides. `widestRow` makes that row's controls in the probe it is given, places
+// them with placeRows and returns its right edge.
+int panelPixelSize(const std::function<int(QFrame *probe)> &widestRow, int room);
+
+// The dark face, green text and lowered edge shared by both pages, with the text in
+// the given size. Set before the controls are made (buildToFit does it).
+void stylePanel(QFrame *panel, int pixelSize);
 
 // A switch key as a check: on exactly when the text is "1".
 bool switchOn(const QString &text);

@@ -20,49 +20,45 @@ TAutoClosePanel::TAutoClosePanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
     setFixedSize(295, 233);
+    stylePanel(this, 11);
     buildControls();
-    stylePanel(this);
 }
 
 TAutoClosePanel::~TAutoClosePanel() = default;
 
 void TAutoClosePanel::buildControls()
 {
-    const auto place = [](QWidget *w, int x, int y, int width, int height) {
-        w->setGeometry(x, y, width, height);
-    };
-    const int col = 122; // left edge of the fields right of the radio buttons
+    const int left = 14;
 
     CheckBox1 = new QCheckBox(QStringLiteral("Allows auto"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    place(CheckBox1, 14, 20, 100, 18);
     sdbox2 = actionBox(this, QStringLiteral("sdbox2"));
-    place(sdbox2, col, 19, 90, 20);
-
     RadioButton1 = new QRadioButton(QStringLiteral("Specified time:"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    place(RadioButton1, 14, 60, 106, 18);
     DateTimePicker2 = timeField(this, QStringLiteral("DateTimePicker2"), 12, 0);
-    place(DateTimePicker2, col, 59, 80, 20);
-
     RadioButton2 = new QRadioButton(QStringLiteral("Count down:"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    place(RadioButton2, 14, 90, 106, 18);
     suiEdit1 = numberField(this, QStringLiteral("suiEdit1"), QStringLiteral("30"));
-    place(suiEdit1, col, 89, 36, 20);
-    place(caption(this, QStringLiteral("mins")), col + 41, 90, 30, 18);
-
     noticeLabel = caption(this, QStringLiteral("Notice:"));
-    place(noticeLabel, 31, 130, 60, 18);
     Edit1 = numberField(this, QStringLiteral("Edit1"), QStringLiteral("30"));
-    place(Edit1, col, 129, 36, 20);
-    place(caption(this, QStringLiteral("secs")), col + 41, 130, 30, 18);
+
+    // The fields line up right of the widest caption; the notice is indented under
+    // the radio buttons' captions because it belongs to either trigger.
+    placeRows({
+        {left, 18, {{CheckBox1, kHeading, 8}, {sdbox2, 92}}},
+        {left, 58, {{RadioButton1, kHeading, 8}, {DateTimePicker2, 84}}},
+        {left,
+         88,
+         {{RadioButton2, kHeading, 8}, {suiEdit1, 36}, {caption(this, QStringLiteral("mins"))}}},
+        {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, QStringLiteral("secs"))}}},
+        {left + 17, 128, {{noticeLabel}}},
+    });
 
     SpeedButton3 = new QPushButton(QStringLiteral("OK"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setAutoDefault(false);
     SpeedButton3->setFocusPolicy(Qt::TabFocus);
-    place(SpeedButton3, 227, 203, 60, 22);
+    SpeedButton3->setGeometry(227, 203, 60, 22);
 
     RadioButton1->setChecked(true);
 }

@@ -64,29 +64,42 @@ TAutoPlayPanel::TAutoPlayPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel1"));
     setFixedSize(295, 233);
+    stylePanel(this,
+               panelPixelSize(
+                   [](QFrame *probe) {
+                       auto *head = new QLabel(QStringLiteral("PlayDate"), probe);
+                       head->setProperty("heading", true);
+                       return placeRows(
+                           {{10,
+                             0,
+                             {{head, 0, 6},
+                              {new QRadioButton(QStringLiteral("Play"), probe), 0, 2},
+                              {nullptr, 28, 3},
+                              {new QLabel(QStringLiteral("mins"), probe), 0, 8},
+                              {new QRadioButton(QStringLiteral("Play all the time"), probe)}}}});
+                   },
+                   width() - 3));
     buildControls();
-    stylePanel(this);
 }
 
 TAutoPlayPanel::~TAutoPlayPanel() = default;
 
 void TAutoPlayPanel::buildControls()
 {
-    const auto place = [](QWidget *w, int x, int y, int width, int height) {
-        w->setGeometry(x, y, width, height);
-    };
     const auto check = [this](const char *name, const char *text) {
         auto *c = new QCheckBox(QString::fromLatin1(text), this);
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
-    const int col = 72; // left edge of the controls after the bold captions
+    const auto radio = [this](const char *name, const char *text) {
+        auto *r = new QRadioButton(QString::fromLatin1(text), this);
+        r->setObjectName(QString::fromLatin1(name));
+        return r;
+    };
+    const int left = 10;
+    const RowItem underHeading{nullptr, kHeading, 6};
 
-    place(caption(this, QStringLiteral("PlayTime"), true), 10, 12, 60, 18);
     DateTimePicker1 = timeField(this, QStringLiteral("DateTimePicker1"), 7, 30);
-    place(DateTimePicker1, col, 11, 80, 20);
-
-    place(caption(this, QStringLiteral("PlayDate"), true), 10, 42, 60, 18);
     w0 = check("w0", "All");
     w2 = check("w2", "Mon");
     w3 = check("w3", "Tues");
@@ -95,61 +108,65 @@ void TAutoPlayPanel::buildControls()
     w6 = check("w6", "Fri");
     w7 = check("w7", "Sat");
     w1 = check("w1", "Sun");
-    const int dayCols[4] = {col, col + 54, col + 108, col + 162};
-    QCheckBox *rowA[4] = {w0, w2, w3, w4};
-    QCheckBox *rowB[4] = {w5, w6, w7, w1};
-    for (int i = 0; i < 4; ++i) {
-        place(rowA[i], dayCols[i], 42, 54, 18);
-        place(rowB[i], dayCols[i], 62, 54, 18);
-    }
-
-    place(caption(this, QStringLiteral("Options"), true), 10, 92, 60, 18);
-    rb1 = new QRadioButton(QStringLiteral("Play"), this);
-    rb1->setObjectName(QStringLiteral("rb1"));
-    place(rb1, col, 92, 46, 18);
+    rb1 = radio("rb1", "Play");
     et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"));
-    place(et1, col + 46, 91, 34, 20);
-    place(caption(this, QStringLiteral("mins")), col + 84, 92, 30, 18);
-    rb2 = new QRadioButton(QStringLiteral("Play all the time"), this);
-    rb2->setObjectName(QStringLiteral("rb2"));
-    place(rb2, col + 116, 92, 105, 18);
-
+    rb2 = radio("rb2", "Play all the time");
     cb3 = check("cb3", "Auto");
-    place(cb3, col, 118, 46, 18);
     sdbox = actionBox(this, QStringLiteral("sdbox"));
-    place(sdbox, col + 46, 117, 78, 20);
     noticeLabel = caption(this, QStringLiteral("Notice:"));
-    place(noticeLabel, col + 130, 118, 40, 18);
     et2 = numberField(this, QStringLiteral("et2"), QStringLiteral("30"));
-    place(et2, col + 170, 117, 28, 20);
     secsLabel = caption(this, QStringLiteral("secs"));
-    place(secsLabel, col + 201, 118, 26, 18);
-
-    place(caption(this, QStringLiteral("Volume"), true), 10, 148, 60, 18);
-    place(caption(this, QStringLiteral("Perform fade in effect first ")), col, 148, 150, 18);
     et3 = numberField(this, QStringLiteral("et3"), QStringLiteral("0"));
-    place(et3, col + 150, 147, 34, 20);
-    place(caption(this, QStringLiteral("mins")), col + 188, 148, 30, 18);
 
     auto *speaker = new QLabel(this);
     speaker->setObjectName(QStringLiteral("Image1"));
     speaker->setPixmap(speakerPicture());
-    place(speaker, col, 175, 14, 12);
+    speaker->setAlignment(Qt::AlignCenter);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 200);
     TrackBar1->setPageStep(20);
-    place(TrackBar1, col + 20, 172, 150, 18);
     Label6 = caption(this, QStringLiteral("0%"));
     Label6->setObjectName(QStringLiteral("Label6"));
-    place(Label6, col + 176, 172, 40, 18);
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto heading = [this](const char *text) {
+        return RowItem{caption(this, QString::fromLatin1(text), true), kHeading, 6};
+    };
+    placeRows({
+        {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
+        {left, 40, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
+        {left, 60, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
+        {left,
+         90,
+         {heading("Options"),
+          {rb1, 0, 2},
+          {et1, 28, 3},
+          {caption(this, QStringLiteral("mins")), 0, 8},
+          {rb2}}},
+        {left,
+         116,
+         {underHeading,
+          {cb3, 0, 2},
+          {sdbox, 76, 6},
+          {noticeLabel, 0, 2},
+          {et2, 28, 3},
+          {secsLabel}}},
+        {left,
+         146,
+         {heading("Volume"),
+          {caption(this, QStringLiteral("Perform fade in effect first ")), 0, 0},
+          {et3, 28, 3},
+          {caption(this, QStringLiteral("mins"))}}},
+        {left, 172, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
+    });
 
     SpeedButton2 = new QPushButton(QStringLiteral("TEST"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    place(SpeedButton2, 161, 203, 60, 22);
+    SpeedButton2->setGeometry(161, 203, 60, 22);
     SpeedButton1 = new QPushButton(QStringLiteral("OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    place(SpeedButton1, 227, 203, 60, 22);
+    SpeedButton1->setGeometry(227, 203, 60, 22);
     for (QPushButton *b : {SpeedButton1, SpeedButton2}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
