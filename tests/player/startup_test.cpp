@@ -174,6 +174,21 @@ TEST_F(MainWindowTest, ExitWhilePlayingClosesTheDeviceFirst)
     EXPECT_EQ(m_quits, 1);
 }
 
+TEST_F(MainWindowTest, MinimizeTakesBothShownWindowsDownAndLeavesAHiddenOneHidden)
+{
+    start();
+    main().show();
+    click(main().Botton_min);
+    EXPECT_TRUE(main().isMinimized());
+    EXPECT_FALSE(list().isVisible());
+
+    main().showNormal();
+    main().N18->trigger();
+    click(main().Botton_min);
+    EXPECT_TRUE(main().isMinimized());
+    EXPECT_TRUE(list().isMinimized());
+}
+
 class UrlRecorder : public QObject
 {
     Q_OBJECT
