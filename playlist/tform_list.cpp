@@ -36,6 +36,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -54,6 +55,8 @@ enum Tab
     kTabAutoPlay,
     kTabAutoClose
 };
+
+constexpr int kListButtonsFromBottom = 300 - 270;
 
 // A guarded handler for signals whose arguments the handler does not take.
 template <typename F> auto guarded(F fn)
@@ -665,6 +668,16 @@ void TForm_list::closeEvent(QCloseEvent *event)
 {
     // Closing only hides: the window lives as long as the program.
     event->accept();
+}
+
+void TForm_list::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The list buttons keep their distance to the bottom-left corner, whatever
+    // height the skin gives the window.
+    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
+        if (b)
+            b->move(b->x(), height() - kListButtonsFromBottom);
 }
 
 void TForm_list::dragEnterEvent(QDragEnterEvent *event)
