@@ -53,8 +53,10 @@ class PebbleplayEndToEnd(unittest.TestCase):
             os.makedirs(app)
             shutil.copy2(os.path.join(BIN_DIR, "Pebbleplay"), app)
             tracks = []
-            for i, freq in enumerate((440, 660)):
-                track = desk.path(f"track{i + 1}.wav")
+            # Long names, so that the title strip still shows one in the screenshot.
+            names = ("A Morning Birdsong at First Light", "Evening Song")
+            for name, freq in zip(names, (440, 660)):
+                track = desk.path(f"{name}.wav")
                 subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", track, "synth", "4",
                                 "sine", str(freq), "vol", "0.3"], check=True)
                 tracks.append(track)
@@ -87,13 +89,13 @@ class PebbleplayEndToEnd(unittest.TestCase):
 
             # Play both entries to the end.
             desk.xdotool("mousemove", "--window", window, 34, 41, "click", "1")
-            name = lambda: desk.xdotool("getwindowname", window)  # noqa: E731
-            harness.wait_for(lambda: name() == "1. track1", 10, "the first entry to start")
+            shown = lambda: desk.xdotool("getwindowname", window)  # noqa: E731
+            harness.wait_for(lambda: shown() == f"1. {names[0]}", 10, "the first entry to start")
             if SHOTS:
                 time.sleep(2.3)  # after the status poll has ticked twice
                 desk.screenshot(os.path.join(SHOTS, "normal-playing.png"))
-            harness.wait_for(lambda: name() == "2. track2", 15, "the second entry to start")
-            harness.wait_for(lambda: name() == "No MP3 Playing...", 15, "the end of the list")
+            harness.wait_for(lambda: shown() == f"2. {names[1]}", 15, "the second entry to start")
+            harness.wait_for(lambda: shown() == "No MP3 Playing...", 15, "the end of the list")
 
             # Switch Mode by its key: small, at the top, 490 pixels left of the right edge.
             desk.xdotool("windowactivate", "--sync", window)
