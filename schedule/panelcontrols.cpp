@@ -78,7 +78,6 @@ QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     v->setLocale(c);
     e->setValidator(v);
-    e->setMaxLength(3);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
 }

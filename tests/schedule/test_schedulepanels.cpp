@@ -229,16 +229,16 @@ TEST(AutoPlayPanel, NumberFieldsKeepTheStoredTextExactly)
 {
     // A text that is no number, or out of range, is shown and stored as it was:
     // the readers that convert it report it then, and nothing replaces it unseen.
-    IniFixture f("[auto]\r\nshort=abc\r\nofft=700\r\nvolt=\r\n");
+    IniFixture f("[auto]\r\nshort=abc\r\nofft=700\r\nvolt=12345678\r\n");
     TAutoPlayPanel p;
     p.Fill(f.ini, kMainVolume);
     EXPECT_EQ(p.et1->text(), QStringLiteral("abc"));
     EXPECT_EQ(p.et2->text(), QStringLiteral("700"));
-    EXPECT_EQ(p.et3->text(), QString());
+    EXPECT_EQ(p.et3->text(), QStringLiteral("12345678"));
     p.WriteSettings(f.ini);
     EXPECT_TRUE(f.text().contains(QStringLiteral("short=abc\r\n")));
     EXPECT_TRUE(f.text().contains(QStringLiteral("offt=700\r\n")));
-    EXPECT_TRUE(f.text().contains(QStringLiteral("volt=\r\n")));
+    EXPECT_TRUE(f.text().contains(QStringLiteral("volt=12345678\r\n")));
 }
 
 TEST(AutoPlayPanel, NumberFieldsTakeOnlyDigitsFromTheKeyboard)
@@ -479,9 +479,10 @@ TEST(SchedulePanels, RenderDarkWithGreenText)
                 continue;
             SCOPED_TRACE(w->metaObject()->className());
             EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString();
-            if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
+            if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)) {
                 EXPECT_GE(w->width(), w->sizeHint().width())
                     << w->property("text").toString().toStdString();
+            }
         }
         const QImage img = panel->grab().toImage();
         if (const QByteArray dir = qgetenv("DAWNLARK_RENDER_DIR"); !dir.isEmpty())
