@@ -1,6 +1,7 @@
 #include "actions/tautoplayrun.h"
 
 #include "actions/tautoclosetiming.h"
+#include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -37,7 +38,7 @@ int fadeStep(int target, int minutes)
 }
 
 // The device's name for its built-in alarm tone.
-const QString kAlarmToneSource = QStringLiteral("dawnlark-alarm-tone");
+const QString kAlarmToneSource = QLatin1String(TMediaPlayer::kAlarmTone);
 
 int32_t clampedSeconds(int minutes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/tpoweractions.h"
+#include "common/errors.h"
 #include "playlist/tplayerhost.h"
 
 #include <QStringList>
@@ -18,17 +19,25 @@ public:
     QString saved;
     bool indicator = false;
     std::function<void()> onPlay; // may throw, as a failed Open does
+    QStringList unplayable;       // paths whose start fails as Open would
+    bool shuffle = false;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
     QString titleStrip() const override { return {}; }
     void setTitleStrip(const QString &) override {}
-    bool shufflePlay() const override { return false; }
+    bool shufflePlay() const override { return shuffle; }
     void startEntry(const QString &path, const QString &) override
     {
         calls << QStringLiteral("start ") + path;
+        if (unplayable.contains(path))
+            throw EMCIDeviceError(QStringLiteral("Resource not found."));
     }
-    QStringList chooseFiles(const QString &, bool) override { return {}; }
+    QStringList chooseFiles(const QString &, bool) override
+    {
+        calls << QStringLiteral("chooseFiles");
+        return {};
+    }
     void Play() override
     {
         calls << QStringLiteral("Play");

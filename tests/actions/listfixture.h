@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fakes.h"
+
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "playlist/tform_list.h"
+#include "schedule/tinifile.h"
+#include "service/tservicecontrol.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+// The real playlist window on a fake main window, in a folder of its own, with
+// the main window's three Auto Play timers. The wake service control talks to no
+// bus, so nothing is installed or restarted.
+struct ListFixture
+{
+    QTemporaryDir dir;
+    FakeHost host;
+    std::unique_ptr<TForm_list> list;
+    QTimer Timer3, Timer4, Timer5;
+    QStringList errorBoxes; // what the error box would have shown
+
+    ListFixture()
+    {
+        overrideExeDirectory(dir.path());
+        setErrorBoxPresenter([this](const QString &m) { errorBoxes << m; });
+        Timer3.setInterval(500);
+        Timer4.setInterval(10000);
+        Timer5.setInterval(30000);
+    }
+    ~ListFixture()
+    {
+        list.reset();
+        setErrorBoxPresenter(nullptr);
+        overrideExeDirectory(QString());
+    }
+
+    TIniFile ini() const { return TIniFile(dir.filePath(QStringLiteral("auto.ini"))); }
+
+    // Writes [auto] before the window is made.
+    void autoSettings(std::initializer_list<std::pair<const char *, const char *>> keys)
+    {
+        TIniFile f = ini();
+        for (const auto &[k, v] : keys)
+            f.WriteString(QStringLiteral("auto"), QString::fromLatin1(k), QString::fromLatin1(v));
+    }
+
+    TForm_list &make()
+    {
+        list = std::make_unique<TForm_list>(
+            &host,
+            std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
+                                              QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        return *list;
+    }
+};

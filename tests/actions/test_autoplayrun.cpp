@@ -1,0 +1,312 @@
+#include "actions/tautoplayrun.h"
+#include "listfixture.h"
+#include "tests/support/fixtures.h"
+
+#include "common/errors.h"
+#include "playlist/tlistbox.h"
+#include "schedule/tautoclosepanel.h"
+#include "schedule/tautoclosestate.h"
+#include "schedule/tautoplaypanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Alarm : ListFixture
+{
+    std::unique_ptr<TAutoPlayRun> run;
+
+    TAutoPlayRun &start(std::initializer_list<std::pair<const char *, const char *>> keys)
+    {
+        autoSettings(keys);
+        make();
+        playlist({QStringLiteral("/music/a.wav")});
+        run = std::make_unique<TAutoPlayRun>(host, *list, &Timer3, &Timer4, &Timer5);
+        Timer3.start();
+        run->Timer3Timer();
+        return *run;
+    }
+    void playlist(const QStringList &paths)
+    {
+        for (const QString &p : paths) {
+            list->ListBox_hide->Add(p);
+            list->listbox_show->Add(p);
+        }
+    }
+};
+
+struct Fade
+{
+    const char *vol1;
+    const char *volt;
+    std::vector<int> levels; // after each tick until the fade ends
+};
+
+TEST(AutoPlayRun, FadeInStepsUntilTheFirstLevelNotBelowTheTarget)
+{
+    const Fade cases[] = {
+        {"100", "1", {16, 32, 48, 64, 80, 96, 112}},
+        {"200", "1", {33, 66, 99, 132, 165, 198, 200}},
+        {"5", "2", {1, 2, 3, 4, 5}}, // step below 1 is 1
+        {"0", "3", {}},              // silent run: the first tick ends the fade
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("vol1 ") + c.vol1 + " volt " + c.volt);
+        Alarm r;
+        r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", c.vol1}, {"volt", c.volt}});
+        EXPECT_EQ(r.host.vol, 0);
+        EXPECT_TRUE(r.Timer4.isActive());
+        for (int level : c.levels) {
+            r.run->Timer4Timer();
+            EXPECT_EQ(r.host.vol, level);
+        }
+        EXPECT_TRUE(r.Timer4.isActive());
+        r.run->Timer4Timer();
+        EXPECT_FALSE(r.Timer4.isActive());
+        EXPECT_EQ(r.host.vol, c.levels.empty() ? 0 : c.levels.back());
+    }
+}
+
+TEST(AutoPlayRun, WithoutFadeTheVolumeStaysAndTheFirstTickEndsTimer4)
+{
+    Alarm r;
+    r.host.vol = 140;
+    r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", "60"}, {"volt", "0"}});
+    EXPECT_FALSE(r.Timer3.isActive());
+    EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
+    r.run->Timer4Timer();
+    EXPECT_FALSE(r.Timer4.isActive());
+    EXPECT_EQ(r.host.vol, 140);
+}
+
+TEST(AutoPlayRun, TimedStopComesOnTick2ShortPlus2)
+{
+    for (int shortMinutes : {30, 0}) {
+        SCOPED_TRACE(shortMinutes);
+        Alarm r;
+        const QByteArray s = QByteArray::number(shortMinutes);
+        r.autoSettings({{"time", "07:30:00"}, {"short", s.constData()}});
+        r.make();
+        r.playlist({QStringLiteral("/music/a.wav")});
+        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        run.Timer3Timer();
+        EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
+        EXPECT_TRUE(r.Timer5.isActive());
+        EXPECT_FALSE(r.list->Timer1->isActive());
+        const int stopTick = 2 * shortMinutes + 2;
+        for (int tick = 1; tick < stopTick; ++tick)
+            run.Timer5Timer();
+        EXPECT_EQ(r.host.calls.count(QStringLiteral("Stop")), 0);
+        run.Timer5Timer();
+        EXPECT_EQ(r.host.calls.count(QStringLiteral("Stop")), 1);
+        EXPECT_FALSE(r.Timer5.isActive());
+    }
+}
+
+TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
+{
+    Alarm r;
+    r.autoSettings(
+        {{"time", "07:30:00"}, {"short", "30"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
+    const QByteArray before = fixtures::readFile(r.ini().FileName());
+    r.make();
+    r.list->Panel2->RadioButton1->setChecked(true);
+    r.list->Panel2->Edit1->setText(QStringLiteral("30"));
+    r.playlist({QStringLiteral("/music/a.wav")});
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    run.Timer3Timer();
+
+    const TAutoCloseState &state = r.list->autoClose();
+    EXPECT_FALSE(state.mode);
+    EXPECT_EQ(state.total, 1800);
+    EXPECT_EQ(state.elapsed, 0);
+    EXPECT_TRUE(r.list->Timer1->isActive());
+    EXPECT_FALSE(r.Timer5.isActive());
+    EXPECT_EQ(r.list->Panel2->Edit1->text(), QStringLiteral("12"));
+    EXPECT_TRUE(r.list->Panel2->RadioButton2->isChecked());
+    EXPECT_TRUE(r.list->Panel2->CheckBox1->isChecked());
+    EXPECT_EQ(r.list->Panel2->sdbox2->currentText(), QStringLiteral("Standby"));
+    EXPECT_EQ(fixtures::readFile(r.ini().FileName()), before);
+}
+
+TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
+{
+    Alarm r;
+    r.start({{"time", "07:30:00"}, {"along", "1"}, {"off", "1"}});
+    EXPECT_TRUE(r.Timer4.isActive());
+    EXPECT_FALSE(r.Timer5.isActive());
+    EXPECT_FALSE(r.list->Timer1->isActive());
+}
+
+struct NoRun
+{
+    const char *time; // nullptr: missing
+    const char *bad;  // another key with a bad value, or nullptr
+    const char *error;
+};
+
+TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
+{
+    const NoRun cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"half past seven", nullptr, "'half past seven' is not a valid time"},
+        {"07:30:00", "short", "'x' is not a valid integer value"},
+        {"07:30:00", "mode", "'x' is not a valid integer value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time ? c.time : "(missing)");
+        Alarm r;
+        if (c.time)
+            r.autoSettings({{"time", c.time}});
+        if (c.bad)
+            r.autoSettings({{c.bad, "x"}});
+        r.make();
+        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        r.Timer3.start();
+        if (c.error) {
+            try {
+                run.Timer3Timer();
+                ADD_FAILURE() << "no error";
+            } catch (const EConvertError &e) {
+                EXPECT_EQ(e.message(), QString::fromLatin1(c.error));
+            }
+        } else {
+            run.Timer3Timer();
+        }
+        EXPECT_FALSE(r.Timer3.isActive());
+        EXPECT_FALSE(r.Timer4.isActive());
+        EXPECT_FALSE(r.Timer5.isActive());
+        EXPECT_TRUE(r.host.calls.isEmpty());
+    }
+}
+
+TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
+{
+    Alarm r;
+    r.autoSettings({{"time", "07:30:00"}});
+    r.make();
+    r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav"), QStringLiteral("/m/c.wav"),
+                QStringLiteral("/m/d.wav")});
+    r.list->listbox_show->setItemIndex(2);
+    r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
+    r.host.unplayable = {QStringLiteral("/m/d.wav")};
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    run.Timer3Timer(); // no error: something plays
+    EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
+                                         QStringLiteral("start /m/a.wav")}));
+    EXPECT_EQ(r.list->listbox_show->ItemIndex(), 0);
+    EXPECT_EQ(r.list->ListBox_hide->ItemIndex(), 0);
+    EXPECT_TRUE(r.Timer5.isActive());
+}
+
+TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
+{
+    for (bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty playlist" : "no entry opens");
+        Alarm r;
+        r.autoSettings({{"time", "07:30:00"}, {"off", "1"}, {"short", "1"}});
+        r.make();
+        if (!empty) {
+            r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav")});
+            r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
+            r.host.unplayable = {QStringLiteral("/m/b.wav")};
+        }
+        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        try {
+            run.Timer3Timer();
+            ADD_FAILURE() << "no error shown";
+        } catch (const EMCIDeviceError &e) {
+            EXPECT_TRUE(e.message().startsWith(empty ? QStringLiteral("The playlist is empty.")
+                                                     : QStringLiteral("Resource not found.")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(r.host.calls.last(), QStringLiteral("start dawnlark-alarm-tone"));
+        EXPECT_FALSE(r.host.calls.contains(QStringLiteral("chooseFiles")));
+        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(r.list->Timer1->isActive()) << "the power action is still armed";
+    }
+}
+
+TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
+{
+    Alarm r;
+    r.make();
+    r.host.vol = 150;
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayPanel &panel = *r.list->Panel1;
+    panel.et3->setText(QStringLiteral("1"));
+    panel.SpeedButton2->click();
+    EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
+    EXPECT_TRUE(r.list->Timer2->isActive());
+    EXPECT_EQ(r.host.vol, 0);
+    panel.SpeedButton2->click();
+    EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("TEST"));
+    EXPECT_FALSE(r.list->Timer2->isActive());
+    EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("Stop")}));
+    EXPECT_FALSE(r.Timer4.isActive());
+}
+
+TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
+{
+    for (const char *saved : {"", "03:25"}) {
+        SCOPED_TRACE(saved);
+        Alarm r;
+        r.make();
+        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        TAutoPlayPanel &panel = *r.list->Panel1;
+        panel.et3->setText(QStringLiteral("1"));
+        panel.TrackBar1->setValue(100);
+        r.host.saved = QString::fromLatin1(saved);
+        run.SpeedButton2Click();
+        for (int level = 16; level <= 112; level += 16) {
+            r.host.display = QStringLiteral("volume");
+            run.Timer2Timer();
+            EXPECT_EQ(r.host.vol, level);
+            EXPECT_EQ(r.host.display, QStringLiteral("volume"));
+        }
+        run.Timer2Timer();
+        EXPECT_FALSE(r.list->Timer2->isActive());
+        EXPECT_EQ(r.host.display, *saved ? QString::fromLatin1(saved) : QStringLiteral("00:00"));
+        EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
+    }
+}
+
+TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
+{
+    Alarm r;
+    r.make();
+    r.host.vol = 150;
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    r.list->Panel1->et3->setText(QStringLiteral("0"));
+    r.list->Panel1->TrackBar1->setValue(200);
+    run.SpeedButton2Click();
+    EXPECT_EQ(r.host.vol, 150);
+    run.Timer2Timer();
+    EXPECT_FALSE(r.list->Timer2->isActive());
+    EXPECT_EQ(r.host.vol, 150);
+    EXPECT_EQ(r.host.display, QStringLiteral("00:00"));
+}
+
+TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
+{
+    Alarm r;
+    r.make();
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    r.list->Panel1->et3->setText(QStringLiteral("x"));
+    r.list->Panel1->TrackBar1->setValue(100);
+    run.SpeedButton2Click();
+    EXPECT_EQ(r.host.vol, 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(run.Timer2Timer(), EConvertError);
+    EXPECT_TRUE(r.list->Timer2->isActive());
+}
+
+} // namespace
