@@ -1,7 +1,13 @@
+#include "actions/tautoclosetiming.h"
 #include "actions/tform3.h"
 #include "actions/tpoweractions.h"
-#include "fakes.h"
+#include "listfixture.h"
 #include "logindmock.h"
+#include "schedule/tautoclosepanel.h"
+#include "schedule/tautoclosestate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -58,6 +64,23 @@ TEST_F(PowerActions, GrantedHibernateIsRequested)
     expire(QStringLiteral("Hibernate"));
     EXPECT_EQ(mock->calls(),
               (QStringList{QStringLiteral("CanHibernate"), QStringLiteral("Hibernate False")}));
+}
+
+TEST_F(PowerActions, ZeroMinuteCountDownWithNoNoticePowersOff)
+{
+    ListFixture f;
+    TForm_list &list = f.make();
+    int terminated = 0;
+    TAutoCloseTiming timing(list, f.host, TPowerActions::system(), [&] { ++terminated; });
+    list.Panel2->sdbox2->setCurrentIndex(0);
+    list.Panel2->Edit1->setText(QStringLiteral("0"));
+    list.autoClose() = TAutoCloseState{};
+    list.Timer1->start();
+    // The real dialog, modal, with its own one-second timer.
+    timing.Timer1Timer();
+    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("Stop")});
+    EXPECT_EQ(mock->calls(), QStringList{QStringLiteral("PowerOff False")});
 }
 
 // Last: it takes logind off the bus.
