@@ -1,0 +1,78 @@
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct Recorder
+{
+    QStringList shown;
+    Recorder()
+    {
+        setErrorBoxPresenter([this](const QString &m) { shown << m; });
+    }
+    ~Recorder() { setErrorBoxPresenter(nullptr); }
+};
+
+TEST(Guard, ShowsTheMessageOfWhateverLeavesAHandlerAndGoesOn)
+{
+    Recorder r;
+    runGuarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); });
+    runGuarded([] { throw std::runtime_error("plain failure"); });
+    runGuarded([] { throw 42; });
+    int ran = 0;
+    runGuarded([&] { ++ran; });
+    EXPECT_EQ(r.shown,
+              (QStringList{QStringLiteral("No MCI device open"), QStringLiteral("plain failure"),
+                           QStringLiteral("Unknown error")}));
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(Guard, WrapsSignalHandlersAndPassesTheirArguments)
+{
+    Recorder r;
+    int got = 0;
+    auto handler = guard([&](int v) {
+        got = v;
+        if (v < 0)
+            throwListIndexError(v);
+    });
+    handler(7);
+    handler(-1);
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(r.shown, QStringList{QStringLiteral("List index out of bounds (-1)")});
+}
+
+TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("ROVAZOZAVOZIRI"));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    runGuarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); });
+    EXPECT_TRUE(title.startsWith(QStringLiteral("ROVAZOZAVOZIRI")));
+    EXPECT_EQ(text, QStringLiteral("'x' is not a valid integer value"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(ExeDir, IsTheFolderOfTheRunningProgram)
+{
+    EXPECT_EQ(exeDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    EXPECT_EQ(besideExe(QStringLiteral("auto.ini")), exeDirectory() + QStringLiteral("/auto.ini"));
+}
+
+} // namespace
