@@ -28,20 +28,19 @@ static void mustRun(const QString &program, const QStringList &args)
 {
     QByteArray out;
     if (run(program, args, &out) != 0)
-        throw std::runtime_error(QStringLiteral("%1 %2 failed: %3")
-                                     .arg(program, args.join(QLatin1Char(' ')),
-                                          QString::fromLocal8Bit(out))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 %2 failed: %3")
+                .arg(program, args.join(QLatin1Char(' ')), QString::fromLocal8Bit(out))
+                .toStdString());
 }
 
 void makeWav(const QString &path, int milliseconds, int frequencyHz, double amplitude)
 {
     mustRun(QStringLiteral("sox"),
             {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-             QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-             QStringLiteral("16"), path, QStringLiteral("synth"),
-             QString::number(milliseconds / 1000.0, 'f', 3), QStringLiteral("sine"),
-             QString::number(frequencyHz), QStringLiteral("vol"),
+             QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"),
+             path, QStringLiteral("synth"), QString::number(milliseconds / 1000.0, 'f', 3),
+             QStringLiteral("sine"), QString::number(frequencyHz), QStringLiteral("vol"),
              QString::number(amplitude, 'f', 4)});
 }
 

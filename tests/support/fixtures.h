@@ -13,8 +13,7 @@ int run(const QString &program, const QStringList &args, QByteArray *out = nullp
         int timeoutMs = 60000);
 
 // A 16-bit stereo 44.1 kHz WAV of a sine tone (amplitude 0..1 of full scale).
-void makeWav(const QString &path, int milliseconds, int frequencyHz = 440,
-             double amplitude = 0.5);
+void makeWav(const QString &path, int milliseconds, int frequencyHz = 440, double amplitude = 0.5);
 
 // An MP3 (128 kbit/s) of a sine tone, with an ID3v1 tag when title or artist is given.
 void makeMp3(const QString &path, int milliseconds, const QString &title = {},
