@@ -51,6 +51,12 @@ QByteArray formatPlaylist(const QStringList &paths)
 
 QStringList readPlaylistFile(const QString &fileName)
 {
+    // A named pipe would block the open until a writer comes and a device such as
+    // /dev/zero would never end: only a regular file is read.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". Not a regular file.")
+                                 .arg(QDir::toNativeSeparators(fileName)));
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")

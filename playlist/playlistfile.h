@@ -13,7 +13,8 @@
 QStringList parsePlaylist(const QByteArray &bytes);
 QByteArray formatPlaylist(const QStringList &paths);
 
-// Throws EDawnlarkError "Cannot open file "<path>". <reason>" when it cannot be read.
+// Throws EDawnlarkError "Cannot open file "<path>". <reason>" when it cannot be read or
+// is no regular file (a folder, a named pipe, a device).
 QStringList readPlaylistFile(const QString &fileName);
 // Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing

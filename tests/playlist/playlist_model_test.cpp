@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -225,4 +226,17 @@ TEST(PlaylistFile, FailuresNameThePathAndReason)
         EXPECT_GT(e.message().size(), target.size() + 23);
     }
     EXPECT_THROW(readPlaylistFile(target), EDawnlarkError);
+
+    // Neither a pipe without a writer nor an endless device holds up the read.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &odd : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        try {
+            readPlaylistFile(odd);
+            ADD_FAILURE() << "no error for " << odd.toStdString();
+        } catch (const EDawnlarkError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"") + odd +
+                                       QStringLiteral("\". Not a regular file."));
+        }
+    }
 }
