@@ -1,5 +1,6 @@
 #include "schedule/panelcontrols.h"
 
+#include "common/guard.h"
 #include "schedule/settingskeys.h"
 
 #include <QComboBox>
@@ -95,17 +96,18 @@ QComboBox *actionBox(QWidget *parent, const QString &name)
     box->setCurrentIndex(0);
     // QComboBox keeps its last index while the text is edited; the choice must
     // follow the text, and clearing the index must not clear what was typed.
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString &text) {
-        const int found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found == box->currentIndex())
-            return;
-        QLineEdit *edit = box->lineEdit();
-        const int cursor = edit->cursorPosition();
-        box->setCurrentIndex(found);
-        if (edit->text() != text)
-            edit->setText(text);
-        edit->setCursorPosition(cursor);
-    });
+    QObject::connect(
+        box->lineEdit(), &QLineEdit::textEdited, box, guard([box](const QString &text) {
+            const int found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (found == box->currentIndex())
+                return;
+            QLineEdit *edit = box->lineEdit();
+            const int cursor = edit->cursorPosition();
+            box->setCurrentIndex(found);
+            if (edit->text() != text)
+                edit->setText(text);
+            edit->setCursorPosition(cursor);
+        }));
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "schedule/tautoplaypanel.h"
 
+#include "common/guard.h"
 #include "schedule/convert.h"
 #include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
@@ -173,26 +174,28 @@ void TAutoPlayPanel::buildControls()
     }
 
     rb1->setChecked(true);
-    // The handlers only touch controls of this panel and cannot throw, so they need no guard.
-    connect(rb1, &QRadioButton::clicked, this, &TAutoPlayPanel::rb1Click);
-    connect(rb2, &QRadioButton::clicked, this, &TAutoPlayPanel::rb2Click);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TAutoPlayPanel::TrackBar1Change);
+    connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
+    connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            guard([this](auto &&...) { TrackBar1Change(); }));
+}
+
+void TAutoPlayPanel::setStopOptionsEnabled(bool enabled)
+{
+    for (QWidget *w : {static_cast<QWidget *>(cb3), static_cast<QWidget *>(sdbox),
+                       static_cast<QWidget *>(noticeLabel), static_cast<QWidget *>(et2),
+                       static_cast<QWidget *>(secsLabel)})
+        w->setEnabled(enabled);
 }
 
 void TAutoPlayPanel::rb1Click()
 {
-    for (QWidget *w : {static_cast<QWidget *>(cb3), static_cast<QWidget *>(sdbox),
-                       static_cast<QWidget *>(noticeLabel), static_cast<QWidget *>(et2),
-                       static_cast<QWidget *>(secsLabel)})
-        w->setEnabled(true);
+    setStopOptionsEnabled(true);
 }
 
 void TAutoPlayPanel::rb2Click()
 {
-    for (QWidget *w : {static_cast<QWidget *>(cb3), static_cast<QWidget *>(sdbox),
-                       static_cast<QWidget *>(noticeLabel), static_cast<QWidget *>(et2),
-                       static_cast<QWidget *>(secsLabel)})
-        w->setEnabled(false);
+    setStopOptionsEnabled(false);
 }
 
 void TAutoPlayPanel::TrackBar1Change()

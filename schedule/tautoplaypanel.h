@@ -78,4 +78,5 @@ public:
 
 private:
     void buildControls();
+    void setStopOptionsEnabled(bool enabled);
 };
