@@ -402,6 +402,11 @@ void TForm_main::startEntry(const QString &path, const QString &name)
         show_zt->start();
 }
 
+QString TForm_main::openFileName() const
+{
+    return MediaPlayer->Opened() ? MediaPlayer->FileName : QString();
+}
+
 QStringList TForm_main::chooseFiles(const QString &title, bool multiple)
 {
     return m_chooser(this, title, multiple);

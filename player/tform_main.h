@@ -73,6 +73,7 @@ public:
     void setTitleStrip(const QString &caption) override;
     bool shufflePlay() const override;
     void startEntry(const QString &path, const QString &name) override;
+    QString openFileName() const override;
     QStringList chooseFiles(const QString &title, bool multiple) override;
     void Play() override { N15Click(); }
     void Stop() override { N16Click(); }

@@ -277,3 +277,18 @@ TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
     EXPECT_FALSE(main().Botton_Rad->Checked());
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("0"));
 }
+
+TEST_F(PlaybackTest, DeletingAnEntryRenumbersThePlayingTitle)
+{
+    writeListIni(shortFiles(3));
+    start();
+    list().listbox_show->setItemIndex(1);
+    click(main().Button_play);
+    ASSERT_EQ(main().titleStrip(), QStringLiteral("2. t1"));
+    list().listbox_show->setSelected(0, true);
+    list().N3Click();
+    EXPECT_EQ(list().listbox_show->Items(),
+              (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
+    EXPECT_EQ(main().titleStrip(), QStringLiteral("1. t1"));
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+}
