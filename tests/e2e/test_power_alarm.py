@@ -44,13 +44,15 @@ class PowerAlarm(unittest.TestCase):
             self.assertNotIn("PowerOff", [m for m, _ in logind_calls(desk)],
                              "the dialog warns before anything is done")
 
-            # The count-down runs on the display: the line changes from one second to
-            # the next while the buttons stay.
+            # The count-down runs on the display: within a second the line changes
+            # while the buttons stay.
             first = desk.grab(shot_path("poweroff-dialog.png"), dialog)
             desk.screenshot(shot_path("poweroff-dialog-screen.png"))
-            time.sleep(0.8)
-            second = desk.grab(shot_path("poweroff-dialog-1s-later.png"), dialog)
-            self.assertNotEqual(first.crop(0, 0, 302, 28), second.crop(0, 0, 302, 28))
+            line = lambda image: image.crop(0, 0, 302, 28)  # noqa: E731
+            second = desk.wait_for(
+                lambda: (lambda g: g if line(g) != line(first) else None)(
+                    desk.grab(shot_path("poweroff-dialog-later.png"), dialog)),
+                1.5, "the dialog's count-down to change")
             self.assertEqual(first.crop(0, 30, 302, 26), second.crop(0, 30, 302, 26))
 
             desk.wait_for(lambda: pid_gone(pid), 10, "the player to end after the action")
