@@ -480,9 +480,11 @@ void TForm_main::openplayfile()
     const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
     if (!chosen.isEmpty()) {
         const QString &file = chosen.first();
+        // The name goes in before list.ini is written, so that a write that fails
+        // leaves both lists of one length.
         l.ListBox_hide->Add(file);
-        l.SaveListIni();
         l.AddShownName(file);
+        l.SaveListIni();
         l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - 1);
         l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
         message_word->setCaption(l.listbox_show->Strings(l.listbox_show->ItemIndex()));
@@ -507,10 +509,10 @@ void TForm_main::N2Click()
         l.ListBox_hide->Clear();
         l.listbox_show->Clear();
         l.ListBox_hide->AddStrings(chosen);
-        l.SaveListIni();
-        l.LoadListIni();
         for (const QString &file : chosen)
             l.AddShownName(file);
+        l.SaveListIni();
+        l.LoadListIni();
         l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - int(chosen.size()));
         l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
     }

@@ -292,3 +292,22 @@ TEST_F(PlaybackTest, DeletingAnEntryRenumbersThePlayingTitle)
     EXPECT_EQ(main().titleStrip(), QStringLiteral("1. t1"));
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
 }
+
+TEST_F(PlaybackTest, OpeningFilesKeepsBothListsInStepWhenListIniCannotBeWritten)
+{
+    start();
+    QDir().mkpath(m_dir.filePath(QStringLiteral("list.ini"))); // a folder stands in its place
+    QStringList answer{shortFile(0)};
+    main().setFileChooser([&](QWidget *, const QString &, bool) { return answer; });
+    click(main().Button_play); // Open File
+    EXPECT_EQ(list().listbox_show->Items(), QStringList{QStringLiteral("1. t0")});
+    answer = {shortFile(1), shortFile(2)};
+    main().N2->trigger(); // Open Files
+    ASSERT_EQ(m_errors.size(), 2);
+    for (const QString &error : m_errors)
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file"))) << error.toStdString();
+    EXPECT_EQ(list().ListBox_hide->Items(), answer);
+    EXPECT_EQ(list().listbox_show->Items(),
+              (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
+    EXPECT_FALSE(device().Opened());
+}
