@@ -439,15 +439,9 @@ void TForm_main::setAutoCloseIndicator(bool checked)
 
 // --- Playback ---
 
-void TForm_main::startEntryAt(int k, bool startStatusTimer)
+void TForm_main::startEntryAt(int k)
 {
-    MediaPlayer->FileName = list().ListBox_hide->Strings(k);
-    message_word->setCaption(list().listbox_show->Strings(k));
-    setApplicationTitle(message_word->caption());
-    MediaPlayer->Open();
-    MediaPlayer->Play();
-    if (startStatusTimer && !show_zt->isActive())
-        show_zt->start();
+    startEntry(list().ListBox_hide->Strings(k), list().listbox_show->Strings(k));
 }
 
 void TForm_main::showNoTrack()
@@ -471,7 +465,7 @@ void TForm_main::N15Click()
         l.listbox_show->setItemIndex(shuffle_pick());
         l.ListBox_hide->setItemIndex(l.listbox_show->ItemIndex());
     }
-    startEntryAt(l.listbox_show->ItemIndex(), true);
+    startEntryAt(l.listbox_show->ItemIndex());
 }
 
 void TForm_main::openplayfile()
@@ -535,10 +529,11 @@ void TForm_main::Button_puaseClick()
         MediaPlayer->Pause();
 }
 
-void TForm_main::N6Click()
+void TForm_main::stepEntry(int step)
 {
     TForm_list &l = list();
-    if (l.ListBox_hide->Count() == 0)
+    const int count = l.ListBox_hide->Count();
+    if (count == 0)
         return;
     if (shufflePlay()) {
         l.RefillShufflePool();
@@ -546,27 +541,21 @@ void TForm_main::N6Click()
     }
     const int c = l.ListBox_hide->ItemIndex();
     MediaPlayer->Close();
-    const int next = c == l.ListBox_hide->Count() - 1 ? 0 : c + 1;
-    l.ListBox_hide->setItemIndex(next);
-    l.listbox_show->setItemIndex(next);
-    startEntryAt(next, true);
+    // Both ways wrap round the ends, with continuous play off too.
+    const int k = (c + step + count) % count;
+    l.ListBox_hide->setItemIndex(k);
+    l.listbox_show->setItemIndex(k);
+    startEntryAt(k);
+}
+
+void TForm_main::N6Click()
+{
+    stepEntry(+1);
 }
 
 void TForm_main::N5Click()
 {
-    TForm_list &l = list();
-    if (l.ListBox_hide->Count() == 0)
-        return;
-    if (shufflePlay()) {
-        l.RefillShufflePool();
-        l.ListBox_hide->setItemIndex(shuffle_pick());
-    }
-    const int c = l.ListBox_hide->ItemIndex();
-    MediaPlayer->Close();
-    const int previous = c == 0 ? l.ListBox_hide->Count() - 1 : c - 1;
-    l.ListBox_hide->setItemIndex(previous);
-    l.listbox_show->setItemIndex(previous);
-    startEntryAt(previous, true);
+    stepEntry(-1);
 }
 
 void TForm_main::writePlayMode(const QString &key, bool on)
@@ -658,7 +647,7 @@ void TForm_main::show_ztTimer()
         }
         const int k = l.ListBox_hide->ItemIndex();
         l.listbox_show->setItemIndex(k);
-        startEntryAt(k, false);
+        startEntryAt(k);
         break;
     }
     case TMediaPlayer::mpPlaying: {
@@ -698,28 +687,27 @@ void TForm_main::volMouseUp()
     slider_held = false;
 }
 
-void TForm_main::N11Click()
+void TForm_main::stepVolume(int step)
 {
     m_savedDisplayText = message_word->caption();
     const QString kept = show_time->Text();
-    if (vol->Position() >= 200)
+    if (step > 0 ? vol->Position() >= 200 : vol->Position() <= 0)
         return;
-    vol->SetPosition(vol->Position() + 5);
+    vol->SetPosition(vol->Position() + step);
     MasterVolume::Set(volumeWord(vol->Position()));
+    // The displays show no trace of the change.
     message_word->setCaption(m_savedDisplayText);
     show_time->SetText(kept);
 }
 
+void TForm_main::N11Click()
+{
+    stepVolume(+5);
+}
+
 void TForm_main::N12Click()
 {
-    m_savedDisplayText = message_word->caption();
-    const QString kept = show_time->Text();
-    if (vol->Position() <= 0)
-        return;
-    vol->SetPosition(vol->Position() - 5);
-    MasterVolume::Set(volumeWord(vol->Position()));
-    message_word->setCaption(m_savedDisplayText);
-    show_time->SetText(kept);
+    stepVolume(-5);
 }
 
 void TForm_main::checkvolClick()

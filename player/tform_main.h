@@ -188,7 +188,12 @@ private:
     void buildMenu();
     void buildTimers();
     void applyLayout(bool small);
-    void startEntryAt(int k, bool startStatusTimer);
+    // Starts ListBox_hide[k] under the name listbox_show[k].
+    void startEntryAt(int k);
+    // Next (+1) and Previous (-1).
+    void stepEntry(int step);
+    // Volume Up (+5) and Volume Down (-5).
+    void stepVolume(int step);
     void showNoTrack();
     void writePlayMode(const QString &key, bool on);
     void setStaysOnTop(bool on);
