@@ -280,9 +280,9 @@ void TForm_list::buildMenu()
     }
     listbox_showView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listbox_showView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) {
+            guard([this](const QPoint &pos) {
                 PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
-            });
+            }));
 }
 
 // --- Naming and list.ini --------------------------------------------------------
@@ -535,10 +535,12 @@ void TForm_list::LoadSBtnClick()
 {
     OpenDialog->setWindowTitle(QStringLiteral("Load from ..."));
     const QString file = runDialog(OpenDialog);
-    // Read first: a file that cannot be read changes nothing.
+    // Read and store before the lists change: a Load that fails on the way, because
+    // the file cannot be read or list.ini cannot be written, leaves the playlist as it was.
+    const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistFile(file);
+    writePlaylistFile(listIniPath(), paths);
     if (!file.isEmpty())
-        ListBox_hide->Assign(readPlaylistFile(file));
-    saveKeepingStep([this] { rebuildShownNames(); });
+        ListBox_hide->Assign(paths);
     rebuildShownNames();
     listbox_show->setItemIndex(ListBox_hide->ItemIndex());
     if (shuffleOn())

@@ -36,7 +36,8 @@ struct TAutoCloseState;
 // Every change of the playlist's membership or order rewrites list.ini beside the
 // executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
 // after the lists have changed (the shown list still follows the path list, so the
-// two stay of one length). The handlers throw; connect them through guard().
+// two stay of one length); only Load changes nothing when it fails. The handlers
+// throw; connect them through guard().
 class TForm_list : public QWidget
 {
     Q_OBJECT

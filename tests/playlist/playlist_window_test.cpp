@@ -577,6 +577,17 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
     EXPECT_EQ(f.ListBox_hide->Count(), 1);
     EXPECT_EQ(errors.size(), 1);
+
+    // A Load that cannot store what it read is reported and leaves the playlist alone.
+    const QString other = path(QStringLiteral("other.txt"));
+    fixtures::writeFile(other, "/m/x.mp3\r\n/m/y.mp3\r\n");
+    f.setDialogRunner([&](QFileDialog *) { return other; });
+    f.LoadSBtn->click();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
+        << errors[1].toStdString();
+    EXPECT_EQ(f.ListBox_hide->Items(), QStringList{path(QStringLiteral("a.mp3"))});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
 }
 
 TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
