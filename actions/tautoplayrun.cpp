@@ -40,6 +40,11 @@ int fadeStep(int target, int minutes)
 // The device's name for its built-in alarm tone.
 const QString kAlarmToneSource = QLatin1String(TMediaPlayer::kAlarmTone);
 
+void logPassedOver(int entry, const QString &reason)
+{
+    qCWarning(lcActions) << "alarm: entry" << entry << "does not play:" << reason;
+}
+
 int32_t clampedSeconds(int minutes)
 {
     return int32_t(std::clamp<qint64>(qint64(minutes) * 60, std::numeric_limits<int32_t>::min(),
@@ -84,6 +89,7 @@ void TAutoPlayRun::Timer3Timer()
     if (s.volt > 0)
         m_host.setVolume(0);
     m_timer4->start();
+    m_alarmSounding = true;
     const QString toneReason = playAlarm();
 
     if (!s.along) {
@@ -112,7 +118,6 @@ void TAutoPlayRun::Timer3Timer()
 
 QString TAutoPlayRun::playAlarm()
 {
-    TListBox &paths = *m_list.ListBox_hide;
     TListBox &names = *m_list.listbox_show;
     QString reason;
     if (names.Count() == 0) {
@@ -123,28 +128,70 @@ QString TAutoPlayRun::playAlarm()
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
-            qCWarning(lcActions) << "alarm: entry" << names.ItemIndex()
-                                 << "does not play:" << reason;
+            logPassedOver(names.ItemIndex(), reason);
         }
         // Play has made the failed entry the shown list's current one (drawn in
         // shuffle play); go on from the one after it.
-        const int n = std::min(paths.Count(), names.Count());
-        const int failed = names.ItemIndex();
-        for (int i = 1; i < n; ++i) {
-            const int k = (failed + i) % n;
-            names.setItemIndex(k);
-            paths.setItemIndex(k);
-            if (m_host.shufflePlay() && k < m_list.List2->Count())
-                m_list.List2->setStrings(k, QString());
-            try {
-                m_host.startEntry(paths.Strings(k), names.Strings(k));
-                return {};
-            } catch (const EDawnlarkError &e) {
-                reason = e.message();
-                qCWarning(lcActions) << "alarm: entry" << k << "does not play:" << reason;
-            }
-        }
+        const PassOver result = passOver(names.ItemIndex(), reason,
+                                         [this](int failed) { return nextInListOrder(failed); });
+        if (result == PassOver::Played)
+            return {};
     }
+    return playTone(reason);
+}
+
+bool TAutoPlayRun::passOverInAdvance(int failed, const QString &reason, const NextEntry &next)
+{
+    logPassedOver(failed, reason);
+    QString last = reason;
+    switch (passOver(failed, last, next)) {
+    case PassOver::Played:
+        return true;
+    case PassOver::Ended:
+        return false;
+    case PassOver::NothingOpens:
+        break;
+    }
+    throw EMCIDeviceError(playTone(last));
+}
+
+TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
+{
+    TListBox &paths = *m_list.ListBox_hide;
+    TListBox &names = *m_list.listbox_show;
+    // Once round the list: each of the other entries gets one try.
+    const int n = std::min(paths.Count(), names.Count());
+    for (int i = 1; i < n; ++i) {
+        const int k = next(failed);
+        if (k < 0 || k >= n)
+            return PassOver::Ended;
+        names.setItemIndex(k);
+        paths.setItemIndex(k);
+        try {
+            m_host.startEntry(paths.Strings(k), names.Strings(k));
+            return PassOver::Played;
+        } catch (const EDawnlarkError &e) {
+            reason = e.message();
+            logPassedOver(k, reason);
+        }
+        failed = k;
+    }
+    return PassOver::NothingOpens;
+}
+
+int TAutoPlayRun::nextInListOrder(int failed)
+{
+    const int n = std::min(m_list.ListBox_hide->Count(), m_list.listbox_show->Count());
+    if (n == 0)
+        return -1;
+    const int k = (failed + 1) % n;
+    if (m_host.shufflePlay() && k < m_list.List2->Count())
+        m_list.List2->setStrings(k, QString());
+    return k;
+}
+
+QString TAutoPlayRun::playTone(QString reason)
+{
     try {
         m_host.startEntry(kAlarmToneSource, QStringLiteral("Alarm tone"));
         reason += QStringLiteral("\nThe alarm tone plays instead.");

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QTimer;
 class TAutoCloseTiming;
@@ -17,7 +18,8 @@ class TPlayerHost;
 // An alarm must be heard: in the run (never when playing by hand) an entry that
 // cannot be opened is passed over for the next one, once round the list, and when
 // the playlist is empty or nothing in it plays the built-in alarm tone plays
-// instead of a file dialog; the reason is then shown in the error box.
+// instead of a file dialog; the reason is then shown in the error box. This holds
+// at the start of the run and at every end-of-track advance while its alarm sounds.
 class TAutoPlayRun : public QObject
 {
     Q_OBJECT
@@ -52,9 +54,37 @@ public:
     const Settings &settings() const { return m_settings; }
     int halfMinutes() const { return m_halfMinutes; }
 
+    // The alarm of the run sounds from the run's start of play until playback is
+    // stopped or has come to its end; the main window ends it then.
+    bool alarmSounding() const { return m_alarmSounding; }
+    void alarmEnded() { m_alarmSounding = false; }
+
+    // Makes the entry that follows the entry `failed` current and returns it, or
+    // returns -1 when playback ends there.
+    using NextEntry = std::function<int(int failed)>;
+    // The entry `failed` of an end-of-track advance did not open (`reason`): the
+    // entries that `next` names after it are started instead, as at the start of
+    // the run. False when `next` ends playback first. When none of them opens the
+    // alarm tone plays, and then the reason is thrown as EMCIDeviceError.
+    bool passOverInAdvance(int failed, const QString &reason, const NextEntry &next);
+
 private:
+    enum class PassOver
+    {
+        Played,
+        Ended,
+        NothingOpens
+    };
+
     // Plays the playlist for the alarm; returns the reason when the tone plays instead.
     QString playAlarm();
+    // Starts the entries `next` names after `failed`, each at most once; the last
+    // failure is left in `reason`.
+    PassOver passOver(int failed, QString &reason, const NextEntry &next);
+    // The entry after `failed` in list order, wrapping; drawn from the pool too.
+    int nextInListOrder(int failed);
+    // Starts the alarm tone; returns `reason` followed by what became of it.
+    QString playTone(QString reason);
 
     TPlayerHost &m_host;
     TForm_list &m_list;
@@ -64,4 +94,5 @@ private:
     TAutoCloseTiming *m_autoClose;
     Settings m_settings;
     int m_halfMinutes = -1;
+    bool m_alarmSounding = false;
 };

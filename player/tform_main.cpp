@@ -4,6 +4,7 @@
 #include "actions/tautoplayrun.h"
 #include "actions/tpoweractions.h"
 #include "audio/tmediaplayer.h"
+#include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
@@ -516,6 +517,8 @@ void TForm_main::N2Click()
 
 void TForm_main::N16Click()
 {
+    if (m_autoPlayRun)
+        m_autoPlayRun->alarmEnded();
     show_zt->stop();
     MediaPlayer->Close();
     view_zt->SetText(QStringLiteral("3"));
@@ -607,6 +610,40 @@ int TForm_main::shuffle_pick()
     return picked;
 }
 
+int TForm_main::nextAdvanceEntry()
+{
+    TForm_list &l = list();
+    const bool loop = N8->isChecked();
+    if (shufflePlay()) {
+        int a = shuffle_pick();
+        if (a == l.List2->Count()) {
+            if (!loop)
+                return -1;
+            l.RefillShufflePool();
+            a = shuffle_pick();
+        }
+        l.ListBox_hide->setItemIndex(a);
+    } else {
+        const int current = l.ListBox_hide->ItemIndex();
+        int next = current + 1;
+        if (current == l.ListBox_hide->Count() - 1) {
+            if (!loop)
+                return -1;
+            next = 0;
+        }
+        l.ListBox_hide->setItemIndex(next);
+    }
+    return l.ListBox_hide->ItemIndex();
+}
+
+void TForm_main::finishPlayback()
+{
+    if (m_autoPlayRun)
+        m_autoPlayRun->alarmEnded();
+    show_zt->stop();
+    showNoTrack();
+}
+
 void TForm_main::show_ztTimer()
 {
     switch (MediaPlayer->Mode()) {
@@ -619,35 +656,23 @@ void TForm_main::show_ztTimer()
             showNoTrack();
             return;
         }
-        const bool loop = N8->isChecked();
-        if (shufflePlay()) {
-            int a = shuffle_pick();
-            if (a == l.List2->Count()) {
-                if (!loop) {
-                    show_zt->stop();
-                    showNoTrack();
-                    return;
-                }
-                l.RefillShufflePool();
-                a = shuffle_pick();
-            }
-            l.ListBox_hide->setItemIndex(a);
-        } else {
-            const int current = l.ListBox_hide->ItemIndex();
-            int next = current + 1;
-            if (current == l.ListBox_hide->Count() - 1) {
-                if (!loop) {
-                    show_zt->stop();
-                    showNoTrack();
-                    return;
-                }
-                next = 0;
-            }
-            l.ListBox_hide->setItemIndex(next);
+        const int k = nextAdvanceEntry();
+        if (k < 0) {
+            finishPlayback();
+            return;
         }
-        const int k = l.ListBox_hide->ItemIndex();
         l.listbox_show->setItemIndex(k);
-        startEntryAt(k);
+        try {
+            startEntryAt(k);
+        } catch (const EDawnlarkError &e) {
+            // While the alarm of a run sounds it must not fall silent at an entry
+            // that does not open; playing by hand reports the entry and waits.
+            if (!m_autoPlayRun || !m_autoPlayRun->alarmSounding())
+                throw;
+            if (!m_autoPlayRun->passOverInAdvance(k, e.message(),
+                                                  [this](int) { return nextAdvanceEntry(); }))
+                finishPlayback();
+        }
         break;
     }
     case TMediaPlayer::mpPlaying: {

@@ -195,6 +195,11 @@ private:
     // Volume Up (+5) and Volume Down (-5).
     void stepVolume(int step);
     void showNoTrack();
+    // The entry the end-of-track advance goes on with, made current in ListBox_hide;
+    // -1 when playback ends there.
+    int nextAdvanceEntry();
+    // The end of playback at the last entry or the used-up pool.
+    void finishPlayback();
     void writePlayMode(const QString &key, bool on);
     void setStaysOnTop(bool on);
     void showFormList();

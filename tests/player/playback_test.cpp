@@ -24,7 +24,7 @@ protected:
     void playOutAndPoll()
     {
         ASSERT_TRUE(waitForEnd()) << playing().toStdString();
-        main().show_ztTimer();
+        runGuarded([this] { main().show_ztTimer(); });
     }
     void expectFinished()
     {
@@ -310,4 +310,83 @@ TEST_F(PlaybackTest, OpeningFilesKeepsBothListsInStepWhenListIniCannotBeWritten)
     EXPECT_EQ(list().listbox_show->Items(),
               (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
     EXPECT_FALSE(device().Opened());
+}
+
+TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
+{
+    enum Start
+    {
+        byHand,
+        alarm,
+        alarmThenStopAndPlay
+    };
+    const struct
+    {
+        const char *name;
+        Start how;
+        bool loop;
+        const char *after; // what plays after the first entry: a file, "tone" or ""
+        bool finished;
+        const char *error; // start of the one error box, or ""
+    } cases[] = {
+        {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
+        {"alarm ends with the list", alarm, false, "", true, ""},
+        {"by hand the failure is reported", byHand, false, "", false, "Resource"},
+        {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "", false, "Resource"},
+        {"alarm tone when nothing opens", alarm, true, "tone", false, "Resource"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString first = m_dir.filePath(QStringLiteral("first.wav"));
+        QFile::remove(first);
+        ASSERT_TRUE(QFile::copy(shortFile(0), first));
+        const QString missing = m_dir.filePath(QStringLiteral("missing.wav"));
+        QStringList entries{first, missing};
+        if (qstrcmp(c.after, "t2.wav") == 0 || c.how != alarm)
+            entries << shortFile(2);
+        writeListIni(entries);
+        writeSetting(QStringLiteral("play"), QStringLiteral("loop"),
+                     QLatin1String(c.loop ? "1" : "0"));
+        writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
+        writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
+        m_errors.clear();
+        if (c.how == byHand) {
+            start();
+            click(main().Button_play);
+        } else {
+            start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !main().Timer3->isActive(); }, 3000));
+            if (c.how == alarmThenStopAndPlay) {
+                click(main().Button_stop);
+                click(main().Button_play);
+            }
+        }
+        ASSERT_EQ(device().FileName, first);
+        if (qstrcmp(c.after, "tone") == 0)
+            QFile::remove(first); // the whole list is gone now
+        playOutAndPoll();
+
+        const QString after = QString::fromLatin1(c.after);
+        if (after.isEmpty())
+            EXPECT_FALSE(device().Opened());
+        else if (after == QLatin1String("tone"))
+            EXPECT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
+        else
+            EXPECT_EQ(playing(), after);
+        if (!after.isEmpty())
+            EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+        if (c.finished)
+            expectFinished();
+        else
+            EXPECT_TRUE(main().show_zt->isActive());
+        if (*c.error) {
+            ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
+            EXPECT_TRUE(m_errors[0].startsWith(QLatin1String(c.error)))
+                << m_errors[0].toStdString();
+        } else {
+            EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+        }
+        m_list.reset();
+        m_main.reset();
+    }
 }
