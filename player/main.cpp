@@ -1,3 +1,4 @@
+#include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
 #include "service/tservicecontrol.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    StartupTrace::begin();
     // A shaped, positioned, stay-on-top window needs X11 (also under XWayland).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
     // Its start-up reads the main window's volume, so it comes second.
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
+    StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     return app.exec();
 }

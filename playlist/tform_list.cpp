@@ -232,20 +232,6 @@ void TForm_list::buildControls()
     bt4->hide();
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
-    const QStringList filters{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")};
-    SaveDialog = new QFileDialog(this);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    for (QFileDialog *d : {SaveDialog, OpenDialog}) {
-        d->setNameFilters(filters);
-        d->selectNameFilter(filters.first());
-        d->setDefaultSuffix(QStringLiteral("txt"));
-    }
-
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     Timer2 = new QTimer(this);
@@ -524,8 +510,9 @@ void TForm_list::listbox_showDblClick()
 
 void TForm_list::SaveSBtnClick()
 {
-    SaveDialog->setWindowTitle(QStringLiteral("Save to ..."));
-    const QString file = runDialog(SaveDialog);
+    QFileDialog *dialog = fileDialog(true);
+    dialog->setWindowTitle(QStringLiteral("Save to ..."));
+    const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
     writePlaylistFile(file, ListBox_hide->Items());
@@ -533,8 +520,9 @@ void TForm_list::SaveSBtnClick()
 
 void TForm_list::LoadSBtnClick()
 {
-    OpenDialog->setWindowTitle(QStringLiteral("Load from ..."));
-    const QString file = runDialog(OpenDialog);
+    QFileDialog *dialog = fileDialog(false);
+    dialog->setWindowTitle(QStringLiteral("Load from ..."));
+    const QString file = runDialog(dialog);
     // Read and store before the lists change: a Load that fails on the way, because
     // the file cannot be read or list.ini cannot be written, leaves the playlist as it was.
     const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistFile(file);
@@ -550,6 +538,30 @@ void TForm_list::LoadSBtnClick()
 void TForm_list::setDialogRunner(DialogRunner runner)
 {
     m_dialogRunner = std::move(runner);
+}
+
+QFileDialog *TForm_list::fileDialog(bool save)
+{
+    // Made on first use: building a file dialog (its icons, its folder watcher thread)
+    // costs more than the rest of the window's start-up. Once made it stays, so each
+    // dialog keeps its folder and filter between uses.
+    QFileDialog *&dialog = save ? SaveDialog : OpenDialog;
+    if (dialog)
+        return dialog;
+    dialog = new QFileDialog(this);
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    const QStringList filters{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")};
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.first());
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    return dialog;
 }
 
 QString TForm_list::runDialog(QFileDialog *dialog)

@@ -123,9 +123,9 @@ public:
     QToolButton *addSBtn = nullptr;
     QToolButton *delSBtn = nullptr;
     QToolButton *SaveSBtn = nullptr;
-    QPushButton *bt4 = nullptr; // never visible
-    QFileDialog *SaveDialog = nullptr;
-    QFileDialog *OpenDialog = nullptr;
+    QPushButton *bt4 = nullptr;        // never visible
+    QFileDialog *SaveDialog = nullptr; // made by the first Save List To...
+    QFileDialog *OpenDialog = nullptr; // made by the first Load List From...
     QMenu *PopupMenu1 = nullptr;
     QAction *N1 = nullptr;    // "Play(&P)"
     QAction *N6 = nullptr;    // separator
@@ -149,6 +149,7 @@ private:
     void buildControls();
     void buildMenu();
     void switchTab(int tab);
+    QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
     // Names every path anew (numbers from 1), the device's open file and unreadable
     // files by the number and the title strip's suffix, which retitles the strip.
