@@ -1,6 +1,8 @@
 // The skin at the sizes the player uses: loading a store of 28 pictures the size
 // of the delivered one, the outline scan of the largest face (317 x 300), a full
-// refresh of a window with a dozen controls, and one hover repaint of a button.
+// refresh of a window with a dozen controls, and one hover repaint of a button;
+// then the delivered store itself: its load and the outline scans of its three faces.
+#include "data/skinstore.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskinengine.h"
 #include "skin/tskinform.h"
@@ -111,6 +113,37 @@ void BM_HoverRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HoverRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadDeliveredStore(benchmark::State &state)
+{
+    const QByteArray bytes = deliveredSkinStore();
+    TSkinGraphics store;
+    for (auto _ : state)
+        store.LoadFromBytes(bytes);
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_LoadDeliveredStore)->Unit(benchmark::kMillisecond);
+
+// The three window faces of the delivered store: normal, small, playlist.
+void BM_MaskScanDelivered(benchmark::State &state)
+{
+    static const char *const kFaces[] = {"maincopy.bmp", "maincopyMin.bmp", "main_list.bmp"};
+    const char *name = kFaces[state.range(0)];
+    TSkinGraphics store;
+    loadDeliveredSkin(store);
+    const int index = store.IndexOf(QLatin1String(name));
+    if (index < 0) {
+        state.SkipWithError("face missing from the delivered store");
+        return;
+    }
+    const QImage image = store.Items(index).Bitmap();
+    qsizetype rects = 0;
+    for (auto _ : state)
+        rects = TSkinForm::ScanMask(image, kMask).size();
+    state.SetLabel(name);
+    state.counters["rects"] = double(rects);
+}
+BENCHMARK(BM_MaskScanDelivered)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
