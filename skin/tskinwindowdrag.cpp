@@ -4,29 +4,45 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// A double click's presses wander a pixel or two; only a larger motion is a drag.
+constexpr int kDragSlop = 3;
+
+} // namespace
+
 bool TSkinWindowDrag::press(QWidget *source, QMouseEvent *event)
 {
-    m_active = false;
+    m_state = Idle;
     if (event->button() != Qt::LeftButton)
         return false;
-    QWidget *window = source->window();
-    if (QWindow *handle = window->windowHandle(); handle && handle->startSystemMove())
-        return true;
-    // No window manager move on this platform: follow the mouse ourselves while
-    // Qt's implicit grab keeps the events coming to `source`.
-    m_active = true;
-    m_grab = event->globalPosition().toPoint() - window->pos();
+    m_state = Armed;
+    m_pressAt = event->globalPosition().toPoint();
+    m_grab = m_pressAt - source->window()->pos();
     return true;
 }
 
 bool TSkinWindowDrag::move(QWidget *source, QMouseEvent *event)
 {
-    if (!m_active)
+    if (m_state == Idle)
         return false;
     if (!(event->buttons() & Qt::LeftButton)) {
-        m_active = false;
+        m_state = Idle;
         return false;
     }
-    source->window()->move(event->globalPosition().toPoint() - m_grab);
+    QWidget *window = source->window();
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_state == Armed) {
+        if ((at - m_pressAt).manhattanLength() < kDragSlop)
+            return true;
+        if (QWindow *handle = window->windowHandle(); handle && handle->startSystemMove()) {
+            // The window manager has the pointer until the button is released.
+            m_state = Idle;
+            return true;
+        }
+        // Qt's implicit grab keeps the events coming to `source`.
+        m_state = Following;
+    }
+    window->move(at - m_grab);
     return true;
 }

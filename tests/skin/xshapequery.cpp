@@ -21,3 +21,20 @@ bool queryBoundingShape(unsigned long window, QList<QRect> *rects)
     XFree(list);
     return boundingShaped != 0;
 }
+
+bool windowManagerRunning()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display *display = x11->display();
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                          AnyPropertyType, &type, &format, &items, &after, &data);
+    const bool running = status == Success && items > 0;
+    if (data)
+        XFree(data);
+    return running;
+}
