@@ -35,8 +35,7 @@ TEST(SkinWindowManager, FaceDragsTheWindowAndKeepsItsDoubleClicks)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server";
-    // The test command starts openbox before this program connects: Qt learns
-    // of the window manager only when it connects.
+    // with-openbox.sh starts it before this program connects to the display.
     ASSERT_TRUE(windowManagerRunning()) << "no window manager on this display";
 
     TSkinEngine engine;
