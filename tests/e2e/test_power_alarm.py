@@ -63,7 +63,7 @@ class PowerAlarm(unittest.TestCase):
             self.assertLess(ended - opened, 4.5)
             calls = [(m, args) for m, args in logind_calls(desk) if m in POWER_CALLS]
             self.assertEqual(calls, [("PowerOff", [False])])
-            time.sleep(0.5)
+            time.sleep(1.0)
             desk.stop_recording(parec)
             self.assertTrue(desk.alive(service), "the service waits for tomorrow's alarm")
 
@@ -73,7 +73,8 @@ class PowerAlarm(unittest.TestCase):
                                0.2)
             quiet = rec.silence_from(opened - parec.started_at)
             self.assertLess(quiet, ended - parec.started_at + 0.3)
-            self.assertLess(rec.rms(ended - parec.started_at + 0.3, rec.duration), 0.001)
+            self.assertLess(rec.rms(ended - parec.started_at + 0.3, ended - parec.started_at + 0.8),
+                            0.001)
 
 
 if __name__ == "__main__":

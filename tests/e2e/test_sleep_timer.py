@@ -70,13 +70,14 @@ class SleepTimer(unittest.TestCase):
             self.assertLess(opened - pressed, 2.5)
             self.assertGreater(ended - opened, 1.0)
             self.assertLess(ended - opened, 3.5)
-            time.sleep(0.3)
+            time.sleep(1.0)
             desk.stop_recording(parec)
 
             rec = harness.Recording(recording)
             self.assertGreater(rec.rms(pressed - parec.started_at - 1, pressed - parec.started_at),
                                0.2, "the music played until OK")
-            self.assertLess(rec.rms(ended - parec.started_at + 0.3, rec.duration), 0.001)
+            self.assertLess(rec.rms(ended - parec.started_at + 0.3, ended - parec.started_at + 0.8),
+                            0.001)
             calls = logind_calls(desk)
             report(name, "logind was called with " + ", ".join(f"{m}{tuple(a)}" for m, a in calls))
             self.assertIn("CanHibernate", [m for m, _ in calls])
