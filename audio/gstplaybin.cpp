@@ -44,6 +44,18 @@ void ensureInitialized()
         throw EMCIDeviceError(failure);
 }
 
+// The desktop's output takes its data in segments of 100 ms instead of GStreamer's
+// 10 ms: a tenth of the wake-ups of the streaming and sound-server threads, which are
+// most of what playing a file costs. Its buffer keeps the default 200 ms, so a volume
+// change or a mute is heard as soon as before.
+constexpr gint64 kOutputSegmentUs = 100000;
+
+void onOutputAdded(GstBin *, GstElement *output, gpointer)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
+        g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
+}
+
 GstElement *makeAudioSink()
 {
     const QByteArray description = qgetenv("DAWNLARK_AUDIO_SINK");
@@ -52,6 +64,8 @@ GstElement *makeAudioSink()
         if (!sink)
             throw EMCIDeviceError(QStringLiteral("No audio output: the GStreamer element "
                                                  "autoaudiosink is not installed."));
+        // autoaudiosink picks its output when it starts, as a child of its own.
+        g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded), nullptr);
         return sink;
     }
     GError *err = nullptr;
