@@ -171,7 +171,14 @@ void checkBmp(const QByteArray &bmp, int entry)
         const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
         if (qint64(offBits) + rowBytes * rows > size)
             fail(QStringLiteral("the bitmap of entry %1 is cut short.").arg(entry));
-    } else if (compression != 1 && compression != 2) { // RLE8, RLE4
+    } else if (compression == 1 || compression == 2) { // RLE8, RLE4
+        // A run of two bytes paints at most 255 pixels. Fewer bytes than that for
+        // the size claimed would let a tiny value make the decoder allocate a
+        // picture of many megabytes.
+        const qint64 runs = (size - qint64(offBits)) / 2;
+        if (width * rows > runs * 255)
+            fail(QStringLiteral("the bitmap of entry %1 is cut short.").arg(entry));
+    } else {
         fail(QStringLiteral("the bitmap of entry %1 is compressed in an unknown way.").arg(entry));
     }
 }

@@ -138,6 +138,45 @@ TEST(SkinStore, ReadsBmpFilesOfOtherLayouts)
     EXPECT_EQ(PixelColor(graphics.Items(0).Bitmap(), 2, 1), 0x0064C8u);
 }
 
+// A store of one graphic "r" holding an RLE8 bitmap of w x h whose pixel data are
+// `runs` (count, colour index) pairs and the end-of-bitmap mark.
+static QByteArray rle8Store(qint32 w, qint32 h, int runs)
+{
+    QByteArray pixels;
+    for (int i = 0; i < runs; ++i)
+        pixels.append(char(255)).append(char(1));
+    pixels.append(QByteArray::fromHex("0001"));
+    QByteArray bmp(54, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    putInt32(bmp, 2, 54 + 8 + qint32(pixels.size()));
+    putInt32(bmp, 10, 54 + 8);
+    putInt32(bmp, 14, 40);
+    putInt32(bmp, 18, w);
+    putInt32(bmp, 22, h);
+    bmp[26] = 1; // planes
+    bmp[28] = 8; // bits per pixel
+    bmp[30] = 1; // RLE8
+    bmp[46] = 2; // colours used
+    bmp.append(QByteArray::fromHex("0a141e00c8640000")).append(pixels);
+    return QByteArray::fromHex("b6fdb20401000000") + QByteArray::fromHex("0100000072") +
+           QByteArray(1, '\0') + bmp;
+}
+
+TEST(SkinStore, CompressedBitmapsMustHoldThePixelsTheyClaim)
+{
+    TSkinGraphics graphics;
+    ASSERT_EQ(loadError(graphics, rle8Store(255, 4, 4)), QString());
+    ASSERT_EQ(graphics.Count(), 1);
+    EXPECT_EQ(graphics.Items(0).Bitmap().size(), QSize(255, 4));
+    EXPECT_EQ(PixelColor(graphics.Items(0).Bitmap(), 254, 3), 0xC86400u);
+
+    // A few bytes that claim a picture of 4000 x 4000.
+    EXPECT_TRUE(loadError(graphics, rle8Store(4000, 4000, 1))
+                    .startsWith(QStringLiteral("Invalid file format: the bitmap of entry 1")));
+    EXPECT_EQ(graphics.Count(), 0);
+}
+
 TEST(SkinStore, BadValuesGiveAClearErrorAndAnEmptyStore)
 {
     TSkinGraphics good;
