@@ -5,9 +5,7 @@
 #include <spawn.h>
 #include <vector>
 
-extern char **environ;
-
-bool StartProgram(const QString &program, const QStringList &args)
+bool StartProgram(const QString &program, const QStringList &args, const QByteArrayList &env)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> storage{path};
@@ -17,6 +15,11 @@ bool StartProgram(const QString &program, const QStringList &args)
     for (QByteArray &s : storage)
         argv.push_back(s.data());
     argv.push_back(nullptr);
+    QByteArrayList envStorage = env;
+    std::vector<char *> envp;
+    for (QByteArray &e : envStorage)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     // The service blocks its signals to wait for them; the child must not inherit that.
     posix_spawnattr_t attr;
@@ -29,7 +32,7 @@ bool StartProgram(const QString &program, const QStringList &args)
     posix_spawnattr_setflags(&attr,
                              POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.constData(), nullptr, &attr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, path.constData(), nullptr, &attr, argv.data(), envp.data());
     posix_spawnattr_destroy(&attr);
     if (rc != 0)
         errno = rc;

@@ -4,11 +4,16 @@
 #include "common/exedir.h"
 #include "common/logging.h"
 #include "service/nextalarm.h"
+#include "service/sessionenvironment.h"
 #include "service/startprogram.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+
+extern char **environ;
 
 namespace {
 qint64 wholeSecond(const QDateTime &t)
@@ -74,11 +79,16 @@ void TWakeFromSleep::run()
         }
     }
 
-    if (!m_timer.pause(kDelayAfterAlarmMs))
+    // The display and the sound server of the desktop are known to the user manager
+    // only since the session began; the service may have started before that.
+    QElapsedTimer asked;
+    asked.start();
+    const QByteArrayList env = ProgramEnvironment(environ, ManagerEnvironment());
+    if (!m_timer.pause(int(std::max<qint64>(kDelayAfterAlarmMs - asked.elapsed(), 0))))
         return;
 
     const QString player = besideExe(QStringLiteral("Pebbleplay"));
-    if (!StartProgram(player, {QStringLiteral("-auto")})) {
+    if (!StartProgram(player, {QStringLiteral("-auto")}, env)) {
         const int error = errno;
         qCWarning(lcService, "Cannot start %s: %s", qUtf8Printable(player), std::strerror(error));
     }

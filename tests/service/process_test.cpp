@@ -1,10 +1,13 @@
 #include "schedule/convert.h"
+#include "systemdmock.h"
 
+#include <QDBusVariant>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -68,7 +71,8 @@ protected:
         ASSERT_FALSE(bin.isEmpty());
         ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Dawnlark"), path("Dawnlark")));
         writeFile("Pebbleplay",
-                  "#!/bin/sh\necho \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n");
+                  "#!/bin/sh\nenv > \"$(dirname \"$0\")/env.txt\"\n"
+                  "echo \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n");
         QFile::setPermissions(path("Pebbleplay"), QFileDevice::Permissions(0x7755));
         QFile::setPermissions(path("Dawnlark"), QFileDevice::Permissions(0x7755));
     }
@@ -100,12 +104,16 @@ protected:
                 "\nw0=1\n");
     }
 
-    // Starts the service, under prefix (e.g. setpriv) when given.
-    void start(bool withNotifySocket, const QStringList &prefix = {})
+    // Starts the service, under prefix (e.g. setpriv) when given, with the variables
+    // of extra added to its environment.
+    void start(bool withNotifySocket, const QStringList &prefix = {},
+               const QProcessEnvironment &extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *drop : {"NOTIFY_SOCKET", "JOURNAL_STREAM", "DISPLAY", "WAYLAND_DISPLAY"})
+        for (const char *drop : {"NOTIFY_SOCKET", "JOURNAL_STREAM", "DISPLAY", "WAYLAND_DISPLAY",
+                                 "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QLatin1String(drop));
+        env.insert(extra);
         if (withNotifySocket)
             env.insert(QStringLiteral("NOTIFY_SOCKET"), notify.name());
         service.setProcessEnvironment(env);
@@ -166,6 +174,38 @@ TEST_F(ServiceProcess, AlarmStartsThePlayerFiveSecondsLater)
     if (::geteuid() == 0) { // root may wake the machine: nothing to say
         EXPECT_EQ(service.readAllStandardError(), QByteArray());
     }
+}
+
+// The service starts with the user manager at login, before the desktop has told
+// the manager its display; the player it starts for an alarm needs that display.
+TEST_F(ServiceProcess, PlayerGetsTheSessionFromTheUserManager)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    ASSERT_TRUE(manager.mock(
+        "AddProperty",
+        {QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Environment"),
+         QVariant::fromValue(QDBusVariant(QStringList{
+             QStringLiteral("DISPLAY=:42"), QStringLiteral("XAUTHORITY=/run/user/42/xauth")}))}));
+    const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(alarm);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), manager.address());
+    extra.insert(QStringLiteral("XAUTHORITY"), QStringLiteral("/stale/xauth"));
+    start(true, {}, extra);
+    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    expectPlayerStartedAfter(alarm);
+    expectCleanStop();
+
+    QFile f(path("env.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList env = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(env.contains(QStringLiteral("DISPLAY=:42")));
+    EXPECT_TRUE(env.contains(QStringLiteral("XAUTHORITY=/run/user/42/xauth")));
+    EXPECT_FALSE(env.contains(QStringLiteral("XAUTHORITY=/stale/xauth")));
+    // The service's own variables stay, but the player is not the service.
+    EXPECT_TRUE(env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + manager.address()));
+    EXPECT_TRUE(env.filter(QRegularExpression(QStringLiteral("^NOTIFY_SOCKET="))).isEmpty());
 }
 
 TEST_F(ServiceProcess, WithoutWakeCapabilityFallsBackAndSaysHow)
