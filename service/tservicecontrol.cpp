@@ -96,7 +96,11 @@ void TServiceControl::waitWhile(const QString &state, int pauseMs)
 
 void TServiceControl::Restart()
 {
-    if (m_restarting || !hasUnit())
+    if (m_restarting)
+        return;
+    // On a first start the installer made the unit after the look at start-up; an
+    // alarm saved in this run must not wait for the next login to be armed.
+    if (!hasUnit() && !findUnit())
         return;
     m_restarting = true;
     if (request("StopUnit")) {

@@ -23,20 +23,19 @@ public:
     // Called once, when the playlist window is created. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
     // manager cannot be reached or the unit is not installed, starts the installer
-    // "<installerPath> -install" as a separate process and does not wait for it; the
-    // unit then stays unknown for the rest of this run (hasUnit() is false), so a
-    // later Restart() does nothing until the player is started again.
+    // "<installerPath> -install" as a separate process and does not wait for it.
     void OpenAtStartup();
 
-    // Called after the Auto Play settings are saved. Stops the unit, waits 1 s and
-    // polls every second while it is "deactivating"; then starts it, waits 1 s and
-    // polls (briefly sleeping) while it is "activating". Pending Qt events are handled
-    // between polls, so the windows stay painted; each wait gives up after
-    // kPollLimitMs. Does nothing without a unit, and a nested call made from those
-    // events returns at once.
+    // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
+    // not find is asked for again (the installer has made it since); without one it
+    // does nothing. Stops the unit, waits 1 s and polls every second while it is
+    // "deactivating"; then starts it, waits 1 s and polls (briefly sleeping) while
+    // it is "activating". Pending Qt events are handled between polls, so the
+    // windows stay painted; each wait gives up after kPollLimitMs. A nested call
+    // made from those events returns at once.
     void Restart();
 
-    // True when OpenAtStartup() found the unit.
+    // True once the unit has been found.
     bool hasUnit() const { return !m_unitPath.isEmpty(); }
 
     static constexpr int kSettleMs = 1000;

@@ -122,12 +122,37 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         EXPECT_FALSE(control.hasUnit()) << c.what;
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
 
-        // Restart in that run asks nothing of the manager.
+        // Still no unit at the Auto Play OK: nothing to stop or start, no second installer.
         control.Restart();
         if (c.manager) {
             EXPECT_TRUE(unitRequests(bus).isEmpty()) << c.what;
         }
+        EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
     }
+}
+
+// A first start: the unit is missing at start-up and made by the installer; the
+// alarm saved in that same run is armed by the restart.
+TEST(ServiceControl, UnitInstalledDuringTheRunIsRestarted)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addManagerMethod("GetUnit", "s", "o",
+                             "raise dbus.exceptions.DBusException('Unit dawnlark.service not "
+                             "loaded.', name='org.freedesktop.systemd1.NoSuchUnit')");
+    FakeInstaller installer;
+    TServiceControl control(installer.path(), manager.connection());
+    control.OpenAtStartup();
+    ASSERT_FALSE(control.hasUnit());
+    ASSERT_EQ(installer.runs(), QStringList{QStringLiteral("-install")});
+
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    manager.addManagerMethod("GetUnit", "s", "o", "ret = self.units[args[0]]");
+    control.Restart();
+    EXPECT_TRUE(control.hasUnit());
+    EXPECT_EQ(unitRequests(manager),
+              (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),
+                           QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
 }
 
 TEST(ServiceControl, NoBusRunsTheInstaller)
