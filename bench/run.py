@@ -215,6 +215,11 @@ class Bench:
         d.start_x("1280x1024x24")
         d.start_bus("session")
         d.start_pulse()
+        # The wake service as a user has it once installed: the player finds its unit
+        # at start-up instead of starting the installer every time.
+        d.start_mock("systemd", system=False)
+        d.mock_call(False, "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "AddMockUnit",
+                    "dawnlark.service")
         self.env = dict(d.env)
         self.mp3 = d.path("tone-30s.mp3")
         wav = d.path("tone-30s.wav")
