@@ -7,23 +7,6 @@
 TSkinButton::TSkinButton(QWidget *parent) : TSkinSkinGraphicControl(parent)
 {
     resize(100, 25);
-    m_clipRect.SetOnChange([this](TSkinPersistent *) { Fit(); });
-}
-
-void TSkinButton::SetGraphicName(const QString &name)
-{
-    if (name == m_graphicName)
-        return;
-    m_graphicName = name;
-    UpdateGraphic(true);
-}
-
-void TSkinButton::SetMaskColor(TColor color)
-{
-    if (color == m_maskColor)
-        return;
-    m_maskColor = color;
-    Redraw();
 }
 
 void TSkinButton::SetStyle(TSkinButtonStyle style)
@@ -42,19 +25,11 @@ void TSkinButton::SetDown(bool down)
     Redraw();
 }
 
-void TSkinButton::UpdateGraphic(bool reset)
-{
-    m_graphic = lookUp(m_graphicName);
-    if (!m_graphic.isNull() && reset)
-        m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
-    Fit();
-}
-
 QSize TSkinButton::forcedSize(const QSize &asked) const
 {
-    if (m_graphic.isNull())
+    if (graphic().isNull())
         return asked;
-    return QSize(m_clipRect.Width() / 5, m_clipRect.Height());
+    return QSize(ClipRect().Width() / 5, ClipRect().Height());
 }
 
 int TSkinButton::FrameIndex() const
@@ -68,27 +43,27 @@ int TSkinButton::FrameIndex() const
 
 bool TSkinButton::HitTest(int x, int y) const
 {
-    if (m_maskColor == clNone)
+    if (MaskColor() == clNone)
         return true;
-    if (m_graphic.isNull())
-        return PixelColor(Background(), x, y) != m_maskColor;
+    if (graphic().isNull())
+        return PixelColor(Background(), x, y) != MaskColor();
     // The frame bitmap is the frame's part of the graphic; reading the graphic
     // directly gives the same pixels without needing a paint first.
-    const int frameWidth = m_clipRect.Width() / 5;
-    return PixelColor(m_graphic, m_clipRect.Left() + FrameIndex() * frameWidth + x,
-                      m_clipRect.Top() + y) != m_maskColor;
+    const int frameWidth = ClipRect().Width() / 5;
+    return PixelColor(graphic(), ClipRect().Left() + FrameIndex() * frameWidth + x,
+                      ClipRect().Top() + y) != MaskColor();
 }
 
 void TSkinButton::paintFace(QImage &face)
 {
     m_frame = face.copy();
-    if (!m_graphic.isNull()) {
-        const int frameWidth = m_clipRect.Width() / 5;
-        const QRect frame(m_clipRect.Left() + FrameIndex() * frameWidth, m_clipRect.Top(), width(),
+    if (!graphic().isNull()) {
+        const int frameWidth = ClipRect().Width() / 5;
+        const QRect frame(ClipRect().Left() + FrameIndex() * frameWidth, ClipRect().Top(), width(),
                           height());
-        MaskedCopy(m_frame, QPoint(0, 0), m_graphic, frame, clNone);
+        MaskedCopy(m_frame, QPoint(0, 0), graphic(), frame, clNone);
     }
-    MaskedCopy(face, QPoint(0, 0), m_frame, m_frame.rect(), m_maskColor);
+    MaskedCopy(face, QPoint(0, 0), m_frame, m_frame.rect(), MaskColor());
 }
 
 void TSkinButton::mousePressEvent(QMouseEvent *event)

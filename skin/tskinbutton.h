@@ -1,6 +1,5 @@
 #pragma once
 
-#include "skin/tskincliprect.h"
 #include "skin/tskinskingraphiccontrol.h"
 
 #include <QString>
@@ -25,13 +24,8 @@ class TSkinButton : public TSkinSkinGraphicControl
 public:
     explicit TSkinButton(QWidget *parent);
 
-    const QString &GraphicName() const { return m_graphicName; }
-    // Exact comparison; when different, UpdateGraphic(true).
-    void SetGraphicName(const QString &name);
-    // Changes of its fields Fit the button.
-    TSkinClipRect &ClipRect() { return m_clipRect; }
-    TColor MaskColor() const { return m_maskColor; }
-    void SetMaskColor(TColor color);
+    // GraphicName, ClipRect (changes of its fields Fit the button) and MaskColor
+    // are those of every skinned control.
     TSkinButtonStyle Style() const { return m_style; }
     void SetStyle(TSkinButtonStyle style);
     bool Down() const { return m_down; }
@@ -40,14 +34,11 @@ public:
 
     bool Pressing() const { return m_pressing; }
     bool Hover() const { return m_hover; }
-    bool HasGraphic() const { return !m_graphic.isNull(); }
     // The frame the button shows in its current state.
     int FrameIndex() const;
     // The hit test: true with MaskColor clNone, else the drawn frame's pixel at
     // (x, y) differs from MaskColor.
     bool HitTest(int x, int y) const;
-
-    void UpdateGraphic(bool reset) override;
 
 protected:
     QSize forcedSize(const QSize &asked) const override;
@@ -60,13 +51,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QString m_graphicName;
-    TSkinClipRect m_clipRect;
-    TColor m_maskColor = clNone;
     TSkinButtonStyle m_style = bsButton;
     bool m_down = false;
     bool m_pressing = false;
     bool m_hover = false;
-    QImage m_graphic;
     QImage m_frame;
 };

@@ -8,23 +8,6 @@
 TSkinCheckBox::TSkinCheckBox(QWidget *parent) : TSkinSkinGraphicControl(parent)
 {
     resize(100, 21);
-    m_clipRect.SetOnChange([this](TSkinPersistent *) { Fit(); });
-}
-
-void TSkinCheckBox::SetGraphicName(const QString &name)
-{
-    if (name == m_graphicName)
-        return;
-    m_graphicName = name;
-    UpdateGraphic(true);
-}
-
-void TSkinCheckBox::SetMaskColor(TColor color)
-{
-    if (color == m_maskColor)
-        return;
-    m_maskColor = color;
-    Redraw();
 }
 
 void TSkinCheckBox::SetState(TSkinCheckBoxState state)
@@ -53,21 +36,13 @@ void TSkinCheckBox::SetCaption(const QString &caption)
     Redraw();
 }
 
-void TSkinCheckBox::UpdateGraphic(bool reset)
-{
-    m_graphic = lookUp(m_graphicName);
-    if (!m_graphic.isNull() && reset)
-        m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
-    Fit();
-}
-
 QSize TSkinCheckBox::forcedSize(const QSize &asked) const
 {
     // Without a graphic the asked size stands: growing it by the caption on each
     // fit would widen the box every time it is refreshed.
-    if (m_graphic.isNull())
+    if (graphic().isNull())
         return asked;
-    QSize size(m_clipRect.Width() / 6, m_clipRect.Height());
+    QSize size(ClipRect().Width() / 6, ClipRect().Height());
     if (!m_caption.trimmed().isEmpty()) {
         const QFontMetrics metrics(font());
         size.rwidth() += m_spacing + metrics.horizontalAdvance(m_caption) + 4;
@@ -83,10 +58,10 @@ int TSkinCheckBox::FrameIndex() const
 
 QRect TSkinCheckBox::indicatorPlace() const
 {
-    if (m_graphic.isNull())
+    if (graphic().isNull())
         return {};
-    const int w = m_clipRect.Width() / 6;
-    const int h = m_clipRect.Height();
+    const int w = ClipRect().Width() / 6;
+    const int h = ClipRect().Height();
     return QRect(0, (height() - h) / 2, w, h);
 }
 
@@ -95,11 +70,11 @@ bool TSkinCheckBox::HitTest(int x, int y) const
     const QRect place = indicatorPlace();
     if (!place.contains(x, y))
         return false;
-    if (m_maskColor == clNone)
+    if (MaskColor() == clNone)
         return true;
-    const int frameWidth = m_clipRect.Width() / 6;
-    return PixelColor(m_graphic, m_clipRect.Left() + FrameIndex() * frameWidth + x - place.x(),
-                      m_clipRect.Top() + y - place.y()) != m_maskColor;
+    const int frameWidth = ClipRect().Width() / 6;
+    return PixelColor(graphic(), ClipRect().Left() + FrameIndex() * frameWidth + x - place.x(),
+                      ClipRect().Top() + y - place.y()) != MaskColor();
 }
 
 void TSkinCheckBox::Toggle()
@@ -120,15 +95,15 @@ void TSkinCheckBox::Toggle()
 void TSkinCheckBox::paintFace(QImage &face)
 {
     const QRect place = indicatorPlace();
-    if (!m_graphic.isNull()) {
+    if (!graphic().isNull()) {
         m_indicator = QImage(place.size(), QImage::Format_RGB32);
         m_indicator.fill(Qt::black);
-        const int frameWidth = m_clipRect.Width() / 6;
-        MaskedCopy(m_indicator, QPoint(0, 0), m_graphic,
-                   QRect(m_clipRect.Left() + FrameIndex() * frameWidth, m_clipRect.Top(),
-                         frameWidth, m_clipRect.Height()),
+        const int frameWidth = ClipRect().Width() / 6;
+        MaskedCopy(m_indicator, QPoint(0, 0), graphic(),
+                   QRect(ClipRect().Left() + FrameIndex() * frameWidth, ClipRect().Top(),
+                         frameWidth, ClipRect().Height()),
                    clNone);
-        MaskedCopy(face, place.topLeft(), m_indicator, m_indicator.rect(), m_maskColor);
+        MaskedCopy(face, place.topLeft(), m_indicator, m_indicator.rect(), MaskColor());
     }
     if (m_caption.isEmpty())
         return;

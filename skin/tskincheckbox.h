@@ -1,6 +1,5 @@
 #pragma once
 
-#include "skin/tskincliprect.h"
 #include "skin/tskinskingraphiccontrol.h"
 
 #include <QString>
@@ -26,12 +25,8 @@ class TSkinCheckBox : public TSkinSkinGraphicControl
 public:
     explicit TSkinCheckBox(QWidget *parent);
 
-    const QString &GraphicName() const { return m_graphicName; }
-    void SetGraphicName(const QString &name);
-    // Changes of its fields Fit the check box.
-    TSkinClipRect &ClipRect() { return m_clipRect; }
-    TColor MaskColor() const { return m_maskColor; }
-    void SetMaskColor(TColor color);
+    // GraphicName, ClipRect (changes of its fields Fit the check box) and
+    // MaskColor are those of every skinned control.
     TSkinCheckBoxState State() const { return m_state; }
     void SetState(TSkinCheckBoxState state);
     bool AllowGrayed() const { return m_allowGrayed; }
@@ -44,7 +39,6 @@ public:
     // Fits and redraws. The caption is drawn in the widget's font.
     void SetCaption(const QString &caption);
 
-    bool HasGraphic() const { return !m_graphic.isNull(); }
     int FrameIndex() const;
     // Where the indicator is drawn: the left edge, vertically centred (empty
     // without a graphic).
@@ -53,8 +47,6 @@ public:
     // unchecked -> grayed (AllowGrayed) or checked; checked -> unchecked;
     // grayed -> checked.
     void Toggle();
-
-    void UpdateGraphic(bool reset) override;
 
 protected:
     QSize forcedSize(const QSize &asked) const override;
@@ -69,14 +61,10 @@ protected:
 private:
     QRect indicatorPlace() const;
 
-    QString m_graphicName;
-    TSkinClipRect m_clipRect;
-    TColor m_maskColor = clNone;
     TSkinCheckBoxState m_state = vcUnchecked;
     bool m_allowGrayed = false;
     int m_spacing = 5;
     QString m_caption;
-    QImage m_graphic;
     QImage m_indicator;
     bool m_pressedInside = false;
     bool m_hover = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "skin/tskincliprect.h"
 #include "skin/tskinskingraphiccontrol.h"
 #include "skin/tskinwindowdrag.h"
 
@@ -17,41 +16,34 @@ class TSkinImageText : public TSkinSkinGraphicControl
 public:
     explicit TSkinImageText(QWidget *parent);
 
-    const QString &GraphicName() const { return m_graphicName; }
-    void SetGraphicName(const QString &name);
-    // Changes of its fields redraw the text.
-    TSkinClipRect &ClipRect() { return m_clipRect; }
+    // GraphicName, ClipRect (changes of its fields redraw the text) and MaskColor
+    // are those of every skinned control.
     // Compared byte for byte; each character is one 8-bit cell name.
     const QString &Layout() const { return m_layout; }
     void SetLayout(const QString &layout);
     int Spacing() const { return m_spacing; }
     void SetSpacing(int spacing);
-    TColor MaskColor() const { return m_maskColor; }
-    void SetMaskColor(TColor color);
     bool FormDrag() const { return m_formDrag; }
     void SetFormDrag(bool on) { m_formDrag = on; }
     const QString &Text() const { return m_text; }
     void SetText(const QString &text);
 
-    bool HasGraphic() const { return !m_graphic.isNull(); }
     int CellWidth() const;
 
-    void UpdateGraphic(bool reset) override;
-
 protected:
+    // A new picture of the same size leaves the clip rectangle as it was, so it
+    // would not repaint by itself.
+    void graphicUpdated() override { Redraw(); }
+    void clipRectChanged() override { Redraw(); }
     void paintFace(QImage &face) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QString m_graphicName;
-    TSkinClipRect m_clipRect;
     QString m_layout;
     int m_spacing = 2;
-    TColor m_maskColor = clNone;
     bool m_formDrag = true;
     QString m_text;
-    QImage m_graphic;
     TSkinWindowDrag m_drag;
 };

@@ -28,6 +28,7 @@ TSkinSkinGraphicControl::TSkinSkinGraphicControl(QWidget *parent)
     // paint under a control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    m_clipRect.SetOnChange([this](TSkinPersistent *) { clipRectChanged(); });
 }
 
 TSkinSkinGraphicControl::~TSkinSkinGraphicControl() = default;
@@ -42,6 +43,30 @@ void TSkinSkinGraphicControl::SetParent(QWidget *parent)
     m_form = qobject_cast<TSkinForm *>(parent);
     setVisible(shown);
     m_backgroundKey = -1;
+}
+
+void TSkinSkinGraphicControl::SetGraphicName(const QString &name)
+{
+    if (name == m_graphicName)
+        return;
+    m_graphicName = name;
+    UpdateGraphic(true);
+}
+
+void TSkinSkinGraphicControl::SetMaskColor(TColor color)
+{
+    if (color == m_maskColor)
+        return;
+    m_maskColor = color;
+    Redraw();
+}
+
+void TSkinSkinGraphicControl::UpdateGraphic(bool reset)
+{
+    m_graphic = lookUp(m_graphicName);
+    if (!m_graphic.isNull() && reset)
+        m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
+    graphicUpdated();
 }
 
 void TSkinSkinGraphicControl::SetCursorTracking(bool on)

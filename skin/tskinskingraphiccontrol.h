@@ -1,11 +1,13 @@
 #pragma once
 
+#include "skin/tskincliprect.h"
 #include "skin/tskinform.h"
 #include "skin/tskintypes.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class TSkinGraphic;
@@ -47,10 +49,21 @@ public:
     // Remembers the control's own cursor and shows it.
     void SetCursor(const QCursor &cursor);
 
+    // The graphic that holds the control's frames, and the part of it they fill.
+    const QString &GraphicName() const { return m_graphicName; }
+    // Exact comparison; when different, UpdateGraphic(true).
+    void SetGraphicName(const QString &name);
+    TSkinClipRect &ClipRect() { return m_clipRect; }
+    const TSkinClipRect &ClipRect() const { return m_clipRect; }
+    // Transparent colour of the frames; redraws when changed.
+    TColor MaskColor() const { return m_maskColor; }
+    void SetMaskColor(TColor color);
+    bool HasGraphic() const { return !m_graphic.isNull(); }
+
     // Looks the graphic up by GraphicName through the form; when found and `reset`
     // is set, the clip rectangle becomes the whole bitmap; then the control's own
-    // follow-up (Fit for buttons and check boxes).
-    virtual void UpdateGraphic(bool reset) = 0;
+    // follow-up (graphicUpdated).
+    void UpdateGraphic(bool reset);
 
     // Places the control; the size is adjusted to what the control forces.
     void SetBounds(int left, int top, int width, int height);
@@ -65,6 +78,13 @@ public:
     QImage Background() const;
 
 protected:
+    // The bitmap of the current graphic (null when none).
+    const QImage &graphic() const { return m_graphic; }
+    // After a lookup: Fit (buttons, check boxes); the slider and the bitmap text
+    // redraw instead.
+    virtual void graphicUpdated() { Fit(); }
+    // After a change of a ClipRect field: as graphicUpdated.
+    virtual void clipRectChanged() { Fit(); }
     // Size the control forces for an asked size (default: the asked size).
     virtual QSize forcedSize(const QSize &asked) const { return asked; }
     // Draws the control's frames onto `face`, which holds the background.
@@ -98,6 +118,10 @@ private:
     void attach(QWidget *parent);
 
     QPointer<TSkinForm> m_form;
+    QString m_graphicName;
+    TSkinClipRect m_clipRect;
+    TColor m_maskColor = clNone;
+    QImage m_graphic;
     TColor m_designColor = 255;
     bool m_cursorTracking = false;
     QCursor m_ownCursor;

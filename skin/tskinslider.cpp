@@ -24,23 +24,6 @@ qint64 roundHalfEven(double v)
 TSkinSlider::TSkinSlider(QWidget *parent) : TSkinSkinGraphicControl(parent)
 {
     resize(150, 20);
-    m_clipRect.SetOnChange([this](TSkinPersistent *) { Redraw(); });
-}
-
-void TSkinSlider::SetGraphicName(const QString &name)
-{
-    if (name == m_graphicName)
-        return;
-    m_graphicName = name;
-    UpdateGraphic(true);
-}
-
-void TSkinSlider::SetMaskColor(TColor color)
-{
-    if (color == m_maskColor)
-        return;
-    m_maskColor = color;
-    Redraw();
 }
 
 void TSkinSlider::SetMinValue(int value)
@@ -83,17 +66,9 @@ void TSkinSlider::SetDirection(TSkinSliderDirection direction)
     Redraw();
 }
 
-void TSkinSlider::UpdateGraphic(bool reset)
-{
-    m_graphic = lookUp(m_graphicName);
-    if (!m_graphic.isNull() && reset)
-        m_clipRect.SetClipRect(0, 0, m_graphic.width(), m_graphic.height());
-    Redraw();
-}
-
 QSize TSkinSlider::ThumbSize() const
 {
-    return QSize(m_clipRect.Width() / 2, m_clipRect.Height());
+    return QSize(ClipRect().Width() / 2, ClipRect().Height());
 }
 
 int TSkinSlider::Travel() const
@@ -143,14 +118,14 @@ QRect TSkinSlider::ThumbRect() const
 
 void TSkinSlider::paintFace(QImage &face)
 {
-    if (m_graphic.isNull())
+    if (graphic().isNull())
         return;
     const QRect thumb = ThumbRect();
     const int frame = isEnabled() ? 0 : 1;
-    MaskedCopy(face, thumb.topLeft(), m_graphic,
-               QRect(m_clipRect.Left() + frame * thumb.width(), m_clipRect.Top(), thumb.width(),
+    MaskedCopy(face, thumb.topLeft(), graphic(),
+               QRect(ClipRect().Left() + frame * thumb.width(), ClipRect().Top(), thumb.width(),
                      thumb.height()),
-               m_maskColor);
+               MaskColor());
 }
 
 void TSkinSlider::mousePressEvent(QMouseEvent *event)

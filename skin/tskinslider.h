@@ -1,6 +1,5 @@
 #pragma once
 
-#include "skin/tskincliprect.h"
 #include "skin/tskinskingraphiccontrol.h"
 
 #include <QString>
@@ -25,12 +24,8 @@ class TSkinSlider : public TSkinSkinGraphicControl
 public:
     explicit TSkinSlider(QWidget *parent);
 
-    const QString &GraphicName() const { return m_graphicName; }
-    void SetGraphicName(const QString &name);
-    // Changes of its fields redraw the slider.
-    TSkinClipRect &ClipRect() { return m_clipRect; }
-    TColor MaskColor() const { return m_maskColor; }
-    void SetMaskColor(TColor color);
+    // GraphicName, ClipRect (changes of its fields redraw the slider) and MaskColor
+    // are those of every skinned control.
 
     int MinValue() const { return m_min; }
     // Ignored when equal or not below MaxValue; pulls Position up when needed.
@@ -44,7 +39,6 @@ public:
     TSkinSliderDirection Direction() const { return m_direction; }
     void SetDirection(TSkinSliderDirection direction);
 
-    bool HasGraphic() const { return !m_graphic.isNull(); }
     QSize ThumbSize() const;
     // Where the thumb is drawn for the current Position.
     QRect ThumbRect() const;
@@ -58,12 +52,12 @@ public:
     void SetFromPixel(int pixel);
     bool Dragging() const { return m_dragging; }
 
-    void UpdateGraphic(bool reset) override;
-
 signals:
     void OnChange();
 
 protected:
+    void graphicUpdated() override { Redraw(); }
+    void clipRectChanged() override { Redraw(); }
     void paintFace(QImage &face) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -71,14 +65,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QString m_graphicName;
-    TSkinClipRect m_clipRect;
-    TColor m_maskColor = clNone;
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;
     TSkinSliderDirection m_direction = sdHorz;
     bool m_dragging = false;
     int m_grab = 0;
-    QImage m_graphic;
 };
