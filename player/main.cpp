@@ -1,3 +1,4 @@
+#include "common/logging.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
@@ -8,10 +9,14 @@
 int main(int argc, char **argv)
 {
     StartupTrace::begin();
-    // A shaped, positioned, stay-on-top window needs X11 (also under XWayland).
+    // A shaped, positioned, stay-on-top window needs X11 (also under XWayland). An
+    // alarm started where no display answers is still to be heard, without windows.
+    const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
     QApplication app(argc, argv);
+    if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        qCWarning(lcPlayer) << "no display: the alarm plays without a window";
     QApplication::setApplicationDisplayName(QStringLiteral("ROVAZOZAVOZIRI"));
 
     TForm_main Form_main(QApplication::arguments());
