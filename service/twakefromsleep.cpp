@@ -52,8 +52,13 @@ TWakeFromSleep *TWakeFromSleep::successor() const
 
 void TWakeFromSleep::run()
 {
-    if (m_due <= 0 || !m_timer.open())
+    if (m_due <= 0)
         return;
+    if (!m_timer.open()) {
+        const int error = errno;
+        qCCritical(lcService, "No timer for the alarm: %s", std::strerror(error));
+        return;
+    }
 
     for (;;) {
         m_timer.armAt(m_target);

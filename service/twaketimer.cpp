@@ -15,10 +15,15 @@
 #include <unistd.h>
 
 namespace {
-void logNoWakeOnce()
+void logNoWakeOnce(int error)
 {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [error] {
+        if (error != EPERM) {
+            qCWarning(lcService, "The alarm timer cannot wake the computer from suspend: %s",
+                      std::strerror(error));
+            return;
+        }
         const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
         qCWarning(lcService,
                   "The alarm timer cannot wake the computer from suspend, because "
@@ -53,10 +58,13 @@ bool TWakeTimer::open()
     closeFd(m_timerFd);
     m_timerFd = ::timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC | TFD_NONBLOCK);
     m_wakes = m_timerFd >= 0;
-    if (!m_wakes && errno == EPERM) {
+    // Whatever keeps the waking clock from us (the capability, a kernel or sandbox
+    // without it), an alarm that rings while the machine runs beats none.
+    if (!m_wakes) {
+        const int error = errno;
         m_timerFd = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
         if (m_timerFd >= 0)
-            logNoWakeOnce();
+            logNoWakeOnce(error);
     }
     if (m_timerFd < 0)
         return false;

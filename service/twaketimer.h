@@ -4,9 +4,10 @@
 #include <QtGlobal>
 
 // A one-shot timer at a wall-clock instant that wakes the machine from suspend
-// (a timerfd on CLOCK_REALTIME_ALARM). Without CAP_WAKE_ALARM it falls back to
-// CLOCK_REALTIME, which fires on time while the machine runs but does not wake it,
-// and logs once per process how to grant the capability.
+// (a timerfd on CLOCK_REALTIME_ALARM). Without CAP_WAKE_ALARM, or when the waking
+// clock fails otherwise, it falls back to CLOCK_REALTIME, which fires on time while
+// the machine runs but does not wake it, and logs once per process why (and how to
+// grant the capability).
 //
 // A wait also ends when the system clock is set or the local time zone changes
 // (the file zoneFile is replaced), so that the caller can work out the alarm
