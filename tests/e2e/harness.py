@@ -289,7 +289,8 @@ class Desktop:
     # -- sound server -------------------------------------------------------------
 
     def start_pulse(self):
-        native = self.path("pulse-native")
+        # Where clients look without being told: $XDG_RUNTIME_DIR/pulse/native.
+        native = os.path.join(self._dir("run/pulse", mode=0o700), "native")
         self.env["PULSE_SERVER"] = f"unix:{native}"
         p = self.spawn("pulseaudio", [
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit=no",
@@ -330,7 +331,8 @@ class Desktop:
         s = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
         s.bind(path)
         self._cleanups.append(s.close)
-        self.env["NOTIFY_SOCKET"] = path
+        # Only the services get it (start_service), as only units do under systemd.
+        self.notify_path = path
         self._notify = s
         return s
 
@@ -350,11 +352,22 @@ class Desktop:
                 f.write(b"".join(os.fsencode(p) + b"\r\n" for p in list_ini))
         return app
 
-    def start_service(self, app, name="Dawnlark", timeout=10):
-        """The real Dawnlark, started as the user manager starts a Type=notify unit:
-        returns once it has reported READY=1."""
+    # What the desktop session adds to the user manager's environment after login,
+    # so a service started at login does not have it.
+    SESSION_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "PULSE_SERVER",
+                         "QT_QPA_PLATFORM")
+
+    def login_environment(self):
+        return {k: v for k, v in self.env.items() if k not in self.SESSION_VARIABLES}
+
+    def start_service(self, app, name="Dawnlark", timeout=10, env=None):
+        """The real Dawnlark, started as the user manager starts a Type=notify unit
+        (by default with the environment of the login, before the desktop session
+        announced itself): returns once it has reported READY=1."""
         sock = self.notify_socket()
-        p = self.spawn(name, [os.path.join(app, "Dawnlark")], cwd=app)
+        env = dict(env if env is not None else self.login_environment(),
+                   NOTIFY_SOCKET=self.notify_path)
+        p = self.spawn(name, [os.path.join(app, "Dawnlark")], env=env, cwd=app)
         self.wait_notify(sock, "READY=1", timeout, p, f"the wake service ({name})")
         return p
 

@@ -101,6 +101,11 @@ def desktop(desk, logind=None, sound=True):
     desk.start_mock("systemd", system=False)
     desk.mock_call(False, "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "AddMockUnit",
                    "dawnlark.service")
+    # The session announces its display to the user manager, as a desktop does
+    # (systemctl --user import-environment DISPLAY ...).
+    announced = [f"{k}={desk.env[k]}" for k in ("DISPLAY",) if k in desk.env]
+    desk.mock_call(False, "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "AddProperty",
+                   "org.freedesktop.systemd1.Manager", "Environment", f"<{announced!r}>")
     desk.start_bus("system")
     desk.start_mock("logind", system=True, parameters=logind)
     if sound:
