@@ -8,6 +8,7 @@
 #include "service/startprogram.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -52,6 +53,12 @@ TWakeFromSleep *TWakeFromSleep::successor() const
 
 void TWakeFromSleep::run()
 {
+    // The ended thread stays (it holds the chain to its successor); its descriptors
+    // must not, or months of daily alarms would use up the process's share.
+    const auto closeTimer = qScopeGuard([this] {
+        QMutexLocker lock(&m_mutex);
+        m_timer.close();
+    });
     if (m_due <= 0)
         return;
     if (!m_timer.open()) {

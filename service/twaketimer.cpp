@@ -48,6 +48,11 @@ TWakeTimer::TWakeTimer(QString zoneFile)
 
 TWakeTimer::~TWakeTimer()
 {
+    close();
+}
+
+void TWakeTimer::close()
+{
     closeFd(m_timerFd);
     closeFd(m_zoneFd);
     closeFd(m_interruptFd);
@@ -158,6 +163,8 @@ bool TWakeTimer::pause(int ms)
 void TWakeTimer::interrupt()
 {
     // The counter is never read back, so every later poll sees it too.
+    if (m_interruptFd < 0)
+        return;
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_interruptFd, &one, sizeof one);
 }

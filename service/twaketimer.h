@@ -42,8 +42,12 @@ public:
     bool pause(int ms);
 
     // Ends the current and every later wait and pause at once. Any thread may call
-    // it, also before open().
+    // it, also before open(); after close() it does nothing.
     void interrupt();
+
+    // Gives back every descriptor; the timer cannot be used again. Not while another
+    // thread may call interrupt().
+    void close();
 
 private:
     QString m_zoneFile;

@@ -99,6 +99,11 @@ TEST(WakeTimer, ZoneChangeEndsWait)
     other.join();
 }
 
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
 // The wake thread in this process, with a stand-in player that notes its
 // arguments and the time it was started.
 class WakeThread : public ::testing::Test
@@ -150,6 +155,7 @@ TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
     const QDateTime from = QDateTime::currentDateTime();
     const qint64 base = from.toMSecsSinceEpoch() - from.time().msec();
     setAlarm(base + 60000);
+    const int descriptors = openDescriptors();
     TWakeFromSleep thread(60, from, zone);
     QThread::msleep(200);
     const qint64 alarm = (nowMs() / 1000 + 2) * 1000;
@@ -178,6 +184,8 @@ TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
     thread.Stop();
     EXPECT_TRUE(next->wait(1000));
     EXPECT_LT(t.elapsed(), 1000);
+    // Ended threads stay in the chain, but hold no timer.
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST_F(WakeThread, StopDuringTheDelayStartsNothing)
