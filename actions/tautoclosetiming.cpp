@@ -23,7 +23,7 @@ TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerAc
     // Connected after the playlist window's own handler, so this runs once the OK
     // has armed or disarmed.
     connect(m_list.Panel2->SpeedButton3, &QPushButton::clicked, this,
-            [this](auto &&...) { markArmed(); });
+            guard([this](auto &&...) { markArmed(); }));
 }
 
 void TAutoCloseTiming::markArmed()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -76,14 +77,31 @@ void TAutoPlayRun::Timer3Timer()
     if (time.isEmpty())
         return;
     StrToTime(time);
+    // The player was started for an alarm that is due: a number that does not read
+    // (a field left empty at the OK) must not silence it. It counts as missing, a
+    // fade that does not read as none, and the errors are shown once all is armed.
+    QStringList problems;
+    bool fadeReads = true;
+    auto number = [&](const Key &key, bool *reads = nullptr) {
+        try {
+            return StrToInt(read(key));
+        } catch (const EConvertError &e) {
+            problems << e.message();
+            if (reads)
+                *reads = false;
+            return StrToInt(key.defaultValue);
+        }
+    };
     Settings s;
     s.along = read(kAlong) == kOn;
-    s.shortMinutes = StrToInt(read(kShort));
+    s.shortMinutes = number(kShort);
     s.off = read(kOffAfter) == kOn;
-    s.offt = StrToInt(read(kOfft));
-    s.vol1 = StrToInt(read(kVol1));
-    s.volt = StrToInt(read(kVolt));
-    s.mode = StrToInt(read(kAutoMode));
+    s.offt = number(kOfft);
+    s.vol1 = number(kVol1, &fadeReads);
+    s.volt = number(kVolt, &fadeReads);
+    s.mode = number(kAutoMode);
+    if (!fadeReads)
+        s.volt = 0;
     m_settings = s;
 
     if (s.volt > 0)
@@ -113,7 +131,9 @@ void TAutoPlayRun::Timer3Timer()
     }
     // Everything is armed before the modal error box opens; the fade goes on under it.
     if (!toneReason.isEmpty())
-        throw EMCIDeviceError(toneReason);
+        throw EMCIDeviceError((problems << toneReason).join(QLatin1Char('\n')));
+    if (!problems.isEmpty())
+        throw EConvertError(problems.join(QLatin1Char('\n')));
 }
 
 QString TAutoPlayRun::playAlarm()

@@ -43,8 +43,9 @@ public:
                  QTimer *Timer5, TAutoCloseTiming *autoClose = nullptr, QObject *parent = nullptr);
 
     // Start of the run (one shot). Throws EConvertError for a `time` that is no time
-    // or a number that is no whole number (nothing plays then), and EMCIDeviceError
-    // after the alarm tone has started in place of the playlist.
+    // (nothing plays then) and, once the run is armed, for numbers that are no whole
+    // numbers (each is taken as missing, a fade as none); EMCIDeviceError, carrying
+    // those too, after the alarm tone has started in place of the playlist.
     void Timer3Timer();
     void Timer4Timer();       // fade-in step
     void Timer5Timer();       // timed stop

@@ -148,26 +148,21 @@ TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
 struct NoRun
 {
     const char *time; // nullptr: missing
-    const char *bad;  // another key with a bad value, or nullptr
     const char *error;
 };
 
 TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
 {
     const NoRun cases[] = {
-        {nullptr, nullptr, nullptr},
-        {"", nullptr, nullptr},
-        {"half past seven", nullptr, "'half past seven' is not a valid time"},
-        {"07:30:00", "short", "'x' is not a valid integer value"},
-        {"07:30:00", "mode", "'x' is not a valid integer value"},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"half past seven", "'half past seven' is not a valid time"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.time ? c.time : "(missing)");
         Alarm r;
         if (c.time)
             r.autoSettings({{"time", c.time}});
-        if (c.bad)
-            r.autoSettings({{c.bad, "x"}});
         r.make();
         TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
         r.Timer3.start();
@@ -185,6 +180,56 @@ TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
         EXPECT_FALSE(r.Timer4.isActive());
         EXPECT_FALSE(r.Timer5.isActive());
         EXPECT_TRUE(r.host.calls.isEmpty());
+    }
+}
+
+struct BadNumber
+{
+    const char *key;
+    const char *text;
+    int shortMinutes, offt, volt, mode; // what the run goes on with
+};
+
+// A field left empty at the OK, or a file edited by hand: the alarm still sounds,
+// with the key taken as missing (a fade as none), and the error follows.
+TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
+{
+    const BadNumber cases[] = {
+        {"short", "", 30, 5, 2, 1},    {"offt", "x", 10, 30, 2, 1}, {"volt", "", 10, 5, 0, 1},
+        {"vol1", "loud", 10, 5, 0, 1}, {"mode", "x", 10, 5, 2, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        Alarm r;
+        r.host.vol = 140;
+        r.autoSettings({{"time", "07:30:00"},
+                        {"short", "10"},
+                        {"off", "1"},
+                        {"offt", "5"},
+                        {"vol1", "100"},
+                        {"volt", "2"},
+                        {"mode", "1"},
+                        {c.key, c.text}});
+        r.make();
+        r.playlist({QStringLiteral("/m/a.wav")});
+        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        try {
+            run.Timer3Timer();
+            ADD_FAILURE() << "no error shown";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(
+                e.message(),
+                QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(c.text)));
+        }
+        EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
+        EXPECT_EQ(r.host.vol, c.volt ? 0 : 140);
+        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
+        EXPECT_EQ(run.settings().volt, c.volt);
+        EXPECT_EQ(r.list->autoClose().total, c.shortMinutes * 60);
+        EXPECT_EQ(r.list->Panel2->Edit1->text(), QString::number(c.offt));
+        EXPECT_EQ(r.list->Panel2->sdbox2->currentIndex(), c.mode);
+        EXPECT_TRUE(r.list->Timer1->isActive());
     }
 }
 
