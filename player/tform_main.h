@@ -31,8 +31,8 @@ class TStripLabel;
 // playlist lives in the playlist window, whose lists the commands read and move.
 //
 // The constructor builds every control and runs FormCreate. The playlist window is
-// created afterwards (its start-up reads the volume) and handed over with
-// attachFormList(); the commands that touch the playlist need it.
+// created afterwards (its start-up reads the volume) and hands itself over, through
+// listWindowBuilt(), before that start-up; the commands that touch the playlist need it.
 //
 // Every handler may throw (device errors, list errors, settings that cannot be
 // written); the controls, menu items and timers reach them through guard().
@@ -45,7 +45,8 @@ public:
     explicit TForm_main(const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm_main() override;
 
-    // Also attaches the Auto Play run (Timer3/4/5) and the Auto Close timing.
+    // Also attaches the Auto Play run (Timer3/4/5) and the Auto Close timing; a
+    // second call with the same window does nothing.
     void attachFormList(TForm_list *formList);
     TForm_list *formList() const { return m_list; }
 
@@ -67,6 +68,7 @@ public:
     void setApplicationTitle(const QString &title);
 
     // --- TPlayerHost ---
+    void listWindowBuilt(TForm_list &list) override { attachFormList(&list); }
     QWidget *mainWindow() override { return this; }
     TSkinEngine *skinEngine() override { return SkinEngine1; }
     QString titleStrip() const override;

@@ -121,6 +121,8 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     List2 = new TListBox(this);
     buildControls();
     buildMenu();
+    if (m_host)
+        m_host->listWindowBuilt(*this);
     runGuarded([this] { FormCreate(); });
 }
 
