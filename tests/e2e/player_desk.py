@@ -177,6 +177,12 @@ class Player:
     def title(self):
         return self.desk.xdotool("getwindowname", self.main())
 
+    def shown_title(self, window):
+        """The title the window manager shows: _NET_WM_NAME, which Qt fills."""
+        out = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
+                             env=self.desk.env, capture_output=True, text=True, timeout=10).stdout
+        return out[out.find('"') + 1:out.rfind('"')] if '"' in out else None
+
     def wait_title(self, title, timeout):
         return self.desk.wait_for(lambda: self.title() == title, timeout,
                                   f"the main window's title {title!r} (now {self.title()!r})")

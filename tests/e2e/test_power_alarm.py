@@ -41,6 +41,8 @@ class PowerAlarm(unittest.TestCase):
                                   "the player started")
             _, _, w, h = player.windows()[int(dialog)]
             self.assertEqual((w, h), (302, 63))
+            self.assertEqual(player.shown_title(dialog), "Auto Turn off",
+                             "the title bar names the action alone")
             self.assertNotIn("PowerOff", [m for m, _ in logind_calls(desk)],
                              "the dialog warns before anything is done")
 
