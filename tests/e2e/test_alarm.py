@@ -33,7 +33,7 @@ class Alarm(unittest.TestCase):
                 [first, second])
             recording = desk.path("alarm.wav")
             parec = desk.start_recording(recording)
-            desk.start_service(app)
+            service = desk.start_service(app)
 
             player_pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],
                                           due - time.time() + 15)
@@ -53,6 +53,7 @@ class Alarm(unittest.TestCase):
             time.sleep(2)
             desk.stop_recording(parec)
             self.assertFalse(pid_gone(player_pid), "after a timed stop the player stays open")
+            self.assertTrue(desk.alive(service), "the service waits for tomorrow's alarm")
 
             rec = harness.Recording(recording)
             at_start = started - parec.started_at

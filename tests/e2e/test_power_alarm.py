@@ -68,6 +68,8 @@ class PowerAlarm(unittest.TestCase):
             time.sleep(1.0)
             desk.stop_recording(parec)
             self.assertTrue(desk.alive(service), "the service waits for tomorrow's alarm")
+            desk.wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 3,
+                          "the service to reap the player it started")
 
             # The music played through the warning and stopped before the player ended.
             rec = harness.Recording(recording)
