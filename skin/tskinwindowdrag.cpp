@@ -35,6 +35,9 @@ bool TSkinWindowDrag::move(QWidget *source, QMouseEvent *event)
     if (m_state == Armed) {
         if ((at - m_pressAt).manhattanLength() < kDragSlop)
             return true;
+        // The window manager moves the window from where the pointer is now: first
+        // catch up with the motion so far, or the window lags behind the grab point.
+        window->move(at - m_grab);
         if (QWindow *handle = window->windowHandle(); handle && handle->startSystemMove()) {
             // The window manager has the pointer until the button is released.
             m_state = Idle;

@@ -177,6 +177,11 @@ class Player:
     def title(self):
         return self.desk.xdotool("getwindowname", self.main())
 
+    def wm_state(self, window):
+        """The window manager's _NET_WM_STATE of a window, as text."""
+        return subprocess.run(["xprop", "-id", str(window), "_NET_WM_STATE"], env=self.desk.env,
+                              capture_output=True, text=True, timeout=10).stdout
+
     def shown_title(self, window):
         """The title the window manager shows: _NET_WM_NAME, which Qt fills."""
         out = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],

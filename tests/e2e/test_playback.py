@@ -17,6 +17,7 @@ from player_desk import NO_TRACK, Player, auto_ini, desktop, gain, report, shot_
 PLAY, PAUSE, STOP, NEXT = (33, 40), (53, 40), (73, 41), (93, 43)
 VOL_LEFT, VOL_WIDTH, BAR_LEFT, BAR_WIDTH, SLIDERS_Y = 145, 59, 219, 113, 52
 MORE_INFO, SWITCH_MODE = (293, 16), (306, 16)
+FACE = (60, 8)  # the name on the face, where no control lies
 CLOSE_NORMAL, CLOSE_SMALL = (326, 16), (326, 12)
 # The displays.
 STATUS_DIGIT = (144, 13, 8, 13)
@@ -87,13 +88,23 @@ class Playback(unittest.TestCase):
             self.assertEqual(shots["paused-later"][1], shots["paused"][1])
             self.assertEqual(shots["stopped-again"][1], shots["stopped"][1], "back at 00:00")
 
-            # The playlist window on its list tab, then the small mode, then Exit.
+            # The face drags the window through the window manager.
+            x0, y0, _, _ = player.windows()[main]
+            player.press(main, *FACE, [(FACE[0] + 40, FACE[1] + 20), (FACE[0] + 100, FACE[1] + 60)])
+            desk.wait_for(lambda: player.windows()[main][:2] == (x0 + 100, y0 + 60), 5,
+                          f"the main window dragged from {x0},{y0} by 100,60 "
+                          f"(now at {player.windows()[main][:2]})")
+
+            # The playlist window on its list tab, then the small mode, on top, then Exit.
             player.click(main, *MORE_INFO)
             time.sleep(0.5)
             desk.grab(shot_path("list-playlist-tab.png"), player.list_window())
             player.click(main, *SWITCH_MODE)
             small = desk.wait_for(lambda: [w for w, g in player.windows().items()
                                            if g[2:] == (340, 30)], 5, "the small mode")[0]
+            self.assertEqual(player.windows()[small][:2], (1280 - 490, 0))
+            desk.wait_for(lambda: "_NET_WM_STATE_ABOVE" in player.wm_state(small), 5,
+                          "the small window to stay on top")
             time.sleep(0.5)
             desk.grab(shot_path("main-small.png"), small)
             player.click(small, *CLOSE_SMALL)
