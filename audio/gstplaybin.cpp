@@ -52,6 +52,11 @@ constexpr gint64 kOutputSegmentUs = 100000;
 
 void onOutputAdded(GstBin *, GstElement *output, gpointer)
 {
+    // With no sound server and no sound card autoaudiosink plays into a fake
+    // sink without a word; an alarm that nobody hears must at least be logged.
+    GstElementFactory *factory = gst_element_get_factory(output);
+    if (factory && qstrcmp(GST_OBJECT_NAME(factory), "fakesink") == 0)
+        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
         g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
 }

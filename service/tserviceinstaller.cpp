@@ -93,6 +93,8 @@ QString TServiceInstaller::unitText(const QString &executable)
                           // The player that an alarm starts runs in this unit's
                           // group; stopping the service must not end it.
                           "KillMode=process\n"
+                          // A crash must not end the alarms until the next login.
+                          "Restart=on-abnormal\n"
                           "\n"
                           "[Install]\n"
                           "WantedBy=default.target\n")
