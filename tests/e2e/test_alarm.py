@@ -27,13 +27,15 @@ class Alarm(unittest.TestCase):
             # The first track outlasts the fade; the second is reached by the list.
             first = tone(desk.path("first.wav"), [(90, FIRST_HZ)], AMPLITUDE)
             second = tone(desk.path("second.wav"), [(60, SECOND_HZ)], AMPLITUDE)
+            recording = desk.path("alarm.wav")
+            parec = desk.start_recording(recording)
+            # A few seconds ahead of the service's start, which computes the next alarm.
             due = next_whole_second(time.time() + 3)
             app = desk.install_app(
                 auto_ini(alarm_settings(due, short=1, volt=1, vol1=200, off=0, along=0)),
                 [first, second])
-            recording = desk.path("alarm.wav")
-            parec = desk.start_recording(recording)
             service = desk.start_service(app)
+            self.assertLess(time.time(), due - 0.5, "the service was ready before the alarm")
 
             player_pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],
                                           due - time.time() + 15)

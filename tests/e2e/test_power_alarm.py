@@ -20,12 +20,13 @@ class PowerAlarm(unittest.TestCase):
         with harness.Desktop("power-alarm") as desk:
             desktop(desk)
             track = tone(desk.path("morning.wav"), [(60, 440)], 0.5)
+            recording = desk.path("power.wav")
+            parec = desk.start_recording(recording)
             due = next_whole_second(time.time() + 2)
             app = desk.install_app(
                 auto_ini(alarm_settings(due, short=0, off=1, offt=2, mode=0, volt=0)), [track])
-            recording = desk.path("power.wav")
-            parec = desk.start_recording(recording)
             service = desk.start_service(app)
+            self.assertLess(time.time(), due - 0.3, "the service was ready before the alarm")
 
             pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],
                                    due - time.time() + 15)
