@@ -51,8 +51,8 @@ class SleepTimer(unittest.TestCase):
             player.click_control(page, PAGE, "CheckBox1", at=(8, 10))
             desk.grab(shot_path(f"{name}-list-autoclose-set.png"), page)
             self.assertTrue(desk.alive(proc))
-            player.click_control(page, PAGE, "SpeedButton3")
             pressed = time.time()
+            player.click_control(page, PAGE, "SpeedButton3")
 
             dialog = desk.wait_for(
                 lambda: desk.xdotool("search", "--onlyvisible", "--name", "^Auto Hibernate"), 5,
@@ -67,6 +67,7 @@ class SleepTimer(unittest.TestCase):
             report(name, f"the dialog opened {opened - pressed:.2f} s after OK; the player ended "
                          f"{ended - opened:.2f} s after that (exit status {proc.returncode})")
             self.assertEqual(proc.returncode, 0, desk.log("Pebbleplay")[-2000:])
+            self.assertGreater(opened - pressed, 0.8, "the count-down of 0 ends on the first tick")
             self.assertLess(opened - pressed, 2.5)
             self.assertGreater(ended - opened, 1.0)
             self.assertLess(ended - opened, 3.5)
