@@ -7,14 +7,10 @@
 #include "schedule/convert.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
 const QString kStandby = QStringLiteral("Standby");
@@ -33,37 +29,6 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, int x)
     return b;
 }
 
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-// Qt adds the application's display name to the title it hands the window manager
-// when the window is created, and the main window keeps that name at the playing
-// entry's name; the title bar must name the action alone.
-void showExactTitle(QWidget *window)
-{
-    // Only the xcb platform has a window manager; offscreen may answer the same
-    // interface without a display.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->windowHandle())
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return;
-    const xcb_atom_t name = internAtom(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = internAtom(c, "UTF8_STRING");
-    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
-        return;
-    const QByteArray title = window->windowTitle().toUtf8();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), name, utf8, 8,
-                        uint32_t(title.size()), title.constData());
-    xcb_flush(c);
-}
 } // namespace
 
 TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
@@ -181,5 +146,4 @@ void TForm3::showEvent(QShowEvent *event)
         move(r.topLeft());
     }
     QDialog::showEvent(event);
-    showExactTitle(this);
 }

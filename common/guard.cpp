@@ -1,5 +1,6 @@
 #include "common/guard.h"
 
+#include "common/apptitle.h"
 #include "common/errors.h"
 
 #include <QApplication>
@@ -30,8 +31,8 @@ void showErrorBox(const QString &message)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -17,7 +17,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
-    QApplication::setApplicationDisplayName(QStringLiteral("ROVAZOZAVOZIRI"));
 
     TForm_main Form_main(QApplication::arguments());
     // Its start-up reads the main window's volume, so it comes second.

@@ -4,6 +4,7 @@
 #include "actions/tautoplayrun.h"
 #include "actions/tpoweractions.h"
 #include "audio/tmediaplayer.h"
+#include "common/apptitle.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -106,7 +107,7 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
       m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
-    setWindowTitle(kAppTitle);
+    setApplicationTitle(kAppTitle);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     move(221, 131);
 
@@ -338,10 +339,7 @@ uint32_t TForm_main::volumeWord(int level)
 
 void TForm_main::setApplicationTitle(const QString &title)
 {
-    // Qt appends the application's display name to every window title unless the
-    // title already ends with it, so the name follows the title to keep the taskbar
-    // text exactly the title.
-    QGuiApplication::setApplicationDisplayName(title);
+    ::setApplicationTitle(title);
     setWindowTitle(title);
 }
 

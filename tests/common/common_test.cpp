@@ -1,3 +1,4 @@
+#include "common/apptitle.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -52,7 +53,7 @@ TEST(Guard, WrapsSignalHandlersAndPassesTheirArguments)
 
 TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("ROVAZOZAVOZIRI"));
+    setApplicationTitle(QStringLiteral("ROVAZOZAVOZIRI"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
@@ -64,7 +65,7 @@ TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
         box->accept();
     });
     runGuarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); });
-    EXPECT_TRUE(title.startsWith(QStringLiteral("ROVAZOZAVOZIRI")));
+    EXPECT_EQ(title, QStringLiteral("ROVAZOZAVOZIRI"));
     EXPECT_EQ(text, QStringLiteral("'x' is not a valid integer value"));
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
