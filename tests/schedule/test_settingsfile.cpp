@@ -223,6 +223,8 @@ TEST(Convert, StrToIntAcceptsDecimalText)
         {"000000000000042", 42},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
+        {"\t9\r\n", 9},
+        {"-000", 0},
     };
     for (const auto &[text, value] : good)
         EXPECT_EQ(StrToInt(QString::fromLatin1(text)), value) << text;
@@ -231,7 +233,7 @@ TEST(Convert, StrToIntAcceptsDecimalText)
 TEST(Convert, StrToIntRejectsWithTheStandardMessage)
 {
     for (const char *text : {"", " ", "abc", "1.5", "12a", "- 3", "2147483648", "-2147483649",
-                             "99999999999999999999", "1 2"}) {
+                             "99999999999999999999", "1 2", "+-3", "0x10"}) {
         try {
             StrToInt(QString::fromLatin1(text));
             ADD_FAILURE() << "accepted '" << text << "'";
@@ -254,6 +256,8 @@ TEST(Convert, StrToTimeReadsTheStoredAndTheUsualForms)
         {"12:15:30 PM", QTime(12, 15, 30)},
         {"23:59:59", QTime(23, 59, 59)},
         {" 0:00 ", QTime(0, 0)},
+        {"\t07:30:00\r\n", QTime(7, 30)},
+        {"1:05 am", QTime(1, 5)},
     };
     for (const auto &[text, time] : good)
         EXPECT_EQ(StrToTime(QString::fromLatin1(text)), time) << text;
@@ -261,8 +265,9 @@ TEST(Convert, StrToTimeReadsTheStoredAndTheUsualForms)
 
 TEST(Convert, StrToTimeRejectsWithTheStandardMessage)
 {
-    for (const char *text : {"", "noon", "7", "25:00", "7:60", "7:30:60", "13:00 PM", "0:30 AM",
-                             "07:30:00 XM", "7:3"}) {
+    for (const char *text :
+         {"", "noon", "7", "25:00", "7:60", "7:30:60", "13:00 PM", "0:30 AM", "07:30:00 XM", "7:3",
+          "123:00", "7:305", "7:30:5", "7:30 P", "7:30:"}) {
         try {
             StrToTime(QString::fromLatin1(text));
             ADD_FAILURE() << "accepted '" << text << "'";
