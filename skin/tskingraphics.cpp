@@ -183,6 +183,36 @@ void checkBmp(const QByteArray &bmp, int entry)
     }
 }
 
+// The store's own form, uncompressed 24-bit rows, copied straight into the picture:
+// the general decoder takes several times as long, and every start of the player
+// reads the whole store. Anything else gives a null image and goes to the decoder.
+// The headers have passed checkBmp, so the rows lie within the bytes.
+QImage readPlainBmp(const QByteArray &bmp)
+{
+    const auto *d = reinterpret_cast<const uchar *>(bmp.constData());
+    const quint32 offBits = qFromLittleEndian<quint32>(d + 10);
+    const qint32 width = qFromLittleEndian<qint32>(d + 18);
+    const qint32 height = qFromLittleEndian<qint32>(d + 22);
+    const quint16 planes = qFromLittleEndian<quint16>(d + 26);
+    const quint16 bitCount = qFromLittleEndian<quint16>(d + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(d + 30);
+    if (compression != 0 || bitCount != 24 || planes != 1)
+        return QImage();
+    const int rows = height < 0 ? -height : height;
+    const qsizetype rowBytes = (qsizetype(width) * 24 + 31) / 32 * 4;
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < rows; ++y) {
+        // Rows run bottom-up unless the height is negative.
+        const uchar *src = d + offBits + rowBytes * (height < 0 ? y : rows - 1 - y);
+        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, src += 3)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
 QImage readBmp(StoreReader &reader, int entry)
 {
     QByteArray header;
@@ -198,6 +228,8 @@ QImage readBmp(StoreReader &reader, int entry)
         fail(QStringLiteral("the bitmap of entry %1 runs past the end of the data.").arg(entry));
     QByteArray bmp = header + rest;
     checkBmp(bmp, entry);
+    if (QImage direct = readPlainBmp(bmp); !direct.isNull())
+        return direct;
     QImage image;
     if (!image.loadFromData(bmp, "BMP") || image.isNull())
         fail(QStringLiteral("the bitmap of entry %1 cannot be read.").arg(entry));

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace skintest;
@@ -136,6 +137,35 @@ TEST(SkinStore, ReadsBmpFilesOfOtherLayouts)
     ASSERT_EQ(graphics.Count(), 1);
     EXPECT_EQ(PixelColor(graphics.Items(0).Bitmap(), 0, 0), 0x1E140Au);
     EXPECT_EQ(PixelColor(graphics.Items(0).Bitmap(), 2, 1), 0x0064C8u);
+}
+
+TEST(SkinStore, TwentyFourBitRowsReadAsTheGeneralDecoderReadsThem)
+{
+    // Three pixels a row leave three bytes of padding; both row orders.
+    const QImage picture =
+        painted(3, 2, [](int x, int y) { return TColor(0x102030 * (1 + x) + 0x0A0000 * y); });
+    QByteArray bottomUp;
+    QBuffer buf(&bottomUp);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB888).save(&buf, "BMP"));
+    ASSERT_EQ(qFromLittleEndian<quint16>(bottomUp.constData() + 28), 24);
+    const quint32 offBits = qFromLittleEndian<quint32>(bottomUp.constData() + 10);
+    QByteArray topDown = bottomUp;
+    qToLittleEndian<qint32>(-2, topDown.data() + 22);
+    const qsizetype row = 12;
+    topDown.replace(offBits, row, bottomUp.mid(offBits + row, row));
+    topDown.replace(offBits + row, row, bottomUp.mid(offBits, row));
+
+    for (const QByteArray &bmp : {bottomUp, topDown}) {
+        const QImage expected = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(expected.isNull());
+        const QByteArray store = QByteArray::fromHex("b6fdb20401000000") +
+                                 QByteArray::fromHex("0100000069") + QByteArray(1, '\0') + bmp;
+        TSkinGraphics graphics;
+        ASSERT_EQ(loadError(graphics, store), QString());
+        EXPECT_EQ(graphics.Items(0).Bitmap(), expected);
+        EXPECT_EQ(graphics.Items(0).Bitmap(), picture.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 // A store of one graphic "r" holding an RLE8 bitmap of w x h whose pixel data are
