@@ -476,10 +476,10 @@ class Bench:
         row(f"Idle {self.args.seconds} s: CPU s", m("idle.pebbleplay.cpu"),
             f"bare_qt_window {self.args.seconds} s", m("qt.cpu"), "≤ 1 ×", 1.0)
         for n in ("1", "1000"):
-            row(f"Start, {n} entries: main to first paint ms", m(f"start.paint_main.{n}"),
-                "bare_qt_window", m("start.qt.paint_main"), "≤ 1.5 ×", 1.5, "{:.0f}")
             row(f"Start, {n} entries: exec to first paint ms", m(f"start.paint_exec.{n}"),
-                "bare_qt_window", m("start.qt.paint_exec"), unit_fmt="{:.0f}")
+                "bare_qt_window", m("start.qt.paint_exec"), "≤ 1.5 ×", 1.5, "{:.0f}")
+            row(f"Start, {n} entries: main to first paint ms", m(f"start.paint_main.{n}"),
+                "bare_qt_window", m("start.qt.paint_main"), unit_fmt="{:.0f}")
         for n in ("1", "1000"):
             sound = m(f"start.auto_sound.{n}")
             row(f"-auto, {n} entries: exec to first sound ms", sound, "bare_playbin",
