@@ -5,8 +5,10 @@
 
 Needs a build (scripts/test.sh or `cmake --build build`) and the end-to-end pieces
 (Xvfb, openbox, PulseAudio, xdotool, sox, lame). Every program plays into the same
-real-time PulseAudio null sink under the same private X server and session bus.
-Audacious is measured with its skinned Qt interface when it is installed.
+real-time PulseAudio null sink under the same private X server and session bus, on
+which a mock user manager knows the wake service's unit (the player as users run it
+once the service is installed). Audacious is measured with its skinned Qt interface
+when it is installed; the project does not require it.
 
 Groups (all by default):
   playing   CPU seconds and peak RSS playing a 30-s 128 kbit/s MP3 to its end, with
