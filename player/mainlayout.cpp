@@ -1,5 +1,9 @@
 #include "player/mainlayout.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -30,4 +34,17 @@ constexpr std::array<TLayoutDef, 19> kLayout{{
 std::span<const TLayoutDef> mainLayoutTable()
 {
     return kLayout;
+}
+
+QPoint listWindowPlace(const QRect &mainWindow, const QSize &listWindow, const QRect &screen)
+{
+    int top = mainWindow.bottom() + 1;
+    if (top + listWindow.height() > screen.bottom() + 1 &&
+        mainWindow.top() - listWindow.height() >= screen.top())
+        top = mainWindow.top() - listWindow.height();
+    top = std::clamp(top, screen.top(),
+                     std::max(screen.top(), screen.bottom() + 1 - listWindow.height()));
+    const int left = std::clamp(mainWindow.left(), screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - listWindow.width()));
+    return {left, top};
 }

@@ -16,3 +16,12 @@ struct TLayoutDef
 inline constexpr int kKeepLeft = -1;
 
 std::span<const TLayoutDef> mainLayoutTable();
+
+class QPoint;
+class QRect;
+class QSize;
+
+// Where the playlist window goes the first time it is shown: right under the main
+// window with their left edges in line, or right above it when the screen has no
+// room below, pulled sideways into the screen's free area.
+QPoint listWindowPlace(const QRect &mainWindow, const QSize &listWindow, const QRect &screen);

@@ -865,6 +865,15 @@ void TForm_main::N20Click()
 
 void TForm_main::showFormList()
 {
+    if (!m_listPlaced) {
+        // The window manager would put it wherever it has room, often far from the
+        // player; the first time it goes next to the main window.
+        m_listPlaced = true;
+        const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (where)
+            list().move(listWindowPlace(frameGeometry(), list().frameGeometry().size(),
+                                        where->availableGeometry()));
+    }
     list().show();
     list().raise();
     list().activateWindow();

@@ -209,6 +209,7 @@ private:
     TForm_list &list() const;
 
     TForm_list *m_list = nullptr;
+    bool m_listPlaced = false; // the playlist window has had its first place
     std::unique_ptr<TPowerActions> m_power;
     TAutoCloseTiming *m_autoCloseTiming = nullptr;
     TAutoPlayRun *m_autoPlayRun = nullptr;

@@ -1,6 +1,10 @@
+#include "player/mainlayout.h"
 #include "player/shufflepick.h"
 #include "player/timetext.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -75,4 +79,26 @@ TEST(ShufflePick, ClockDrawEmptiesAPoolInAsManyDraws)
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(shuffle_pick(p), 5);
+}
+
+TEST(ListWindowPlace, UnderTheMainWindowOrAboveItKeptOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize list(317, 300);
+    const struct
+    {
+        QRect main;
+        QPoint expected;
+    } cases[] = {
+        {{221, 131, 340, 59}, {221, 190}},  // first start: right under it
+        {{790, 0, 340, 30}, {790, 30}},     // small mode at the top of the screen
+        {{100, 900, 340, 59}, {100, 600}},  // no room below: right above it
+        {{1100, 400, 340, 59}, {963, 459}}, // off the right edge: pulled in
+        {{-50, 300, 340, 59}, {0, 359}},    // off the left edge
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listWindowPlace(c.main, list, screen), c.expected)
+            << c.main.x() << "," << c.main.y();
+    // A screen lower than both windows: the list keeps to the top edge.
+    EXPECT_EQ(listWindowPlace(QRect(0, 100, 340, 59), list, QRect(0, 0, 800, 250)), QPoint(0, 0));
 }
