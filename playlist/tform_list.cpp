@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -48,6 +49,32 @@ namespace {
 
 constexpr TColor kMaskColor = 0x006600;
 const QColor kListGreen(109, 216, 106); // colour 7002221
+const QColor kSelectionGreen(0x3f, 0x7a, 0x3d);
+
+// The desktop's light scroll bar and flat-button hover stand out on the graphite
+// face; these are drawn in the face's own colours.
+const char kScrollBarSheet[] = R"(
+QScrollBar:vertical { background: #111213; width: 12px; margin: 12px 0px 12px 0px;
+    border-left: 1px solid #2c2f33; }
+QScrollBar::handle:vertical { min-height: 16px;
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4a4e53, stop:1 #2e3135);
+    border: 1px solid; border-color: #6d7278 #141516 #141516 #6d7278; }
+QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { border-color: #6dd86a #141516 #141516 #6dd86a; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { height: 11px;
+    subcontrol-origin: margin; background: #2c2f33; border: 1px solid #141516; }
+QScrollBar::sub-line:vertical { subcontrol-position: top; }
+QScrollBar::add-line:vertical { subcontrol-position: bottom; }
+QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: #1c1d1f; }
+QScrollBar::up-arrow:vertical { image: url(:/schedule/images/arrow_up.xpm); }
+QScrollBar::down-arrow:vertical { image: url(:/schedule/images/arrow_down.xpm); }
+)";
+const char kListButtonSheet[] = R"(
+QToolButton { border: 1px solid transparent; background: transparent; }
+QToolButton:hover { border-color: #6d7278 #141516 #141516 #6d7278;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4e53, stop:1 #2e3135); }
+QToolButton:pressed { border-color: #141516 #6d7278 #6d7278 #141516; background: #1c1d1f; }
+)";
 
 enum Tab
 {
@@ -185,7 +212,12 @@ void TForm_list::buildControls()
     QPalette listPalette = listbox_showView->palette();
     listPalette.setColor(QPalette::Base, Qt::black);
     listPalette.setColor(QPalette::Text, kListGreen);
+    // Selected entries in the darker green of the settings pages, not the desktop's
+    // blue, which has nothing to do with the skin.
+    listPalette.setColor(QPalette::Highlight, kSelectionGreen);
+    listPalette.setColor(QPalette::HighlightedText, Qt::white);
     listbox_showView->setPalette(listPalette);
+    listbox_showView->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     listbox_showView->setDragEnabled(false);
     listbox_showView->setAcceptDrops(false);
@@ -219,6 +251,7 @@ void TForm_list::buildControls()
         b->setGeometry(left, 270, 24, 18);
         b->setToolTip(QString::fromLatin1(hint));
         b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
         return b;
     };
     LoadSBtn = listButton(0, 11, "Load List From...");
