@@ -52,13 +52,37 @@ constexpr gint64 kOutputSegmentUs = 100000;
 
 void onOutputAdded(GstBin *, GstElement *output, gpointer)
 {
-    // With no sound server and no sound card autoaudiosink plays into a fake
-    // sink without a word; an alarm that nobody hears must at least be logged.
-    GstElementFactory *factory = gst_element_get_factory(output);
-    if (factory && qstrcmp(GST_OBJECT_NAME(factory), "fakesink") == 0)
-        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
         g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
+}
+
+bool madeBy(GstElement *element, const char *factoryName)
+{
+    GstElementFactory *factory = element ? gst_element_get_factory(element) : nullptr;
+    return factory && qstrcmp(GST_OBJECT_NAME(factory), factoryName) == 0;
+}
+
+// With no sound server and no sound card autoaudiosink ends up playing into a fake
+// sink without a word; an alarm that nobody hears must at least be logged. Before
+// preroll the fake sink is only its placeholder, so this looks afterwards.
+void warnIfPlayingIntoNothing(GstElement *pipeline)
+{
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    bool nothing = false;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstObject *parent = gst_object_get_parent(GST_OBJECT(element));
+        nothing = nothing || (madeBy(element, "fakesink") && parent &&
+                              madeBy(GST_ELEMENT(parent), "autoaudiosink"));
+        if (parent)
+            gst_object_unref(parent);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    if (nothing)
+        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
 }
 
 GstElement *makeAudioSink()
@@ -247,6 +271,8 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
+    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK"))
+        warnIfPlayingIntoNothing(pipeline);
     m_pipeline = pipeline;
     m_volumeElement = volume;
     m_bus = bus;
