@@ -89,12 +89,12 @@ bool TWakeTimer::armAt(qint64 msecsSinceEpoch)
 {
     if (m_timerFd < 0)
         return false;
-    itimerspec spec{};
+    itimerspec due{};
     // Zero would disarm the timer; the first nanosecond of the epoch is as good.
     const qint64 ms = std::max<qint64>(msecsSinceEpoch, 0);
-    spec.it_value.tv_sec = ms / 1000;
-    spec.it_value.tv_nsec = long(ms % 1000) * 1000000 + (ms == 0 ? 1 : 0);
-    return ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec,
+    due.it_value.tv_sec = ms / 1000;
+    due.it_value.tv_nsec = long(ms % 1000) * 1000000 + (ms == 0 ? 1 : 0);
+    return ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &due,
                              nullptr) == 0;
 }
 
