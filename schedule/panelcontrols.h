@@ -64,8 +64,8 @@ QString panelFontFamily();
 int panelPixelSize(const std::function<int(QFrame *probe)> &widestRow, int room);
 
 // The dark face, green text and lowered edge shared by both pages, with the text in
-// the given size. Set it before the controls are made: children polished under one
-// sheet do not follow a later change of it.
+// the given size. Set it before the controls are made or before they are first
+// shown: children polished under one sheet do not follow a later change of it.
 void stylePanel(QFrame *panel, int pixelSize);
 
 // A switch key as a check: on exactly when the text is "1".

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <utility>
 
 using namespace PanelControls;
 namespace K = SettingsKeys;
@@ -20,8 +21,14 @@ TAutoClosePanel::TAutoClosePanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
     setFixedSize(295, 233);
-    stylePanel(this, 11);
     buildControls();
+}
+
+void TAutoClosePanel::setVisible(bool visible)
+{
+    if (visible && m_styleOnShow)
+        std::exchange(m_styleOnShow, nullptr)();
+    QFrame::setVisible(visible);
 }
 
 TAutoClosePanel::~TAutoClosePanel() = default;
@@ -44,7 +51,7 @@ void TAutoClosePanel::buildControls()
 
     // The fields line up right of the widest caption; the notice is indented under
     // the radio buttons' captions because it belongs to either trigger.
-    placeRows({
+    std::vector<Row> rows{
         {left, 18, {{CheckBox1, kHeading, 8}, {sdbox2, 92}}},
         {left, 58, {{RadioButton1, kHeading, 8}, {DateTimePicker2, 84}}},
         {left,
@@ -52,7 +59,11 @@ void TAutoClosePanel::buildControls()
          {{RadioButton2, kHeading, 8}, {suiEdit1, 36}, {caption(this, QStringLiteral("mins"))}}},
         {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, QStringLiteral("secs"))}}},
         {left + 17, 128, {{noticeLabel}}},
-    });
+    };
+    m_styleOnShow = [this, rows = std::move(rows)] {
+        stylePanel(this, 11);
+        placeRows(rows);
+    };
 
     SpeedButton3 = new QPushButton(QStringLiteral("OK"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,13 @@ public:
     QLineEdit *Edit1 = nullptr;           // notice seconds, built-in "30"
     QPushButton *SpeedButton3 = nullptr;  // "OK"
 
+    // The style sheet and the placing of the controls wait for the page's first
+    // show: both pages start hidden, and polishing their sheets would otherwise cost
+    // the player's start-up several milliseconds. Until then the controls hold their
+    // values but have neither the page's look nor their places.
+    void setVisible(bool visible) override;
+
 private:
     void buildControls();
+    std::function<void()> m_styleOnShow;
 };

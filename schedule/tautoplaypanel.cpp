@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTimeEdit>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace PanelControls;
@@ -65,22 +66,14 @@ TAutoPlayPanel::TAutoPlayPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel1"));
     setFixedSize(295, 233);
-    stylePanel(this,
-               panelPixelSize(
-                   [](QFrame *probe) {
-                       auto *head = new QLabel(QStringLiteral("PlayDate"), probe);
-                       head->setProperty("heading", true);
-                       return placeRows(
-                           {{10,
-                             0,
-                             {{head, 0, 6},
-                              {new QRadioButton(QStringLiteral("Play"), probe), 0, 2},
-                              {nullptr, 28, 3},
-                              {new QLabel(QStringLiteral("mins"), probe), 0, 8},
-                              {new QRadioButton(QStringLiteral("Play all the time"), probe)}}}});
-                   },
-                   width() - 3));
     buildControls();
+}
+
+void TAutoPlayPanel::setVisible(bool visible)
+{
+    if (visible && m_styleOnShow)
+        std::exchange(m_styleOnShow, nullptr)();
+    QFrame::setVisible(visible);
 }
 
 TAutoPlayPanel::~TAutoPlayPanel() = default;
@@ -134,7 +127,7 @@ void TAutoPlayPanel::buildControls()
     const auto heading = [this](const char *text) {
         return RowItem{caption(this, QString::fromLatin1(text), true), kHeading, 6};
     };
-    placeRows({
+    std::vector<Row> rows{
         {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
         {left, 40, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
         {left, 60, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
@@ -160,7 +153,25 @@ void TAutoPlayPanel::buildControls()
           {et3, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
         {left, 172, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
-    });
+    };
+    m_styleOnShow = [this, rows = std::move(rows)] {
+        stylePanel(
+            this, panelPixelSize(
+                      [](QFrame *probe) {
+                          auto *head = new QLabel(QStringLiteral("PlayDate"), probe);
+                          head->setProperty("heading", true);
+                          return placeRows(
+                              {{10,
+                                0,
+                                {{head, 0, 6},
+                                 {new QRadioButton(QStringLiteral("Play"), probe), 0, 2},
+                                 {nullptr, 28, 3},
+                                 {new QLabel(QStringLiteral("mins"), probe), 0, 8},
+                                 {new QRadioButton(QStringLiteral("Play all the time"), probe)}}}});
+                      },
+                      width() - 3));
+        placeRows(rows);
+    };
 
     SpeedButton2 = new QPushButton(QStringLiteral("TEST"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));

@@ -13,6 +13,9 @@
 namespace {
 void print(QTextStream &out, const char *panel, QWidget *page)
 {
+    // The pages lay out their controls when first shown; this one is never mapped.
+    page->setAttribute(Qt::WA_DontShowOnScreen);
+    page->show();
     for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (w->objectName().isEmpty())
             continue;

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using fixtures::readFile;
 using fixtures::writeFile;
@@ -498,6 +500,40 @@ TEST(SchedulePanels, RenderDarkWithGreenText)
             }
         EXPECT_GT(green, 200);
     }
+}
+
+// In the playlist window the pages are polished with the rest of the window while
+// still hidden, long before they are first shown; they must look and lie exactly as
+// a page shown straight away.
+void expectSameWhenPolishedHidden(const std::function<QFrame *(QWidget *parent)> &make)
+{
+    const std::unique_ptr<QFrame> freshPage(make(nullptr));
+    QFrame &fresh = *freshPage;
+    fresh.show();
+    QWidget window;
+    QFrame *hosted = make(&window);
+    hosted->hide();
+    window.show();
+    ASSERT_TRUE(hosted->testAttribute(Qt::WA_WState_Polished));
+    hosted->show();
+    for (QWidget *w : fresh.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->objectName().isEmpty())
+            continue;
+        auto *twin = hosted->findChild<QWidget *>(w->objectName(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(twin, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(twin->geometry(), w->geometry()) << w->objectName().toStdString();
+    }
+    // A grabbed window and a grabbed child differ only in the format of the image.
+    const auto picture = [](QWidget &w) {
+        return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(picture(*hosted), picture(fresh));
+}
+
+TEST(SchedulePanels, PolishedWhileHiddenLookTheSameWhenShown)
+{
+    expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoPlayPanel(parent); });
+    expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoClosePanel(parent); });
 }
 
 } // namespace
