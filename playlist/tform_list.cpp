@@ -217,7 +217,6 @@ void TForm_list::buildControls()
     listPalette.setColor(QPalette::Highlight, kSelectionGreen);
     listPalette.setColor(QPalette::HighlightedText, Qt::white);
     listbox_showView->setPalette(listPalette);
-    listbox_showView->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     listbox_showView->setDragEnabled(false);
     listbox_showView->setAcceptDrops(false);
@@ -251,7 +250,6 @@ void TForm_list::buildControls()
         b->setGeometry(left, 270, 24, 18);
         b->setToolTip(QString::fromLatin1(hint));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
         return b;
     };
     LoadSBtn = listButton(0, 11, "Load List From...");
@@ -706,8 +704,19 @@ void TForm_list::SpeedButton3Click()
     hide();
 }
 
+void TForm_list::styleOnFirstShow()
+{
+    if (m_styled)
+        return;
+    m_styled = true;
+    listbox_showView->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
+        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
+}
+
 void TForm_list::showEvent(QShowEvent *event)
 {
+    styleOnFirstShow();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] { FormShow(); });

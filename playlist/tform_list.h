@@ -148,6 +148,9 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    // Style sheets load the style-sheet engine and parse at once; the window starts
+    // hidden, so its controls get theirs when it is first shown.
+    void styleOnFirstShow();
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
@@ -162,4 +165,5 @@ private:
     std::unique_ptr<TServiceControl> m_service;
     std::unique_ptr<TAutoCloseState> m_autoClose;
     DialogRunner m_dialogRunner;
+    bool m_styled = false;
 };
