@@ -46,11 +46,6 @@ void logPassedOver(int entry, const QString &reason)
     qCWarning(lcActions) << "alarm: entry" << entry << "does not play:" << reason;
 }
 
-int32_t clampedSeconds(int minutes)
-{
-    return int32_t(std::clamp<qint64>(qint64(minutes) * 60, std::numeric_limits<int32_t>::min(),
-                                      std::numeric_limits<int32_t>::max()));
-}
 } // namespace
 
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
@@ -118,7 +113,7 @@ void TAutoPlayRun::Timer3Timer()
             panel.Edit1->setText(QString::number(s.offt));
             panel.RadioButton2->setChecked(true);
             state.mode = false;
-            state.total = clampedSeconds(s.shortMinutes);
+            state.total = countDownSeconds(s.shortMinutes);
             state.elapsed = 0;
             panel.CheckBox1->setChecked(true);
             panel.sdbox2->setCurrentIndex(s.mode);

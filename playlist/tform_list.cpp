@@ -692,10 +692,7 @@ void TForm_list::SpeedButton3Click()
     if (Panel2->CheckBox1->isChecked()) {
         m_autoClose->mode = Panel2->RadioButton1->isChecked();
         m_autoClose->target = Panel2->DateTimePicker2->time();
-        // Kept within 32 bits: a wrapped, negative total would fire at once.
-        const qint64 total = qint64(StrToInt(Panel2->suiEdit1->text())) * 60;
-        m_autoClose->total = int32_t(std::clamp<qint64>(total, std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
+        m_autoClose->total = countDownSeconds(StrToInt(Panel2->suiEdit1->text()));
         m_autoClose->elapsed = 0;
         Timer1->start();
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // The Auto Close state, held by the playlist window and shared with the Auto Play
 // run and the Auto Close timing. It is armed exactly while the playlist window's
@@ -21,3 +23,11 @@ struct TAutoCloseState
     // Notice seconds of the warning before the power action.
     int32_t warningSeconds = 0;
 };
+
+// Count-down minutes as the state's total in seconds, kept within 32 bits: a
+// wrapped, negative total would fire at once.
+inline int32_t countDownSeconds(qint64 minutes)
+{
+    return int32_t(std::clamp<qint64>(minutes * 60, std::numeric_limits<int32_t>::min(),
+                                      std::numeric_limits<int32_t>::max()));
+}

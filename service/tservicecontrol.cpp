@@ -1,6 +1,7 @@
 #include "service/tservicecontrol.h"
 
 #include "common/exedir.h"
+#include "service/systemdmanager.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -11,10 +12,6 @@
 #include <QThread>
 
 namespace {
-const QString kManagerService = QStringLiteral("org.freedesktop.systemd1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
-const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
-const QString kUnitInterface = QStringLiteral("org.freedesktop.systemd1.Unit");
 // A manager that does not answer within this is treated as absent.
 constexpr int kCallTimeoutMs = 5000;
 } // namespace
@@ -40,8 +37,9 @@ bool TServiceControl::findUnit()
         return false;
     // GetUnit knows only loaded units; LoadUnit also reads one from disk.
     for (const char *method : {"GetUnit", "LoadUnit"}) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            kManagerService, kManagerPath, kManagerInterface, QLatin1String(method));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
+                                           SystemdManager::kInterface, QLatin1String(method));
         call << QLatin1String(kUnitName);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -62,9 +60,9 @@ bool TServiceControl::findUnit()
 QString TServiceControl::property(const QString &name) const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        kManagerService, m_unitPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        SystemdManager::kService, m_unitPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
-    call << kUnitInterface << name;
+    call << SystemdManager::kUnitInterface << name;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return QString();
@@ -73,8 +71,9 @@ QString TServiceControl::property(const QString &name) const
 
 bool TServiceControl::request(const char *method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kManagerService, kManagerPath,
-                                                       kManagerInterface, QLatin1String(method));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
+                                       SystemdManager::kInterface, QLatin1String(method));
     call << QLatin1String(kUnitName) << QStringLiteral("replace");
     return m_bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/logging.h"
 #include "service/servicelog.h"
+#include "service/systemdmanager.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -16,10 +17,6 @@
 #include <memory>
 
 namespace {
-const QString kManagerService = QStringLiteral("org.freedesktop.systemd1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
-const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
-
 QString unitPath()
 {
     return TServiceInstaller::unitFolder() + QLatin1Char('/') +
@@ -105,8 +102,9 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
 {
     if (!m_bus.isConnected())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(kManagerService, kManagerPath,
-                                                       kManagerInterface, QLatin1String(method));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
+                                       SystemdManager::kInterface, QLatin1String(method));
     call.setArguments(args);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
     if (reply.type() != QDBusMessage::ErrorMessage)
