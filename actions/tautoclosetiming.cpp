@@ -22,7 +22,7 @@ TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerAc
     connect(m_list.Timer1, &QTimer::timeout, this, guard([this](auto &&...) { Timer1Timer(); }));
     // Connected after the playlist window's own handler, so this runs once the OK
     // has armed or disarmed.
-    connect(m_list.Panel2->SpeedButton3, &QPushButton::clicked, this,
+    connect(&m_list, &TForm_list::autoCloseOkClicked, this,
             guard([this](auto &&...) { markArmed(); }));
 }
 

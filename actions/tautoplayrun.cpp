@@ -57,7 +57,7 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, 
     connect(m_timer4, &QTimer::timeout, this, guard([this](auto &&...) { Timer4Timer(); }));
     connect(m_timer5, &QTimer::timeout, this, guard([this](auto &&...) { Timer5Timer(); }));
     connect(m_list.Timer2, &QTimer::timeout, this, guard([this](auto &&...) { Timer2Timer(); }));
-    connect(m_list.Panel1->SpeedButton2, &QPushButton::clicked, this,
+    connect(&m_list, &TForm_list::autoPlayTestClicked, this,
             guard([this](auto &&...) { SpeedButton2Click(); }));
 }
 

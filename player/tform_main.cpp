@@ -240,22 +240,16 @@ void TForm_main::buildControls()
     bind(Botton_exit, &TSkinButton::OnClick, this, &TForm_main::N23Click);
 }
 
+// The items are made with the window, for their keys, checks and handlers; the menu
+// that holds them waits for its first popup.
 void TForm_main::buildMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QMenu *submenu = nullptr;
     for (const TMenuItemDef &def : mainMenuTable()) {
-        QMenu *into = def.level > 0 && submenu ? submenu : PopupMenu1;
-        QAction *action = nullptr;
-        if (def.submenu) {
-            submenu = into->addMenu(QString::fromUtf8(def.caption));
-            action = submenu->menuAction();
-        } else if (qstrcmp(def.caption, "-") == 0) {
-            action = into->addSeparator();
-        } else {
-            action = into->addAction(QString::fromUtf8(def.caption));
-        }
+        auto *action = new QAction(this);
+        if (qstrcmp(def.caption, "-") == 0)
+            action->setSeparator(true);
+        else
+            action->setText(QString::fromUtf8(def.caption));
         action->setObjectName(QLatin1String(def.name));
         action->setCheckable(def.checkable);
         action->setVisible(def.visible);
@@ -268,11 +262,29 @@ void TForm_main::buildMenu()
             bindMenuItem(action, this, def.handler);
         this->*def.action = action;
     }
+    PopupMenu1.setBuilder([this] { return buildPopupMenu(); });
     // The menu belongs to the window and to its face; the skinned controls pass
     // their right-clicks on to the face.
     skinform->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(skinform, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
+}
+
+QMenu *TForm_main::buildPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu *submenu = nullptr;
+    for (const TMenuItemDef &def : mainMenuTable()) {
+        QAction *action = this->*def.action;
+        QMenu *into = def.level > 0 && submenu ? submenu : menu;
+        if (def.submenu) {
+            submenu = new QMenu(action->text(), into);
+            action->setMenu(submenu);
+        }
+        into->addAction(action);
+    }
+    return menu;
 }
 
 void TForm_main::buildTimers()

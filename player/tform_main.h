@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/onfirstuse.h"
 #include "player/shufflepick.h"
 #include "playlist/tplayerhost.h"
 
@@ -163,7 +164,7 @@ public:
     QLabel *Label2 = nullptr;
     TMediaPlayer *MediaPlayer = nullptr;
 
-    QMenu *PopupMenu1 = nullptr;
+    TOnFirstUse<QMenu> PopupMenu1; // made by its first popup
     QAction *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N18 = nullptr, *N14 = nullptr;
     QAction *N15 = nullptr, *N16 = nullptr, *N17 = nullptr, *N5 = nullptr, *N6 = nullptr;
     QAction *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr;
@@ -188,6 +189,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    QMenu *buildPopupMenu();
     void buildTimers();
     void applyLayout(bool small);
     // Starts ListBox_hide[k] under the name listbox_show[k].

@@ -146,8 +146,24 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     ListBox_hide = new TListBox(this);
     listbox_show = new TListBox(this);
     List2 = new TListBox(this);
+    Panel3.setBuilder([this] {
+        buildListPage();
+        return Panel3.ifBuilt();
+    });
+    listbox_showView.setBuilder([this] {
+        buildListPage();
+        return listbox_showView.ifBuilt();
+    });
+    for (TOnFirstUse<QToolButton> *b : {&LoadSBtn, &addSBtn, &delSBtn, &SaveSBtn})
+        b->setBuilder([this, b] {
+            buildListPage();
+            return b->ifBuilt();
+        });
+    Panel1.setBuilder([this] { return buildAutoPlayPage(); });
+    Panel2.setBuilder([this] { return buildAutoClosePage(); });
+    PopupMenu1.setBuilder([this] { return buildMenu(); });
     buildControls();
-    buildMenu();
+    buildActions();
     if (m_host)
         m_host->listWindowBuilt(*this);
     runGuarded([this] { FormCreate(); });
@@ -200,67 +216,6 @@ void TForm_list::buildControls()
     connect(about, &TSkinCheckBox::OnClick, this, guarded([this] { aboutClick(); }));
     connect(aclose, &TSkinCheckBox::OnClick, this, guarded([this] { acloseClick(); }));
 
-    Panel3 = new QFrame(SkinForm1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setGeometry(11, 56, 295, 210);
-
-    listbox_showView = new TListBoxView(listbox_show, Panel3);
-    listbox_showView->setObjectName(QStringLiteral("listbox_show"));
-    listbox_showView->setGeometry(3, 3, 289, 204);
-    listbox_showView->setFrameShape(QFrame::NoFrame);
-    QPalette listPalette = listbox_showView->palette();
-    listPalette.setColor(QPalette::Base, Qt::black);
-    listPalette.setColor(QPalette::Text, kListGreen);
-    // Selected entries in the darker green of the settings pages, not the desktop's
-    // blue, which has nothing to do with the skin.
-    listPalette.setColor(QPalette::Highlight, kSelectionGreen);
-    listPalette.setColor(QPalette::HighlightedText, Qt::white);
-    listbox_showView->setPalette(listPalette);
-    // Until the start-up has run, nothing is dragged and nothing is dropped.
-    listbox_showView->setDragEnabled(false);
-    listbox_showView->setAcceptDrops(false);
-    listbox_showView->onDragOver = [this](int y, bool &accept) {
-        runGuarded([&] { listbox_showDragOver(y, accept); });
-    };
-    listbox_showView->onDragDrop = [this](int x, int y) {
-        runGuarded([&] { listbox_showDragDrop(x, y); });
-    };
-    listbox_showView->onFileDrop = [this](const QMimeData *data) {
-        runGuarded([&] { DragFileProc_list(data); });
-    };
-    listbox_showView->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
-
-    Panel1 = new TAutoPlayPanel(SkinForm1);
-    Panel1->setGeometry(11, 56, 295, 233);
-    Panel1->hide();
-    Panel2 = new TAutoClosePanel(SkinForm1);
-    Panel2->setGeometry(11, 56, 295, 233);
-    Panel2->hide();
-    connect(Panel1->SpeedButton1, &QPushButton::clicked, this,
-            guarded([this] { SpeedButton1Click(); }));
-    connect(Panel2->SpeedButton3, &QPushButton::clicked, this,
-            guarded([this] { SpeedButton3Click(); }));
-
-    auto listButton = [this](int kind, int left, const char *hint) {
-        auto *b = new QToolButton(SkinForm1);
-        b->setAutoRaise(true);
-        b->setIcon(glyph(kind));
-        b->setIconSize(QSize(16, 12));
-        b->setGeometry(left, 270, 24, 18);
-        b->setToolTip(QString::fromLatin1(hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    LoadSBtn = listButton(0, 11, "Load List From...");
-    addSBtn = listButton(1, 43, "Add Files");
-    delSBtn = listButton(2, 75, "Delete");
-    SaveSBtn = listButton(3, 108, "Save List To...");
-    connect(LoadSBtn, &QToolButton::clicked, this, guarded([this] { LoadSBtnClick(); }));
-    connect(addSBtn, &QToolButton::clicked, this, guarded([this] { N11Click(); }));
-    connect(delSBtn, &QToolButton::clicked, this, guarded([this] { N3Click(); }));
-    connect(SaveSBtn, &QToolButton::clicked, this, guarded([this] { SaveSBtnClick(); }));
-
     bt4 = new QPushButton(SkinForm1);
     bt4->hide();
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
@@ -274,34 +229,137 @@ void TForm_list::buildControls()
     SkinForm1->Loaded();
 }
 
-void TForm_list::buildMenu()
+void TForm_list::buildActions()
 {
-    PopupMenu1 = new QMenu(this);
     auto item = [this](const char *caption, auto handler) {
-        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+        auto *a = new QAction(QString::fromLatin1(caption), this);
         connect(a, &QAction::triggered, this, guarded(handler));
         return a;
     };
+    auto separator = [this] {
+        auto *a = new QAction(this);
+        a->setSeparator(true);
+        return a;
+    };
     N1 = item("Play(&P)", [this] { listbox_showDblClick(); });
-    N6 = PopupMenu1->addSeparator();
+    N6 = separator();
     N11 = item("Add File(s)(&M)", [this] { N11Click(); });
-    N9 = PopupMenu1->addSeparator();
+    N9 = separator();
     N7 = item("Select All(&A)", [this] { N7Click(); });
     N8 = item("Invert Select(&I)", [this] { N8Click(); });
     N3 = item("Delete(&D)", [this] { N3Click(); });
     N5 = item("Clear List(&C)", [this] { N5Click(); });
     N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     N3->setShortcut(QKeySequence(Qt::Key_Delete));
-    // The menu's shortcuts act while the list has the focus, as the list's own keys.
-    for (QAction *a : {N1, N11, N7, N8, N3, N5}) {
+    // The menu's shortcuts act while the list has the focus, as the list's own keys;
+    // the list page attaches them to the visible list.
+    for (QAction *a : {N1, N11, N7, N8, N3, N5})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        listbox_showView->addAction(a);
-    }
-    listbox_showView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(listbox_showView, &QWidget::customContextMenuRequested, this,
-            guard([this](const QPoint &pos) {
+}
+
+QMenu *TForm_list::buildMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addActions({N1, N6, N11, N9, N7, N8, N3, N5});
+    return menu;
+}
+
+void TForm_list::buildListPage()
+{
+    if (Panel3.isBuilt())
+        return;
+    auto *page = new QFrame(SkinForm1);
+    Panel3.set(page);
+    page->setObjectName(QStringLiteral("Panel3"));
+    page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    page->setGeometry(11, 56, 295, 210);
+
+    auto *view = new TListBoxView(listbox_show, page);
+    listbox_showView.set(view);
+    view->setObjectName(QStringLiteral("listbox_show"));
+    view->setGeometry(3, 3, 289, 204);
+    view->setFrameShape(QFrame::NoFrame);
+    QPalette listPalette = view->palette();
+    listPalette.setColor(QPalette::Base, Qt::black);
+    listPalette.setColor(QPalette::Text, kListGreen);
+    // Selected entries in the darker green of the settings pages, not the desktop's
+    // blue, which has nothing to do with the skin.
+    listPalette.setColor(QPalette::Highlight, kSelectionGreen);
+    listPalette.setColor(QPalette::HighlightedText, Qt::white);
+    view->setPalette(listPalette);
+    // Until the start-up has run, nothing is dragged and nothing is dropped.
+    view->setDragEnabled(false);
+    view->setAcceptDrops(false);
+    view->onDragOver = [this](int y, bool &accept) {
+        runGuarded([&] { listbox_showDragOver(y, accept); });
+    };
+    view->onDragDrop = [this](int x, int y) { runGuarded([&] { listbox_showDragDrop(x, y); }); };
+    view->onFileDrop = [this](const QMimeData *data) {
+        runGuarded([&] { DragFileProc_list(data); });
+    };
+    view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    view->addActions({N1, N11, N7, N8, N3, N5});
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
                 PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
             }));
+
+    auto listButton = [this](TOnFirstUse<QToolButton> &holder, int kind, int left,
+                             const char *hint) {
+        auto *b = new QToolButton(SkinForm1);
+        holder.set(b);
+        b->setAutoRaise(true);
+        b->setIcon(glyph(kind));
+        b->setIconSize(QSize(16, 12));
+        b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setVisible(m_tab == kTabList);
+        return b;
+    };
+    connect(listButton(LoadSBtn, 0, 11, "Load List From..."), &QToolButton::clicked, this,
+            guarded([this] { LoadSBtnClick(); }));
+    connect(listButton(addSBtn, 1, 43, "Add Files"), &QToolButton::clicked, this,
+            guarded([this] { N11Click(); }));
+    connect(listButton(delSBtn, 2, 75, "Delete"), &QToolButton::clicked, this,
+            guarded([this] { N3Click(); }));
+    connect(listButton(SaveSBtn, 3, 108, "Save List To..."), &QToolButton::clicked, this,
+            guarded([this] { SaveSBtnClick(); }));
+
+    page->setVisible(m_tab == kTabList);
+    if (m_started)
+        enableListDrops();
+}
+
+TAutoPlayPanel *TForm_list::buildAutoPlayPage()
+{
+    auto *panel = new TAutoPlayPanel(SkinForm1);
+    panel->setGeometry(11, 56, 295, 233);
+    panel->hide();
+    connect(panel->SpeedButton1, &QPushButton::clicked, this,
+            guarded([this] { SpeedButton1Click(); }));
+    connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
+    // Checked once by FormCreate, which reported the first that did not convert.
+    panel->Fill(std::exchange(m_autoPlayRead, {}));
+    return panel;
+}
+
+TAutoClosePanel *TForm_list::buildAutoClosePage()
+{
+    auto *panel = new TAutoClosePanel(SkinForm1);
+    panel->setGeometry(11, 56, 295, 233);
+    panel->hide();
+    connect(panel->SpeedButton3, &QPushButton::clicked, this,
+            guarded([this] { SpeedButton3Click(); }));
+    connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
+    panel->Fill(std::exchange(m_autoCloseRead, {}));
+    return panel;
+}
+
+void TForm_list::enableListDrops()
+{
+    listbox_showView->setDragEnabled(true);
+    listbox_showView->setAcceptDrops(true);
 }
 
 // --- Naming and list.ini --------------------------------------------------------
@@ -613,20 +671,30 @@ void TForm_list::FormCreate()
     bt4Click();
 
     TIniFile ini(besideExe(SettingsKeys::kFileName));
-    Panel2->Fill(ini);
-    Panel1->Fill(ini, m_host ? m_host->volume() : 0);
+    const int mainVolume = m_host ? m_host->volume() : 0;
+    if (TAutoClosePanel *panel = Panel2.ifBuilt())
+        panel->Fill(ini);
+    else
+        TAutoClosePanel::ReadSettings(ini, m_autoCloseRead);
+    if (TAutoPlayPanel *panel = Panel1.ifBuilt())
+        panel->Fill(ini, mainVolume);
+    else
+        TAutoPlayPanel::ReadSettings(ini, mainVolume, m_autoPlayRead);
 
     m_service->OpenAtStartup();
 
-    listbox_showView->setDragEnabled(true);
-    listbox_showView->setAcceptDrops(true);
+    m_started = true;
+    if (listbox_showView.isBuilt())
+        enableListDrops();
     setAcceptDrops(true);
 }
 
 void TForm_list::FormShow()
 {
     if (!Timer1->isActive()) {
-        Panel2->CheckBox1->setChecked(false);
+        // A page not yet made has it off.
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            panel->CheckBox1->setChecked(false);
         return;
     }
     Panel2->RadioButton1->setChecked(m_autoClose->mode);
@@ -638,11 +706,17 @@ void TForm_list::switchTab(int tab)
     static const char *const captions[] = {"MP3 List", "Auto Play Settings", "Auto Close Settings"};
     filetimeshow->setText(QString::fromLatin1(captions[tab]));
     filetimeshow->adjustSize();
-    Panel3->setVisible(tab == kTabList);
-    Panel1->setVisible(tab == kTabAutoPlay);
-    Panel2->setVisible(tab == kTabAutoClose);
-    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
-        b->setVisible(tab == kTabList);
+    m_tab = tab;
+    // Pages not yet made stay so until their tab is chosen.
+    const auto show = [](auto &page, bool visible) {
+        if (visible || page.isBuilt())
+            page->setVisible(visible);
+    };
+    show(Panel3, tab == kTabList);
+    show(Panel1, tab == kTabAutoPlay);
+    show(Panel2, tab == kTabAutoClose);
+    for (TOnFirstUse<QToolButton> *b : {&LoadSBtn, &addSBtn, &delSBtn, &SaveSBtn})
+        show(*b, tab == kTabList);
     list->SetChecked(tab == kTabList);
     about->SetChecked(tab == kTabAutoPlay);
     aclose->SetChecked(tab == kTabAutoClose);
@@ -707,8 +781,16 @@ void TForm_list::styleOnFirstShow()
         return;
     m_styled = true;
     listbox_showView->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
-    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
+    for (QToolButton *b : {LoadSBtn.get(), addSBtn.get(), delSBtn.get(), SaveSBtn.get()})
         b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
+}
+
+void TForm_list::setVisible(bool visible)
+{
+    // Made before the window shows, so that the page is shown with it.
+    if (visible)
+        buildListPage();
+    QWidget::setVisible(visible);
 }
 
 void TForm_list::showEvent(QShowEvent *event)
@@ -730,7 +812,8 @@ void TForm_list::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The list buttons keep their distance to the bottom-left corner, whatever
     // height the skin gives the window.
-    for (QToolButton *b : {LoadSBtn, addSBtn, delSBtn, SaveSBtn})
+    for (QToolButton *b :
+         {LoadSBtn.ifBuilt(), addSBtn.ifBuilt(), delSBtn.ifBuilt(), SaveSBtn.ifBuilt()})
         if (b)
             b->move(b->x(), height() - kListButtonsFromBottom);
 }

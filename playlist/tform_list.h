@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/onfirstuse.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -33,6 +35,12 @@ struct TAutoCloseState;
 // FormCreate (the list from list.ini, both panels from auto.ini, the service
 // check). Closing it only hides it.
 //
+// Its pages are made when first reached: the list page (Panel3, the visible list,
+// the four list buttons) when the window is first shown, each schedule page when
+// its tab is first chosen or when anything reads or sets its controls. A page made
+// late shows what it would have shown had it been there from the start: the
+// settings FormCreate read, the entries and selection of the lists.
+//
 // Every change of the playlist's membership or order rewrites list.ini beside the
 // executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
 // after the lists have changed (the shown list still follows the path list, so the
@@ -49,10 +57,10 @@ public:
     ~TForm_list() override;
 
     // --- The playlist (read and set by the main window's playback commands) ---
-    TListBox *ListBox_hide = nullptr;         // paths in play order, the content of list.ini
-    TListBox *listbox_show = nullptr;         // shown names, same index as the paths
-    TListBox *List2 = nullptr;                // shuffle pool: paths, drawn entries blanked
-    TListBoxView *listbox_showView = nullptr; // the visible list showing listbox_show
+    TListBox *ListBox_hide = nullptr;           // paths in play order, the content of list.ini
+    TListBox *listbox_show = nullptr;           // shown names, same index as the paths
+    TListBox *List2 = nullptr;                  // shuffle pool: paths, drawn entries blanked
+    TOnFirstUse<TListBoxView> listbox_showView; // the visible list showing listbox_show
 
     // Rule 1: the shown name of `path` appended as entry number `n`. A file whose
     // tag block cannot be read gets the number followed by the suffix of the title
@@ -116,27 +124,35 @@ public:
     TSkinCheckBox *list = nullptr;
     TSkinCheckBox *about = nullptr;
     TSkinCheckBox *aclose = nullptr;
-    QFrame *Panel3 = nullptr;
-    TAutoPlayPanel *Panel1 = nullptr;
-    TAutoClosePanel *Panel2 = nullptr;
-    QToolButton *LoadSBtn = nullptr;
-    QToolButton *addSBtn = nullptr;
-    QToolButton *delSBtn = nullptr;
-    QToolButton *SaveSBtn = nullptr;
+    TOnFirstUse<QFrame> Panel3;
+    TOnFirstUse<TAutoPlayPanel> Panel1;
+    TOnFirstUse<TAutoClosePanel> Panel2;
+    TOnFirstUse<QToolButton> LoadSBtn;
+    TOnFirstUse<QToolButton> addSBtn;
+    TOnFirstUse<QToolButton> delSBtn;
+    TOnFirstUse<QToolButton> SaveSBtn;
     QPushButton *bt4 = nullptr;        // never visible
     QFileDialog *SaveDialog = nullptr; // made by the first Save List To...
     QFileDialog *OpenDialog = nullptr; // made by the first Load List From...
-    QMenu *PopupMenu1 = nullptr;
-    QAction *N1 = nullptr;    // "Play(&P)"
-    QAction *N6 = nullptr;    // separator
-    QAction *N11 = nullptr;   // "Add File(s)(&M)"
-    QAction *N9 = nullptr;    // separator
-    QAction *N7 = nullptr;    // "Select All(&A)" Ctrl+A
-    QAction *N8 = nullptr;    // "Invert Select(&I)"
-    QAction *N3 = nullptr;    // "Delete(&D)" Delete
-    QAction *N5 = nullptr;    // "Clear List(&C)"
-    QTimer *Timer1 = nullptr; // 1000 ms, Auto Close tick (the actions attach to it)
-    QTimer *Timer2 = nullptr; // 10000 ms, fade of the Auto Play TEST
+    TOnFirstUse<QMenu> PopupMenu1;     // made by its first popup
+    QAction *N1 = nullptr;             // "Play(&P)"
+    QAction *N6 = nullptr;             // separator
+    QAction *N11 = nullptr;            // "Add File(s)(&M)"
+    QAction *N9 = nullptr;             // separator
+    QAction *N7 = nullptr;             // "Select All(&A)" Ctrl+A
+    QAction *N8 = nullptr;             // "Invert Select(&I)"
+    QAction *N3 = nullptr;             // "Delete(&D)" Delete
+    QAction *N5 = nullptr;             // "Clear List(&C)"
+    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick (the actions attach to it)
+    QTimer *Timer2 = nullptr;          // 10000 ms, fade of the Auto Play TEST
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The Auto Play page's TEST was clicked.
+    void autoPlayTestClicked();
+    // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
+    void autoCloseOkClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -147,7 +163,13 @@ protected:
 
 private:
     void buildControls();
-    void buildMenu();
+    void buildActions();
+    void buildListPage();
+    QMenu *buildMenu();
+    TAutoPlayPanel *buildAutoPlayPage();
+    TAutoClosePanel *buildAutoClosePage();
+    // Drags inside the list and drops of files, once the start-up has run.
+    void enableListDrops();
     // Style sheets load the style-sheet engine and parse at once; the window starts
     // hidden, so its controls get theirs when it is first shown.
     void styleOnFirstShow();
@@ -166,4 +188,9 @@ private:
     std::unique_ptr<TAutoCloseState> m_autoClose;
     DialogRunner m_dialogRunner;
     bool m_styled = false;
+    bool m_started = false; // FormCreate has run to its end
+    int m_tab = 0;
+    // What FormCreate read for a schedule page not yet made, filled in when it is.
+    QStringList m_autoPlayRead;
+    QStringList m_autoCloseRead;
 };

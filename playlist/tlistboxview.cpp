@@ -73,6 +73,9 @@ TListBoxView::TListBoxView(TListBox *list, QWidget *parent) : QListView(parent),
                 for (const QItemSelectionRange &r : selected)
                     m_list->viewSetSelected(r.top(), r.bottom(), true);
             });
+    // A view made over a list that is already in use starts where the list stands.
+    pushSelection();
+    pushIndex();
 }
 
 void TListBoxView::pushIndex()

@@ -74,19 +74,62 @@ void TAutoClosePanel::buildControls()
     RadioButton1->setChecked(true);
 }
 
+namespace {
+
+// How Fill takes each key of [auto2], in the order of kAutoCloseKeys.
+struct Field
+{
+    void (*check)(const QString &); // the conversion's error, or nullptr
+    void (*fill)(TAutoClosePanel &, const QString &);
+};
+
+const Field kFields[] = {
+    {[](const QString &v) { StrToInt(v); },
+     [](TAutoClosePanel &p, const QString &v) { setChoice(p.sdbox2, StrToInt(v)); }},
+    {nullptr,
+     [](TAutoClosePanel &p, const QString &v) {
+         if (v == K::kRbSpecifiedTime)
+             p.RadioButton1->setChecked(true);
+         else
+             p.RadioButton2->setChecked(true);
+     }},
+    {[](const QString &v) { StrToTime(v); },
+     [](TAutoClosePanel &p, const QString &v) { p.DateTimePicker2->setTime(StrToTime(v)); }},
+    {nullptr, [](TAutoClosePanel &p, const QString &v) { p.suiEdit1->setText(v); }},
+    {nullptr, [](TAutoClosePanel &p, const QString &v) { p.Edit1->setText(v); }},
+};
+static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
+
+} // namespace
+
+void TAutoClosePanel::ReadSettings(const TIniFile &ini, QStringList &values)
+{
+    values.clear();
+    for (size_t i = 0; i < K::kAutoCloseKeys.size(); ++i) {
+        const K::Key &key = K::kAutoCloseKeys[i];
+        const QString text = ini.ReadString(K::kAuto2, key.name, key.defaultValue);
+        if (kFields[i].check)
+            kFields[i].check(text);
+        values << text;
+    }
+}
+
+void TAutoClosePanel::Fill(const QStringList &values)
+{
+    for (qsizetype i = 0; i < values.size() && i < qsizetype(std::size(kFields)); ++i)
+        kFields[i].fill(*this, values[i]);
+}
+
 void TAutoClosePanel::Fill(const TIniFile &ini)
 {
-    const auto read = [&ini](const K::Key &key) {
-        return ini.ReadString(K::kAuto2, key.name, key.defaultValue);
-    };
-    setChoice(sdbox2, StrToInt(read(K::kCloseMode)));
-    if (read(K::kCloseRb) == K::kRbSpecifiedTime)
-        RadioButton1->setChecked(true);
-    else
-        RadioButton2->setChecked(true);
-    DateTimePicker2->setTime(StrToTime(read(K::kCloseTime)));
-    suiEdit1->setText(read(K::kCloseCount));
-    Edit1->setText(read(K::kCloseNotice));
+    QStringList values;
+    try {
+        ReadSettings(ini, values);
+    } catch (...) {
+        Fill(values);
+        throw;
+    }
+    Fill(values);
 }
 
 void TAutoClosePanel::WriteSettings(TIniFile &ini) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -34,6 +35,13 @@ public:
     // Throws EConvertError at the first key that does not convert; the controls of
     // the keys after it keep what they held. CheckBox1 is not touched.
     void Fill(const TIniFile &ini);
+
+    // What Fill(ini) would take, as the texts of the 5 keys in order, without a
+    // panel: each is converted as Fill would, and the first that does not convert
+    // throws the same EConvertError, the texts before it kept in `values`.
+    static void ReadSettings(const TIniFile &ini, QStringList &values);
+    // Fills the controls from texts ReadSettings gave, up to as many as it kept.
+    void Fill(const QStringList &values);
 
     // Writes the 5 keys of [auto2] in order: mode ("-1" when no item is chosen),
     // rb ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold.

@@ -52,12 +52,16 @@ QString switchText(const QAbstractButton *b)
     return b->isChecked() ? QString(K::kOn) : QString(K::kOff);
 }
 
-// One key of [auto] and the control that stands for it, in write order.
+// One key of [auto] and the control that stands for it, in write order. The
+// functions reach the controls through the panel only when called, so the table
+// also serves reading the settings before any panel exists.
 struct Binding
 {
     K::Key key;
     std::function<void(const QString &)> fill;
     std::function<QString()> value;
+    // Throws the conversion error fill would throw; nullptr when fill converts nothing.
+    void (*check)(const QString &) = nullptr;
 };
 
 } // namespace
@@ -216,32 +220,38 @@ void TAutoPlayPanel::TrackBar1Change()
 
 namespace {
 
-std::vector<Binding> bindings(const TAutoPlayPanel &p)
+std::vector<Binding> bindings(TAutoPlayPanel *panel)
 {
-    const auto weekday = [](QCheckBox *box, const K::Key &key) {
-        return Binding{key, [box](const QString &v) { box->setChecked(switchOn(v)); },
-                       [box] { return switchText(box); }};
+    using P = TAutoPlayPanel;
+    const auto weekday = [panel](QCheckBox *P::*box, const K::Key &key) {
+        return Binding{key,
+                       [panel, box](const QString &v) { (panel->*box)->setChecked(switchOn(v)); },
+                       [panel, box] { return switchText(panel->*box); }};
     };
-    const auto text = [](QLineEdit *field, const K::Key &key) {
-        return Binding{key, [field](const QString &v) { field->setText(v); },
-                       [field] { return field->text(); }};
+    const auto text = [panel](QLineEdit *P::*field, const K::Key &key) {
+        return Binding{key, [panel, field](const QString &v) { (panel->*field)->setText(v); },
+                       [panel, field] { return (panel->*field)->text(); }};
     };
-    auto *panel = const_cast<TAutoPlayPanel *>(&p);
+    const auto checkTime = [](const QString &v) {
+        if (!v.isEmpty())
+            StrToTime(v);
+    };
+    const auto checkInt = [](const QString &v) { StrToInt(v); };
     return {
         {K::kAutoTime,
          [panel](const QString &v) {
              if (!v.isEmpty())
                  panel->DateTimePicker1->setTime(StrToTime(v));
          },
-         [panel] { return TimeToStr(panel->DateTimePicker1->time()); }},
-        weekday(p.w0, K::kW0),
-        weekday(p.w1, K::kW1),
-        weekday(p.w2, K::kW2),
-        weekday(p.w3, K::kW3),
-        weekday(p.w4, K::kW4),
-        weekday(p.w5, K::kW5),
-        weekday(p.w6, K::kW6),
-        weekday(p.w7, K::kW7),
+         [panel] { return TimeToStr(panel->DateTimePicker1->time()); }, checkTime},
+        weekday(&P::w0, K::kW0),
+        weekday(&P::w1, K::kW1),
+        weekday(&P::w2, K::kW2),
+        weekday(&P::w3, K::kW3),
+        weekday(&P::w4, K::kW4),
+        weekday(&P::w5, K::kW5),
+        weekday(&P::w6, K::kW6),
+        weekday(&P::w7, K::kW7),
         {K::kAlong,
          [panel](const QString &v) {
              if (switchOn(v)) {
@@ -253,35 +263,58 @@ std::vector<Binding> bindings(const TAutoPlayPanel &p)
              }
          },
          [panel] { return switchText(panel->rb2); }},
-        text(p.et1, K::kShort),
+        text(&P::et1, K::kShort),
         {K::kOffAfter, [panel](const QString &v) { panel->cb3->setChecked(switchOn(v)); },
          [panel] { return switchText(panel->cb3); }},
-        text(p.et2, K::kOfft),
+        text(&P::et2, K::kOfft),
         {K::kVol1,
          [panel](const QString &v) {
              panel->TrackBar1->setValue(StrToInt(v));
              panel->TrackBar1Change();
          },
-         [panel] { return QString::number(panel->TrackBar1->value()); }},
-        text(p.et3, K::kVolt),
+         [panel] { return QString::number(panel->TrackBar1->value()); }, checkInt},
+        text(&P::et3, K::kVolt),
         {K::kAutoMode, [panel](const QString &v) { setChoice(panel->sdbox, StrToInt(v)); },
-         [panel] { return QString::number(panel->sdbox->currentIndex()); }},
+         [panel] { return QString::number(panel->sdbox->currentIndex()); }, checkInt},
     };
 }
 
 } // namespace
 
-void TAutoPlayPanel::Fill(const TIniFile &ini, int mainVolume)
+void TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values)
 {
-    for (const Binding &b : bindings(*this)) {
+    values.clear();
+    for (const Binding &b : bindings(nullptr)) {
         const QString fallback =
             b.key.name == K::kVol1.name ? QString::number(mainVolume) : QString(b.key.defaultValue);
-        b.fill(ini.ReadString(K::kAuto, b.key.name, fallback));
+        const QString text = ini.ReadString(K::kAuto, b.key.name, fallback);
+        if (b.check)
+            b.check(text);
+        values << text;
     }
+}
+
+void TAutoPlayPanel::Fill(const QStringList &values)
+{
+    const std::vector<Binding> table = bindings(this);
+    for (qsizetype i = 0; i < values.size() && i < qsizetype(table.size()); ++i)
+        table[size_t(i)].fill(values[i]);
+}
+
+void TAutoPlayPanel::Fill(const TIniFile &ini, int mainVolume)
+{
+    QStringList values;
+    try {
+        ReadSettings(ini, mainVolume, values);
+    } catch (...) {
+        Fill(values);
+        throw;
+    }
+    Fill(values);
 }
 
 void TAutoPlayPanel::WriteSettings(TIniFile &ini) const
 {
-    for (const Binding &b : bindings(*this))
+    for (const Binding &b : bindings(const_cast<TAutoPlayPanel *>(this)))
         ini.WriteString(K::kAuto, b.key.name, b.value());
 }

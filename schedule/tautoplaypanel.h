@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -39,6 +40,13 @@ public:
     // value") at the first key that does not convert; the controls of the keys
     // after it keep what they held.
     void Fill(const TIniFile &ini, int mainVolume);
+
+    // What Fill(ini, mainVolume) would take, as the texts of the 16 keys in order,
+    // without a panel: each is converted as Fill would, and the first that does not
+    // convert throws the same EConvertError, the texts before it kept in `values`.
+    static void ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values);
+    // Fills the controls from texts ReadSettings gave, up to as many as it kept.
+    void Fill(const QStringList &values);
 
     // Writes the 16 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
     // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen). The

@@ -135,6 +135,8 @@ TEST_F(MainWindowTest, MenuHasItsItemsShortcutsAndHiddenRows)
 {
     start();
     TForm_main &w = main();
+    EXPECT_FALSE(w.PopupMenu1.isBuilt()); // its items are there, the menu waits
+    EXPECT_TRUE(w.N4->menu() == nullptr);
     // The visible top level, in order.
     QStringList top;
     for (QAction *a : w.PopupMenu1->actions())

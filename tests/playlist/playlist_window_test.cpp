@@ -18,6 +18,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -235,9 +237,69 @@ TEST_F(PlaylistWindow, TabsSwitchPagesCaptionAndButtons)
         EXPECT_EQ(!f.Panel3->isHidden(), s.page == 3) << s.caption;
         EXPECT_EQ(!f.Panel1->isHidden(), s.page == 1) << s.caption;
         EXPECT_EQ(!f.Panel2->isHidden(), s.page == 2) << s.caption;
-        for (QToolButton *b : {f.LoadSBtn, f.addSBtn, f.delSBtn, f.SaveSBtn})
+        for (QToolButton *b :
+             {f.LoadSBtn.get(), f.addSBtn.get(), f.delSBtn.get(), f.SaveSBtn.get()})
             EXPECT_EQ(!b->isHidden(), s.page == 3) << s.caption;
     }
+}
+
+// The pages wait until they are reached, and then look as if they had been there
+// all along: the settings the start-up read, the list's current entry and selection.
+TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
+{
+    const QString a = song(QStringLiteral("A.mp3"), "ABC", "Song");
+    const QString b = song(QStringLiteral("B.mp3"), "DEF", "Tune");
+    writeList({a, b});
+    fixtures::writeFile(path(QStringLiteral("auto.ini")),
+                        "[auto]\r\ntime=06:15:00\r\nw3=1\r\nalong=1\r\nshort=12\r\n"
+                        "vol1=150\r\nmode=2\r\n"
+                        "[auto2]\r\nmode=1\r\nrb=rb2\r\ntime=23:05:00\r\ncount=5\r\n");
+    TForm_list &f = open();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(f.Panel3.isBuilt());
+    EXPECT_FALSE(f.listbox_showView.isBuilt());
+    EXPECT_FALSE(f.Panel1.isBuilt());
+    EXPECT_FALSE(f.Panel2.isBuilt());
+    EXPECT_FALSE(f.PopupMenu1.isBuilt());
+
+    f.listbox_show->setItemIndex(1);
+    f.listbox_show->setSelected(1, true);
+    f.show();
+    ASSERT_TRUE(f.listbox_showView.isBuilt());
+    EXPECT_FALSE(f.Panel1.isBuilt());
+    EXPECT_TRUE(f.listbox_showView->isVisible());
+    EXPECT_TRUE(f.LoadSBtn->isVisible());
+    EXPECT_EQ(f.listbox_showView->currentIndex().row(), 1);
+    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows(),
+              QModelIndexList{f.listbox_show->index(1)});
+    EXPECT_TRUE(f.listbox_showView->acceptDrops());
+    EXPECT_TRUE(f.listbox_showView->actions().contains(f.N3));
+
+    f.aboutClick();
+    ASSERT_TRUE(f.Panel1.isBuilt());
+    EXPECT_FALSE(f.Panel2.isBuilt());
+    TAutoPlayPanel &play = *f.Panel1;
+    EXPECT_TRUE(play.isVisible());
+    EXPECT_FALSE(f.listbox_showView->isVisible());
+    EXPECT_EQ(play.DateTimePicker1->time(), QTime(6, 15));
+    EXPECT_TRUE(play.w3->isChecked());
+    EXPECT_FALSE(play.w2->isChecked());
+    EXPECT_TRUE(play.rb2->isChecked());
+    EXPECT_FALSE(play.et2->isEnabled()); // as choosing "Play all the time" leaves it
+    EXPECT_EQ(play.et1->text(), QStringLiteral("12"));
+    EXPECT_EQ(play.TrackBar1->value(), 150);
+    EXPECT_EQ(play.Label6->text(), QStringLiteral("75%"));
+    EXPECT_EQ(play.sdbox->currentIndex(), 2);
+
+    f.acloseClick();
+    TAutoClosePanel &close = *f.Panel2;
+    EXPECT_TRUE(close.isVisible());
+    EXPECT_FALSE(play.isVisible());
+    EXPECT_EQ(close.sdbox2->currentIndex(), 1);
+    EXPECT_TRUE(close.RadioButton2->isChecked());
+    EXPECT_EQ(close.DateTimePicker2->time(), QTime(23, 5));
+    EXPECT_EQ(close.suiEdit1->text(), QStringLiteral("5"));
+    EXPECT_EQ(close.Edit1->text(), QStringLiteral("30"));
 }
 
 // A small skin of plain frames: the window's face and the strips of its buttons.
