@@ -262,7 +262,11 @@ QImage TSkinForm::FaceImage(const QRect &area) const
 void TSkinForm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    drawFace(painter, event->rect());
+    // Rectangle by rectangle of the shaped part: one blit of the bounding rectangle
+    // through the window's mask is cut into many spans, and Qt hands many spans to a
+    // pool of threads, each of which keeps its stack and heap for half a minute.
+    for (const QRect &r : event->region())
+        drawFace(painter, r);
 }
 
 void TSkinForm::resizeEvent(QResizeEvent *event)
