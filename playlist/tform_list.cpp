@@ -225,8 +225,9 @@ void TForm_list::buildControls()
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
 
+    // The face, its shape and the pictures of the tabs are taken from the store when
+    // the window is first shown.
     SkinForm1->SetEngine(m_host ? m_host->skinEngine() : nullptr);
-    SkinForm1->Loaded();
 }
 
 void TForm_list::buildActions()
@@ -788,8 +789,11 @@ void TForm_list::styleOnFirstShow()
 void TForm_list::setVisible(bool visible)
 {
     // Made before the window shows, so that the page is shown with it.
-    if (visible)
+    if (visible) {
+        if (SkinForm1->IsLoading())
+            SkinForm1->Loaded();
         buildListPage();
+    }
     QWidget::setVisible(visible);
 }
 

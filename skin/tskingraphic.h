@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
+#include <memory>
 
 // One named bitmap of the store. Names are 8-bit text (each character one byte in
 // the store, read and written as Latin-1). Bitmaps are QImage::Format_RGB32; an
@@ -17,15 +19,20 @@ public:
     const QString &Name() const { return m_name; }
     void SetName(const QString &name);
 
-    const QImage &Bitmap() const { return m_bitmap; }
+    // A deferred picture is decoded by the first call.
+    const QImage &Bitmap() const;
     // Stores the picture converted to Format_RGB32 (a null image stays null).
     void SetBitmap(const QImage &bitmap);
-    bool IsEmpty() const { return m_bitmap.isNull(); }
+    // A picture that is there but decoded only when first asked for, by `decode`
+    // (whose result is taken as SetBitmap takes it). Copies share the decoding.
+    void SetDeferredBitmap(std::function<QImage()> decode);
+    bool IsEmpty() const { return !m_decode && m_bitmap.isNull(); }
 
     // Copies name and bitmap inside BeginUpdate/EndUpdate.
     void Assign(const TSkinGraphic &other);
 
 private:
     QString m_name;
-    QImage m_bitmap;
+    mutable QImage m_bitmap;
+    mutable std::shared_ptr<const std::function<QImage()>> m_decode;
 };

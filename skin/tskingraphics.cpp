@@ -1,6 +1,7 @@
 #include "skin/tskingraphics.h"
 
 #include "common/errors.h"
+#include "common/logging.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -213,7 +214,8 @@ QImage readPlainBmp(const QByteArray &bmp)
     return image;
 }
 
-QImage readBmp(StoreReader &reader, int entry)
+// A BMP file of the store, its headers checked, not yet decoded.
+QByteArray readBmpFile(StoreReader &reader, int entry)
 {
     QByteArray header;
     if (!reader.read(kFileHeaderSize, header))
@@ -228,6 +230,18 @@ QImage readBmp(StoreReader &reader, int entry)
         fail(QStringLiteral("the bitmap of entry %1 runs past the end of the data.").arg(entry));
     QByteArray bmp = header + rest;
     checkBmp(bmp, entry);
+    return bmp;
+}
+
+bool isPlainBmp(const QByteArray &bmp)
+{
+    const auto *d = reinterpret_cast<const uchar *>(bmp.constData());
+    return qFromLittleEndian<quint32>(d + 30) == 0 && qFromLittleEndian<quint16>(d + 28) == 24 &&
+           qFromLittleEndian<quint16>(d + 26) == 1;
+}
+
+QImage decodeBmp(const QByteArray &bmp, int entry)
+{
     if (QImage direct = readPlainBmp(bmp); !direct.isNull())
         return direct;
     QImage image;
@@ -300,18 +314,49 @@ void writeAll(QIODevice &stream, const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+// A plain picture of a store compiled into the program, which cannot change: it is
+// read again and decoded when first drawn. Pictures of windows never shown (the
+// playlist window's face and tabs in an alarm run) then cost no memory.
+std::function<QImage()> deferredBmp(const QString &path, qint64 at, qint64 size)
+{
+    return [path, at, size] {
+        QFile file(path);
+        QByteArray bmp;
+        if (file.open(QIODevice::ReadOnly) && file.seek(at))
+            bmp = file.read(size);
+        try {
+            if (bmp.size() != size)
+                fail(QStringLiteral("the bitmap is no longer there."));
+            checkBmp(bmp, 0);
+        } catch (const EInvalidFormat &e) {
+            qCWarning(lcSkin) << path << "at" << at << e.message();
+            return QImage();
+        }
+        return readPlainBmp(bmp);
+    };
+}
+
+} // namespace
+
 void TSkinGraphics::LoadFromStream(QIODevice &stream)
+{
+    load(stream, QString());
+}
+
+void TSkinGraphics::load(QIODevice &stream, const QString &deferFrom)
 {
     Clear();
     try {
-        loadEntries(stream);
+        loadEntries(stream, deferFrom);
     } catch (...) {
         Clear();
         throw;
     }
 }
 
-void TSkinGraphics::loadEntries(QIODevice &stream)
+void TSkinGraphics::loadEntries(QIODevice &stream, const QString &deferFrom)
 {
     StoreReader reader(stream);
     QByteArray magic;
@@ -338,8 +383,14 @@ void TSkinGraphics::loadEntries(QIODevice &stream)
         QByteArray flag;
         if (!reader.read(1, flag))
             fail(QStringLiteral("entry %1 ends after its name.").arg(entry));
-        if (flag[0] == 0)
-            graphic.SetBitmap(readBmp(reader, entry));
+        if (flag[0] == 0) {
+            const qint64 at = stream.pos();
+            const QByteArray bmp = readBmpFile(reader, entry);
+            if (!deferFrom.isEmpty() && isPlainBmp(bmp))
+                graphic.SetDeferredBitmap(deferredBmp(deferFrom, at, bmp.size()));
+            else
+                graphic.SetBitmap(decodeBmp(bmp, entry));
+        }
         Add(graphic);
     }
 }
@@ -383,7 +434,7 @@ void TSkinGraphics::LoadFromFile(const QString &path)
         throw EDawnlarkError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     TSkinUpdateGuard update(*this);
-    LoadFromStream(file);
+    load(file, path.startsWith(u':') ? path : QString());
 }
 
 void TSkinGraphics::SaveToFile(const QString &path) const

@@ -55,7 +55,8 @@ public:
     void SaveToStream(QIODevice &stream) const;
     // Opens the file (Qt resource paths work) and loads it inside one update
     // bracket, so it reports one change. A file that cannot be opened throws
-    // EDawnlarkError naming the file.
+    // EDawnlarkError naming the file. From a Qt resource, which cannot change, the
+    // plain 24-bit pictures are checked now and decoded when first asked for.
     void LoadFromFile(const QString &path);
     // Creates or truncates the file and saves into it; failure throws EFCreateError
     // ("Cannot create file \"%s\". %s").
@@ -73,7 +74,10 @@ public:
     void ReadPropertyData(QIODevice &stream);
 
 private:
-    void loadEntries(QIODevice &stream);
+    // deferFrom: the path of a Qt resource the stream reads, whose plain pictures
+    // are decoded when first asked for; empty decodes every picture now.
+    void load(QIODevice &stream, const QString &deferFrom);
+    void loadEntries(QIODevice &stream, const QString &deferFrom);
 
     std::vector<std::unique_ptr<TSkinGraphic>> m_items;
 };

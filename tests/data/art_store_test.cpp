@@ -77,6 +77,26 @@ TEST(ArtStore, SavingTheLoadedStoreGivesTheSameBytes)
     EXPECT_EQ(buffer.data(), bytes);
 }
 
+// Loaded from the program's resource the pictures are decoded when first asked for;
+// they are the same pictures, and the store saves to the same bytes.
+TEST(ArtStore, PicturesDecodedOnFirstUseEqualThoseDecodedAtOnce)
+{
+    TSkinGraphics now;
+    now.LoadFromBytes(deliveredSkinStore());
+    TSkinGraphics later;
+    loadDeliveredSkin(later);
+    ASSERT_EQ(later.Count(), now.Count());
+    for (int i = 0; i < now.Count(); ++i) {
+        SCOPED_TRACE(kTable[i].name);
+        EXPECT_FALSE(later.Items(i).IsEmpty());
+        TSkinGraphic copy;
+        copy.Assign(later.Items(i)); // a copy made before the first use decodes alike
+        EXPECT_EQ(later.Items(i).Bitmap(), now.Items(i).Bitmap());
+        EXPECT_EQ(copy.Bitmap(), now.Items(i).Bitmap());
+    }
+    EXPECT_EQ(later.SaveToBytes(), deliveredSkinStore());
+}
+
 TEST(ArtStore, LoadsIntoAnEngineAsOneChange)
 {
     TSkinEngine engine;
