@@ -4,9 +4,11 @@
 #include "common/logging.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -314,24 +316,73 @@ void writeAll(QIODevice &stream, const QByteArray &bytes)
 
 } // namespace
 
+// The bytes of a store compiled into the program, which cannot change. Its plain
+// pictures are decoded when first drawn, so that those of windows never shown (the
+// playlist window's face and tabs in an alarm run) cost no memory. The bytes are
+// kept until the event loop next runs: the pictures a window takes while it is
+// built come from the read that loaded the store, and a picture first drawn later
+// reads the store once more. GUI thread only, like the widgets that draw them.
+class DeferredSource : public std::enable_shared_from_this<DeferredSource>
+{
+public:
+    static std::shared_ptr<DeferredSource> create(const QString &path, const QByteArray &bytes)
+    {
+        auto source = std::make_shared<DeferredSource>(path, bytes);
+        source->releaseSoon();
+        return source;
+    }
+    DeferredSource(QString path, QByteArray bytes)
+        : m_path(std::move(path)), m_bytes(std::move(bytes))
+    {
+    }
+
+    QByteArray bytes()
+    {
+        if (m_bytes.isEmpty()) {
+            QFile file(m_path);
+            if (file.open(QIODevice::ReadOnly))
+                m_bytes = file.readAll();
+            releaseSoon();
+        }
+        return m_bytes;
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    void releaseSoon()
+    {
+        if (m_releaseQueued || !QCoreApplication::instance())
+            return;
+        m_releaseQueued = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [weak = weak_from_this()] {
+            if (const auto source = weak.lock()) {
+                source->m_bytes.clear();
+                source->m_releaseQueued = false;
+            }
+        });
+    }
+
+    QString m_path;
+    QByteArray m_bytes;
+    bool m_releaseQueued = false;
+};
+
 namespace {
 
-// A plain picture of a store compiled into the program, which cannot change: it is
-// read again and decoded when first drawn. Pictures of windows never shown (the
-// playlist window's face and tabs in an alarm run) then cost no memory.
-std::function<QImage()> deferredBmp(const QString &path, qint64 at, qint64 size)
+std::function<QImage()> deferredBmp(const std::shared_ptr<DeferredSource> &source, qint64 at,
+                                    qint64 size)
 {
-    return [path, at, size] {
-        QFile file(path);
+    return [source, at, size] {
+        const QByteArray store = source->bytes();
         QByteArray bmp;
-        if (file.open(QIODevice::ReadOnly) && file.seek(at))
-            bmp = file.read(size);
+        if (at >= 0 && at + size <= store.size())
+            bmp = QByteArray::fromRawData(store.constData() + at, qsizetype(size));
         try {
             if (bmp.size() != size)
                 fail(QStringLiteral("the bitmap is no longer there."));
             checkBmp(bmp, 0);
         } catch (const EInvalidFormat &e) {
-            qCWarning(lcSkin) << path << "at" << at << e.message();
+            qCWarning(lcSkin) << source->path() << "at" << at << e.message();
             return QImage();
         }
         return readPlainBmp(bmp);
@@ -342,21 +393,21 @@ std::function<QImage()> deferredBmp(const QString &path, qint64 at, qint64 size)
 
 void TSkinGraphics::LoadFromStream(QIODevice &stream)
 {
-    load(stream, QString());
+    load(stream, nullptr);
 }
 
-void TSkinGraphics::load(QIODevice &stream, const QString &deferFrom)
+void TSkinGraphics::load(QIODevice &stream, const std::shared_ptr<DeferredSource> &source)
 {
     Clear();
     try {
-        loadEntries(stream, deferFrom);
+        loadEntries(stream, source);
     } catch (...) {
         Clear();
         throw;
     }
 }
 
-void TSkinGraphics::loadEntries(QIODevice &stream, const QString &deferFrom)
+void TSkinGraphics::loadEntries(QIODevice &stream, const std::shared_ptr<DeferredSource> &source)
 {
     StoreReader reader(stream);
     QByteArray magic;
@@ -386,8 +437,8 @@ void TSkinGraphics::loadEntries(QIODevice &stream, const QString &deferFrom)
         if (flag[0] == 0) {
             const qint64 at = stream.pos();
             const QByteArray bmp = readBmpFile(reader, entry);
-            if (!deferFrom.isEmpty() && isPlainBmp(bmp))
-                graphic.SetDeferredBitmap(deferredBmp(deferFrom, at, bmp.size()));
+            if (source && isPlainBmp(bmp))
+                graphic.SetDeferredBitmap(deferredBmp(source, at, bmp.size()));
             else
                 graphic.SetBitmap(decodeBmp(bmp, entry));
         }
@@ -434,7 +485,15 @@ void TSkinGraphics::LoadFromFile(const QString &path)
         throw EDawnlarkError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     TSkinUpdateGuard update(*this);
-    load(file, path.startsWith(u':') ? path : QString());
+    if (!path.startsWith(u':')) {
+        load(file, nullptr);
+        return;
+    }
+    const auto source = DeferredSource::create(path, file.readAll());
+    QBuffer buffer;
+    buffer.setData(source->bytes());
+    buffer.open(QIODevice::ReadOnly);
+    load(buffer, source);
 }
 
 void TSkinGraphics::SaveToFile(const QString &path) const

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class DeferredSource;
 class QIODevice;
 
 // The ordered store of named skin bitmaps.
@@ -74,10 +75,10 @@ public:
     void ReadPropertyData(QIODevice &stream);
 
 private:
-    // deferFrom: the path of a Qt resource the stream reads, whose plain pictures
-    // are decoded when first asked for; empty decodes every picture now.
-    void load(QIODevice &stream, const QString &deferFrom);
-    void loadEntries(QIODevice &stream, const QString &deferFrom);
+    // With a source (the bytes of a Qt resource the stream reads), its plain pictures
+    // are decoded when first asked for; without, every picture is decoded now.
+    void load(QIODevice &stream, const std::shared_ptr<DeferredSource> &source);
+    void loadEntries(QIODevice &stream, const std::shared_ptr<DeferredSource> &source);
 
     std::vector<std::unique_ptr<TSkinGraphic>> m_items;
 };

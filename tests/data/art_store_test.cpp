@@ -4,6 +4,7 @@
 #include "skin/tskingraphics.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,10 @@ TEST(ArtStore, PicturesDecodedOnFirstUseEqualThoseDecodedAtOnce)
     TSkinGraphics later;
     loadDeliveredSkin(later);
     ASSERT_EQ(later.Count(), now.Count());
+    // The first picture comes from the read that loaded the store; once the event
+    // loop has run, the others read it again.
+    EXPECT_EQ(later.Items(0).Bitmap(), now.Items(0).Bitmap());
+    QCoreApplication::processEvents();
     for (int i = 0; i < now.Count(); ++i) {
         SCOPED_TRACE(kTable[i].name);
         EXPECT_FALSE(later.Items(i).IsEmpty());
