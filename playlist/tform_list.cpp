@@ -299,6 +299,9 @@ void TForm_list::buildListPage()
         runGuarded([&] { DragFileProc_list(data); });
     };
     view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    // Style sheets load the style-sheet engine and parse at once, so they come with
+    // the page rather than with the window.
+    view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
@@ -315,6 +318,7 @@ void TForm_list::buildListPage()
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
         b->setToolTip(QString::fromLatin1(hint));
         b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
         b->setVisible(m_tab == kTabList);
         return b;
     };
@@ -776,16 +780,6 @@ void TForm_list::SpeedButton3Click()
     hide();
 }
 
-void TForm_list::styleOnFirstShow()
-{
-    if (m_styled)
-        return;
-    m_styled = true;
-    listbox_showView->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
-    for (QToolButton *b : {LoadSBtn.get(), addSBtn.get(), delSBtn.get(), SaveSBtn.get()})
-        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
-}
-
 void TForm_list::setVisible(bool visible)
 {
     // Made before the window shows, so that the page is shown with it.
@@ -799,7 +793,6 @@ void TForm_list::setVisible(bool visible)
 
 void TForm_list::showEvent(QShowEvent *event)
 {
-    styleOnFirstShow();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] { FormShow(); });

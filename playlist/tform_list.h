@@ -170,9 +170,6 @@ private:
     TAutoClosePanel *buildAutoClosePage();
     // Drags inside the list and drops of files, once the start-up has run.
     void enableListDrops();
-    // Style sheets load the style-sheet engine and parse at once; the window starts
-    // hidden, so its controls get theirs when it is first shown.
-    void styleOnFirstShow();
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
@@ -187,7 +184,6 @@ private:
     std::unique_ptr<TServiceControl> m_service;
     std::unique_ptr<TAutoCloseState> m_autoClose;
     DialogRunner m_dialogRunner;
-    bool m_styled = false;
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
     // What FormCreate read for a schedule page not yet made, filled in when it is.

@@ -122,14 +122,8 @@ void TAutoClosePanel::Fill(const QStringList &values)
 
 void TAutoClosePanel::Fill(const TIniFile &ini)
 {
-    QStringList values;
-    try {
-        ReadSettings(ini, values);
-    } catch (...) {
-        Fill(values);
-        throw;
-    }
-    Fill(values);
+    readThenFill([&](QStringList &values) { ReadSettings(ini, values); },
+                 [this](const QStringList &values) { Fill(values); });
 }
 
 void TAutoClosePanel::WriteSettings(TIniFile &ini) const

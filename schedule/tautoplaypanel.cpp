@@ -303,14 +303,8 @@ void TAutoPlayPanel::Fill(const QStringList &values)
 
 void TAutoPlayPanel::Fill(const TIniFile &ini, int mainVolume)
 {
-    QStringList values;
-    try {
-        ReadSettings(ini, mainVolume, values);
-    } catch (...) {
-        Fill(values);
-        throw;
-    }
-    Fill(values);
+    readThenFill([&](QStringList &values) { ReadSettings(ini, mainVolume, values); },
+                 [this](const QStringList &values) { Fill(values); });
 }
 
 void TAutoPlayPanel::WriteSettings(TIniFile &ini) const
