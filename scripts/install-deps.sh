@@ -10,6 +10,7 @@ packages=(
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     libsystemd-dev libxext-dev libx11-dev libcap-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libtag1-dev
     # run: decoders and the desktop audio output
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libqt6dbus6 qt6-qpa-plugins
@@ -20,6 +21,8 @@ packages=(
     pulseaudio pulseaudio-utils procps psmisc
     # tests of the wake service: time zones, the unit checker, setpriv
     tzdata systemd util-linux
+    # tests of the desktop integration: an MPRIS client, the entry, metadata and package checkers
+    playerctl desktop-file-utils appstream lintian
 )
 
 missing=()
