@@ -1,7 +1,7 @@
 #include "playlist/playlistfile.h"
 
 #include "common/errors.h"
-#include "playlist/pathcodec.h"
+#include "common/pathcodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "playlist/shownname.h"
 
-#include "playlist/pathcodec.h"
+#include "common/pathcodec.h"
 
 #include <QStringDecoder>
 

@@ -4,7 +4,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/pathcodec.h"
+#include "common/pathcodec.h"
 #include "playlist/playlistfile.h"
 #include "playlist/shownname.h"
 #include "playlist/tlistbox.h"

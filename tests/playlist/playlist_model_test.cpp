@@ -1,6 +1,6 @@
 // The lists, the shown-name rule with its tag reader, and the playlist file format.
 #include "common/errors.h"
-#include "playlist/pathcodec.h"
+#include "common/pathcodec.h"
 #include "playlist/playlistfile.h"
 #include "playlist/shownname.h"
 #include "playlist/tlistbox.h"

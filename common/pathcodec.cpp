@@ -1,4 +1,4 @@
-#include "playlist/pathcodec.h"
+#include "common/pathcodec.h"
 
 #include <QStringDecoder>
 
