@@ -44,22 +44,28 @@ void ensureInitialized()
         throw EMCIDeviceError(failure);
 }
 
-// The desktop's output takes its data in segments of 100 ms instead of GStreamer's
-// 10 ms: a tenth of the wake-ups of the streaming and sound-server threads, which are
-// most of what playing a file costs. Its buffer keeps the default 200 ms, so a volume
-// change or a mute is heard as soon as before.
-constexpr gint64 kOutputSegmentUs = 100000;
-
-void onOutputAdded(GstBin *, GstElement *output, gpointer)
-{
-    if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
-        g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
-}
-
 bool madeBy(GstElement *element, const char *factoryName)
 {
     GstElementFactory *factory = element ? gst_element_get_factory(element) : nullptr;
     return factory && qstrcmp(GST_OBJECT_NAME(factory), factoryName) == 0;
+}
+
+// The desktop's output takes its data in segments of 100 ms instead of GStreamer's
+// 10 ms: a tenth of the wake-ups of the streaming thread. A sound server must also be
+// left a buffer of several segments: asked for 100-ms segments out of only 200 ms,
+// PulseAudio runs its sink at a few hundred microseconds of latency and wakes all
+// the time, costing it several times what the player saves. With 400 ms the server
+// sleeps too; the volume is then the server's stream volume (see outputVolume),
+// which acts on what it mixes next rather than behind 400 ms of buffered sound.
+constexpr gint64 kOutputSegmentUs = 100000;
+constexpr gint64 kServerBufferUs = 400000;
+
+void onOutputAdded(GstBin *, GstElement *output, gpointer)
+{
+    if (madeBy(output, "pulsesink"))
+        g_object_set(output, "buffer-time", kServerBufferUs, nullptr);
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
+        g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
 }
 
 // With no sound server and no sound card autoaudiosink ends up playing into a fake
@@ -83,6 +89,26 @@ void warnIfPlayingIntoNothing(GstElement *pipeline)
     gst_iterator_free(it);
     if (nothing)
         qCWarning(lcAudio) << "no audio output answers: playing into nothing";
+}
+
+// The sound server's own stream volume, when the desktop's output is PulseAudio
+// (or PipeWire's stand-in for it): the element to set "volume" on instead of the
+// pipeline's, or null. Only the default output is looked at: a DAWNLARK_AUDIO_SINK
+// bin keeps the pipeline's volume, whatever it ends in.
+GstElement *outputVolume(GstElement *pipeline)
+{
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    GstElement *found = nullptr;
+    while (!found && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        if (madeBy(element, "pulsesink"))
+            found = element; // owned by the pipeline, which outlives its use
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return found;
 }
 
 GstElement *makeAudioSink()
@@ -271,8 +297,18 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
-    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK"))
+    m_serverVolume = false;
+    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
         warnIfPlayingIntoNothing(pipeline);
+        if (GstElement *server = outputVolume(pipeline)) {
+            // The prerolled buffer has had the gain already and gets it once more
+            // from the server: quieter for a few ms, never louder, as gains are <= 1.
+            g_object_set(server, "volume", m_volume, nullptr);
+            g_object_set(volume, "volume", 1.0, nullptr);
+            volume = server;
+            m_serverVolume = true;
+        }
+    }
     m_pipeline = pipeline;
     m_volumeElement = volume;
     m_bus = bus;
@@ -353,6 +389,9 @@ void GstPlaybin::setVolume(double volume)
     if (!m_volumeElement)
         return;
     g_object_set(m_volumeElement, "volume", volume, nullptr);
+    // The server's volume acts on everything it has yet to mix, the buffered sound too.
+    if (m_serverVolume)
+        return;
     // A prerolled buffer has already passed the volume element and would be the
     // first thing heard (a blip of sound after a mute, say): decode it again.
     GstState state = GST_STATE_VOID_PENDING;

@@ -45,9 +45,10 @@ public:
     int64_t positionMs() const;
     int64_t durationMs() const;
 
-    // Linear gain (1.0 unchanged) for this and every later pipeline of this object;
-    // a paused pipeline prerolls again at its position, so the gain holds from
-    // the first sample played.
+    // Linear gain (1.0 unchanged) for this and every later pipeline of this object.
+    // On a sound server it is the stream's volume there, heard at once; otherwise a
+    // paused pipeline prerolls again at its position, so the gain holds from the
+    // first sample played.
     void setVolume(double volume);
 
 signals:
@@ -63,7 +64,9 @@ private:
     void deliverError(uint64_t generation, const QString &message);
 
     GstElement *m_pipeline = nullptr;
-    GstElement *m_volumeElement = nullptr; // playbin itself, or the tone's volume
+    // playbin itself, the tone's volume, or the sound server's stream (m_serverVolume)
+    GstElement *m_volumeElement = nullptr;
+    bool m_serverVolume = false;
     GstBus *m_bus = nullptr;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};

@@ -983,6 +983,38 @@ void TForm_main::contextMenuEvent(QContextMenuEvent *event)
     PopupMenu1->popup(event->globalPos());
 }
 
+// Hidden or minimised, the scrolling strip would wake the player twenty times a
+// second for nothing to see; it goes on from where it stood when the window returns.
+void TForm_main::followVisibility()
+{
+    if (!Timer1)
+        return; // a state change while the window is being built
+    const bool seen = isVisible() && !isMinimized();
+    if (!seen)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm_main::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followVisibility();
+}
+
+void TForm_main::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    followVisibility();
+}
+
+void TForm_main::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followVisibility();
+}
+
 void TForm_main::closeEvent(QCloseEvent *event)
 {
     // Closing the window from the window manager ends the program like Exit.

@@ -183,6 +183,9 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -191,6 +194,8 @@ private:
     void buildMenu();
     QMenu *buildPopupMenu();
     void buildTimers();
+    // The title strip scrolls only while the window can be seen.
+    void followVisibility();
     void applyLayout(bool small);
     // Starts ListBox_hide[k] under the name listbox_show[k].
     void startEntryAt(int k);

@@ -90,3 +90,28 @@ TEST_F(MainWindowTest, SwitchModeGoesSmallAtTheTopRightAndBackInPlace)
     QTest::mouseDClick(w.skinform, Qt::LeftButton, {}, QPoint(60, 8));
     EXPECT_EQ(w.skinform->GraphicName(), QStringLiteral("maincopyMin.bmp"));
 }
+
+TEST_F(MainWindowTest, TitleStripRestsWhileTheWindowCannotBeSeen)
+{
+    start();
+    TForm_main &w = main();
+    w.show();
+    ASSERT_TRUE(w.Timer1->isActive());
+    const struct
+    {
+        const char *what;
+        void (QWidget::*leave)();
+    } cases[] = {{"hidden", &QWidget::hide}, {"minimised", &QWidget::showMinimized}};
+    for (const auto &c : cases) {
+        (w.*c.leave)();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.Timer1->isActive()) << c.what;
+        w.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.Timer1->isActive()) << c.what << ", shown again";
+    }
+    // The small mode changes the window's flags, which hides it for a moment.
+    w.N26Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Timer1->isActive());
+}
