@@ -7,17 +7,27 @@ Needs a build (scripts/test.sh or `cmake --build build`) and the end-to-end piec
 (Xvfb, openbox, PulseAudio, xdotool, sox, lame). Every program plays into the same
 real-time PulseAudio null sink under the same private X server and session bus, on
 which a mock user manager knows the wake service's unit (the player as users run it
-once the service is installed). Audacious is measured with its skinned Qt interface
-when it is installed; the project does not require it.
+once the service is installed). Audacious (its skinned Qt interface), Qmmp (its
+skinned interface) and gst-play-1.0 are measured when they are installed; the project
+does not require them.
 
 Groups (all by default):
   playing   CPU seconds and peak RSS playing a 30-s 128 kbit/s MP3 to its end, with
-            the window shown: Pebbleplay, bare_playbin, bare_qt_window for the same
-            time, Audacious.
-  idle      CPU seconds of Pebbleplay over 30 s with its window shown, nothing playing,
-            against bare_qt_window.
-  start     exec to first paint (DAWNLARK_TRACE_STARTUP) and `-auto` exec to the first
-            sound at the sink, with playlists of 1 and 1,000 entries.
+            the window shown: Pebbleplay, bare_playbin, gst-play-1.0, bare_qt_window
+            for the same time, Audacious and Qmmp (skinned). Beside each program's own
+            CPU the rows give what the lane's sound server and X server spent during
+            its run (read from /proc before and after) and the sum, the desktop's cost.
+            No recorder is on the sink during these runs: a recording stream holds the
+            sink at its own small latency and so changes what everybody costs.
+  idle      Pebbleplay with nothing playing: CPU over 30 s with its window shown, and
+            its wake-ups (context switches of all its threads) per second over 30 s,
+            shown and then minimised; the toolkit floor's for reference. The wake
+            service waiting for an alarm hours away is counted over 60-s windows for
+            the whole run.
+  start     exec to first paint (DAWNLARK_TRACE_STARTUP) and to the first map of a
+            window (MapNotify on the root), `-auto` exec to the first sound at the
+            sink with the fade-in off, with playlists of 1, 1,000 and 100,000 entries;
+            Qmmp's start with 100,000 entries; how soon a mute and an unmute are heard.
   playlist  bench/playlist_bench (Google Benchmark), medians of its repetitions.
   skin      bench/skin_bench, the same way.
 
@@ -46,13 +56,6 @@ GROUPS = ("playing", "idle", "start", "playlist", "skin")
 TITLE_IDLE = "No MP3 Playing..."
 RATE, CHANNELS = 44100, 2
 
-# Figures others measured on their machine (30-s MP3, real-time null sink).
-ANCHOR = {
-    "playbin_cpu": 0.32, "playbin_rss": 13, "qt_cpu": 0.32, "qt_rss": 28, "qt_paint_ms": 41,
-    "audacious_cpu": 0.64, "audacious_rss": 89, "qmmp_cpu": 1.26, "qmmp_rss": 114,
-}
-
-
 def log(*args):
     print(*args, file=sys.stderr, flush=True)
 
@@ -71,15 +74,20 @@ class Result:
         return None
 
 
-def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120):
+def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, started=None,
+            lane=None):
     """Runs argv to its end, or ends it with SIGTERM after `stop_after` seconds or once
     stop_when(elapsed, lines) is true, and returns its resource use from wait4, which
     counts every thread of the process from exec to exit. `lines` are (seconds after
-    exec, text) of its standard output so far."""
+    exec, text) of its standard output so far. started(pid) is called once it runs;
+    lane ({name: pid} of the desktop's servers) gets the CPU each spent meanwhile."""
     lines = []
+    lane_before = {k: cpu_of(pid) for k, pid in (lane or {}).items()}
     t0 = time.monotonic()
     p = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL, start_new_session=True)
+    if started:
+        started(p.pid)
 
     def reader():
         for raw in p.stdout:
@@ -113,22 +121,91 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120):
         with contextlib.suppress(ProcessLookupError):
             os.killpg(p.pid, signal.SIGKILL)  # anything it left behind
     wall = time.monotonic() - t0
+    r = Result(ru.ru_utime + ru.ru_stime, ru.ru_maxrss / 1024.0, wall, status, lines)
+    r.lane = {k: cpu_of(pid) - lane_before[k] for k, pid in (lane or {}).items()}
     th.join(2)
-    return Result(ru.ru_utime + ru.ru_stime, ru.ru_maxrss / 1024.0, wall, status, lines)
+    return r
 
 
 def has_line(prefix):
     return lambda elapsed, lines: any(text.startswith(prefix) for _, text in lines)
 
 
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_of(pid):
+    """User plus system seconds of a running process, all its threads."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def wakeups_of(pid):
+    """Context switches of all the threads a process has now: each is a wake-up, or
+    a thread put off the CPU while it wanted to run."""
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        with contextlib.suppress(FileNotFoundError, ProcessLookupError):
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        total += int(line.split()[1])
+    return total
+
+
+class MapWatch:
+    """The first window mapped on the display after arm(): `xev -root` reports every
+    MapNotify of the root's children as it happens."""
+
+    def __init__(self, env):
+        self._p = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
+        self._cond = threading.Condition()
+        self._armed_at = self._mapped = None
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for raw in self._p.stdout:
+            now = time.monotonic()
+            if raw.startswith(b"MapNotify"):
+                with self._cond:
+                    if self._armed_at is not None and self._mapped is None:
+                        self._mapped = now
+                        self._cond.notify_all()
+
+    def arm(self):
+        with self._cond:
+            self._armed_at, self._mapped = time.monotonic(), None
+            return self._armed_at
+
+    def mapped(self, *_):
+        with self._cond:
+            return self._mapped is not None
+
+    def at(self, timeout):
+        with self._cond:
+            self._cond.wait_for(lambda: self._mapped is not None, timeout)
+            return self._mapped
+
+    def close(self):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(self._p.pid, signal.SIGKILL)
+        self._p.wait()
+
+
 # -- the first sound at the sink --------------------------------------------------
 
 class SinkWatch:
     """Records the null sink's monitor and tells when sound, not silence, first reaches
-    the sink after arm(). A sample's time is the arrival of its chunk less the samples
-    that followed it in the chunk."""
+    the sink after arm() (or, armed for silence, when the sound stops for 20 ms). A
+    sample's time is the arrival of its chunk less the samples that followed it in the
+    chunk. Only the rows that need sound have it running: its stream holds the sink at
+    10 ms of latency, which changes what the sound server costs everybody."""
 
     THRESHOLD = 1000  # of 32767: the fixture's tone is far above it, the keep-alive is zero
+    QUIET_S = 0.02
 
     def __init__(self, env):
         self._p = subprocess.Popen(["parec", "--raw", "--latency-msec=10", "-d", "nullsink.monitor",
@@ -137,6 +214,8 @@ class SinkWatch:
                                    stdin=subprocess.DEVNULL, start_new_session=True)
         self._armed_at = None
         self._onset = None
+        self._silence = False
+        self._quiet_since = None
         self._cond = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -155,20 +234,35 @@ class SinkWatch:
             with self._cond:
                 if self._armed_at is None or self._onset is not None:
                     continue
+                silence = self._silence
             samples = memoryview(data[:usable]).cast("h")
-            if max(samples) <= self.THRESHOLD and min(samples) >= -self.THRESHOLD:
-                continue
-            first = next(i for i, v in enumerate(samples) if abs(v) > self.THRESHOLD)
-            onset = now - (usable - 2 * first) / bytes_per_second
+            quiet = max(samples) <= self.THRESHOLD and min(samples) >= -self.THRESHOLD
+            if silence:
+                if quiet:
+                    if self._quiet_since is None:
+                        self._quiet_since = now - usable / bytes_per_second
+                else:
+                    last = max(i for i, v in enumerate(samples) if abs(v) > self.THRESHOLD)
+                    self._quiet_since = now - (usable - 2 * (last + 1)) / bytes_per_second
+                if now - self._quiet_since < self.QUIET_S:
+                    continue
+                onset = self._quiet_since
+            else:
+                if quiet:
+                    continue
+                first = next(i for i, v in enumerate(samples) if abs(v) > self.THRESHOLD)
+                onset = now - (usable - 2 * first) / bytes_per_second
             with self._cond:
                 if self._armed_at is not None and self._onset is None and onset >= self._armed_at:
                     self._onset = onset
                     self._cond.notify_all()
 
-    def arm(self):
+    def arm(self, silence=False):
         with self._cond:
             self._armed_at = time.monotonic()
             self._onset = None
+            self._silence = silence
+            self._quiet_since = None
             return self._armed_at
 
     def heard(self, *_):
@@ -200,6 +294,9 @@ class Bench:
                 sys.exit(f"missing {exe}: build first (cmake --build {args.build})")
         self.audacious = shutil.which("audacious")
         self.audacious_home = None
+        self.qmmp = shutil.which("qmmp")
+        self.qmmp_home = None
+        self.gst_play = shutil.which("gst-play-1.0")
         self.desk = harness.Desktop("bench")
         self.figures = {}  # name -> one value per run
         self.micro = {}  # benchmark name -> (median ms, label)
@@ -222,6 +319,16 @@ class Bench:
         d.start_mock("systemd", system=False)
         d.mock_call(False, "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "AddMockUnit",
                     "dawnlark.service")
+        # The harness's keep-alive stream asks for 20 ms of latency, which would hold the
+        # sink there for every program measured; one that asks for 2 s leaves the sink
+        # to the program's own stream.
+        for name, p in list(d._procs):
+            if name == "pacat-keepalive":
+                d._pieces = [piece for piece in d._pieces if piece[2] is not p]
+                d.stop(p)
+        d.spawn("pacat-keepalive-2s", ["pacat", "--playback", "--latency-msec=2000", "/dev/zero"],
+                what="the sound server's keep-alive stream (pacat)")
+        self.lane = {name: p.pid for name, p in d._procs if name in ("pulseaudio", "Xvfb")}
         self.env = dict(d.env)
         self.mp3 = d.path("tone-30s.mp3")
         wav = d.path("tone-30s.wav")
@@ -237,6 +344,20 @@ class Bench:
             path = os.path.join(lib, f"track{i:04d}.mp3")
             os.link(self.mp3, path)
             self.thousand.append(path)
+        if "start" in self.args.only:
+            # 100,000 entries, in folders of 1,000 as a music library has them; each
+            # folder links to a copy of its own (a file takes some 65,000 links).
+            self.hundred_k = []
+            for i in range(100):
+                folder = os.path.join(lib, f"album{i:03d}")
+                os.makedirs(folder)
+                first = os.path.join(folder, "track0000.mp3")
+                shutil.copyfile(self.mp3, first)
+                self.hundred_k.append(first)
+                for j in range(1, 1000):
+                    path = os.path.join(folder, f"track{j:04d}.mp3")
+                    os.link(first, path)
+                    self.hundred_k.append(path)
         # The first GStreamer and Qt programs of a fresh home build their caches (the
         # plugin registry, fonts): done once here, so that no measured run pays for it.
         measure([self.floor_playbin, self.mp3], self.env, d.root, stop_after=1, timeout=30)
@@ -245,11 +366,18 @@ class Bench:
         measure([exe], self.x_env(), app, stop_after=1, timeout=30)
         if self.audacious and {"playing"} & self.args.only:
             self._prepare_audacious()
+        if self.qmmp and {"playing", "start"} & self.args.only:
+            self._prepare_qmmp()
+        if "idle" in self.args.only:
+            self._start_service()
         elif not self.audacious:
-            self.notes.append("Audacious is not installed: its row is left out, and the playing "
-                              "target is its anchor figure scaled by this machine's floors.")
+            self.notes.append("Audacious is not installed: its rows are left out.")
+        if not self.qmmp:
+            self.notes.append("Qmmp is not installed: its rows are left out.")
 
     def close(self):
+        if getattr(self, "_service_stop", None):
+            self._service_stop.set()
         self.desk.close()
 
     # A fresh folder with the player beside its two files, as users install it.
@@ -309,26 +437,135 @@ class Bench:
         shutil.copytree(self.audacious_home, home, symlinks=True)
         return dict(self.x_env(), HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")), home
 
+    # -- Qmmp --------------------------------------------------------------------------
+
+    def _prepare_qmmp(self):
+        """Qmmp's configuration after one clean quit, its output switched to PulseAudio
+        (it picks ALSA by itself). Qmmp keeps a socket for the whole machine in the
+        temporary folder, so every run gets a folder of its own."""
+        home = self.desk.path("qmmp-home")
+        os.makedirs(home)
+        env, _ = self._qmmp_env(home)
+        p = subprocess.Popen([self.qmmp, self.mp3], env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                             start_new_session=True)
+        try:
+            harness.wait_for(lambda: self.has_window("^Playlist$"), 20, "Qmmp's window")
+            time.sleep(1)
+            subprocess.run([self.qmmp, "--quit"], env=env, timeout=20, capture_output=True)
+            p.wait(20)
+        finally:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(p.pid, signal.SIGKILL)
+        rc = os.path.join(home, ".qmmp", "qmmprc")
+        playlist = os.path.join(home, ".qmmp", "playlist.txt")
+        with open(rc) as f:
+            text = f.read()
+        if "[Output]" not in text:
+            text += "\n[Output]\n"
+        text = text.replace("[Output]\n", "[Output]\ncurrent_plugin=pulseaudio\n", 1)
+        with open(rc, "w") as f:
+            f.write(text)
+        with open(playlist) as f:
+            head, entry = f.read().split("file=", 1)
+        entry = "\n".join(entry.split("\n")[1:])  # the tags of the one file, as Qmmp keeps them
+        os.remove(playlist)
+        self.qmmp_home = home
+        if "start" in self.args.only:
+            self.qmmp_home_100k = self.desk.path("qmmp-home-100k")
+            shutil.copytree(home, self.qmmp_home_100k, symlinks=True)
+            with open(os.path.join(self.qmmp_home_100k, ".qmmp", "playlist.txt"), "w") as f:
+                f.write(head + "".join(f"file={path}\n{entry}" for path in self.hundred_k))
+
+    def _qmmp_env(self, home):
+        tmp = os.path.join(home, "tmp")
+        os.makedirs(tmp, exist_ok=True)
+        return dict(self.x_env(), HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                    TMPDIR=tmp), tmp
+
+    def qmmp_env(self, template):
+        home = self.desk.path(f"qmmp-{time.monotonic_ns()}")
+        shutil.copytree(template, home, symlinks=True)
+        return self._qmmp_env(home)[0], home
+
+    # -- the wake service ------------------------------------------------------------------
+
+    def _start_service(self):
+        """Dawnlark as the user manager starts it, waiting for an alarm hours away; a
+        thread counts its wake-ups over every 60 s of the whole run."""
+        app = self.desk.path("service-app")
+        os.makedirs(app)
+        for name in ("Pebbleplay", "Dawnlark"):
+            shutil.copy2(os.path.join(self.build, "bin", name), app)
+        due = time.strftime("%H:%M:%S", time.localtime(time.time() + 6 * 3600))
+        with open(os.path.join(app, "auto.ini"), "w", newline="") as f:
+            f.write(f"[auto]\r\ntime={due}\r\nw0=1\r\nalong=0\r\nvolt=0\r\n")
+        service = self.desk.start_service(app)
+        self._service_stop = threading.Event()
+
+        def count():
+            time.sleep(5)  # past its start
+            while not self._service_stop.is_set():
+                before = wakeups_of(service.pid)
+                if self._service_stop.wait(60):
+                    return
+                self.add("service.wakeups", wakeups_of(service.pid) - before)
+
+        threading.Thread(target=count, daemon=True).start()
+
     # -- one run of each group -----------------------------------------------------------
 
+    def add_cpu(self, key, r):
+        """A CPU run's figures: the program's own, its lane's servers' and their sum."""
+        self.add(f"{key}.cpu", r.cpu)
+        self.add(f"{key}.rss", r.rss_mib)
+        self.add(f"{key}.wall", r.wall)
+        self.add(f"{key}.server", r.lane["pulseaudio"])
+        self.add(f"{key}.x", r.lane["Xvfb"])
+        self.add(f"{key}.desk", r.cpu + r.lane["pulseaudio"] + r.lane["Xvfb"])
+
     def run_qt_floor(self):
+        pid = []
+        marks = {}
+
+        def at(elapsed, _lines):
+            # Its wake-ups over the middle of its run, as the player's are counted.
+            if "from" not in marks and elapsed >= 3:
+                marks["from"] = (elapsed, wakeups_of(pid[0]))
+            if "to" not in marks and elapsed >= self.args.seconds - 2:
+                marks["to"] = (elapsed, wakeups_of(pid[0]))
+            return False
+
         r = measure([self.floor_qt, str(self.args.seconds)], self.x_env(), self.desk.root,
-                    timeout=self.args.seconds + 30)
-        self.add("qt.cpu", r.cpu)
-        self.add("qt.rss", r.rss_mib)
+                    timeout=self.args.seconds + 30, started=pid.append, stop_when=at,
+                    lane=self.lane)
+        self.add_cpu("qt", r)
+        if "to" in marks:
+            (t0, w0), (t1, w1) = marks["from"], marks["to"]
+            self.add("qt.wakeups", (w1 - w0) / (t1 - t0))
 
     def run_playing(self):
-        r = measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=90)
-        self.add("play.playbin.cpu", r.cpu)
-        self.add("play.playbin.rss", r.rss_mib)
-        self.add("play.playbin.wall", r.wall)
+        r = measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=90,
+                    lane=self.lane)
+        self.add_cpu("play.playbin", r)
+
+        if self.gst_play:
+            r = measure([self.gst_play, "--no-interactive", "-q", self.mp3], self.env,
+                        self.desk.root, timeout=90, lane=self.lane)
+            self.add_cpu("play.gstplay", r)
 
         if self.audacious_home:
             env, home = self.audacious_env()
-            r = measure([self.audacious, "--qt", "-q", "-p", self.mp3], env, home, timeout=90)
-            self.add("play.audacious.cpu", r.cpu)
-            self.add("play.audacious.rss", r.rss_mib)
-            self.add("play.audacious.wall", r.wall)
+            r = measure([self.audacious, "--qt", "-q", "-p", self.mp3], env, home, timeout=90,
+                        lane=self.lane)
+            self.add_cpu("play.audacious", r)
+
+        if self.qmmp_home:
+            # Qmmp does not end by itself: it is ended once the file has played.
+            env, home = self.qmmp_env(self.qmmp_home)
+            r = measure([self.qmmp, self.mp3], env, home, stop_after=31.5, timeout=90,
+                        lane=self.lane)
+            self.add_cpu("play.qmmp", r)
 
         # -auto with a time set and along=1 plays the one entry; once it has ended the
         # window's title is the idle text again, and the player is ended.
@@ -342,55 +579,142 @@ class Bench:
             last_poll[0] = elapsed
             return self.has_window(idle_title)
 
-        r = measure([exe, "-auto"], self.x_env(), app, stop_when=ended, timeout=90)
+        r = measure([exe, "-auto"], self.x_env(), app, stop_when=ended, timeout=90,
+                    lane=self.lane)
         if r.wall < 29.5:
             raise harness.PieceError(f"Pebbleplay ended after {r.wall:.1f} s: it did not play")
-        self.add("play.pebbleplay.cpu", r.cpu)
-        self.add("play.pebbleplay.rss", r.rss_mib)
-        self.add("play.pebbleplay.wall", r.wall)
+        self.add_cpu("play.pebbleplay", r)
 
     def run_idle(self):
+        """Shown for 30 s (its CPU from exec, its wake-ups from 3 s on), then minimised
+        for 30 s more."""
         app, exe = self.player_dir([self.mp3])
-        r = measure([exe], self.x_env(), app, stop_after=self.args.seconds,
-                    timeout=self.args.seconds + 30)
-        self.add("idle.pebbleplay.cpu", r.cpu)
-        self.add("idle.pebbleplay.rss", r.rss_mib)
+        pid = []
+        span = self.args.seconds
+        state = {"phase": "shown"}
 
-    def run_start(self, watch):
+        def step(elapsed, _lines):
+            phase = state["phase"]
+            if phase == "shown" and elapsed >= 3:
+                state.update(phase="count-shown", t=elapsed, w=wakeups_of(pid[0]))
+            if phase == "count-shown" and elapsed >= span and "cpu" not in state:
+                state["cpu"] = cpu_of(pid[0])
+                self.add("idle.pebbleplay.cpu", state["cpu"])
+            if phase == "count-shown" and elapsed >= state["t"] + span:
+                self.add("idle.pebbleplay.wakeups", (wakeups_of(pid[0]) - state["w"]) /
+                         (elapsed - state["t"]))
+                window = self.desk.xdotool("search", "--onlyvisible", "--name", TITLE_IDLE).split()
+                if not window:
+                    self.notes.append("idle: the main window was not found to minimise")
+                    return True
+                self.desk.xdotool("windowminimize", window[0])
+                state.update(phase="minimised", t=elapsed)
+            elif phase == "minimised" and elapsed >= state["t"] + 2:
+                state.update(phase="count-minimised", t=elapsed, w=wakeups_of(pid[0]))
+            elif phase == "count-minimised" and elapsed >= state["t"] + span:
+                self.add("idle.minimised.wakeups", (wakeups_of(pid[0]) - state["w"]) /
+                         (elapsed - state["t"]))
+                return True
+            return False
+
+        measure([exe], self.x_env(), app, stop_when=step, started=pid.append,
+                timeout=3 * span + 30)
+
+    def first_map(self, maps, argv, env, cwd, painted=None):
+        """Exec to the first window mapped, ms; with `painted` also the player's own
+        trace of its first paint (exec, main) in ms."""
+        armed = maps.arm()
+        r = measure(argv, env, cwd, timeout=60, stop_when=lambda e, lines: maps.mapped() and (
+            painted is None or painted(e, lines)) or e > 50)
+        at = maps.at(1)
+        t = r.line_time("first-paint-ms") if painted else None
+        return ((at - armed) * 1000 if at else None,
+                (t[0] * 1000, float(t[1])) if t else None)
+
+    def run_start(self):
         trace = self.x_env(DAWNLARK_TRACE_STARTUP="1")
         painted = has_line("first-paint-ms")
-        r = measure([self.floor_qt, "5"], self.x_env(), self.desk.root, stop_when=painted, timeout=30)
-        t = r.line_time("first-paint-ms")
-        if t:
-            self.add("start.qt.paint_main", float(t[1]))
-            self.add("start.qt.paint_exec", t[0] * 1000)
-
-        armed = watch.arm()
-        measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=30,
-                stop_when=lambda e, _: watch.heard() or e > 10)
-        onset = watch.onset(1)
-        if onset:
-            self.add("start.playbin.sound", (onset - armed) * 1000)
-        time.sleep(0.3)
-
-        for n, entries in (("1", [self.mp3]), ("1000", self.thousand)):
-            app, exe = self.player_dir(entries)
-            r = measure([exe], trace, app, stop_when=painted, timeout=30)
-            t = r.line_time("first-paint-ms")
+        maps = MapWatch(self.env)
+        try:
+            mapped, t = self.first_map(maps, [self.floor_qt, "5"], self.x_env(), self.desk.root,
+                                       painted)
             if t:
-                self.add(f"start.paint_main.{n}", float(t[1]))
-                self.add(f"start.paint_exec.{n}", t[0] * 1000)
+                self.add("start.qt.paint_main", t[1])
+                self.add("start.qt.paint_exec", t[0])
+            if mapped:
+                self.add("start.qt.map", mapped)
+            sizes = [("1", [self.mp3]), ("1000", self.thousand), ("100000", self.hundred_k)]
+            for n, entries in sizes:
+                app, exe = self.player_dir(entries)
+                mapped, t = self.first_map(maps, [exe], trace, app, painted)
+                if t:
+                    self.add(f"start.paint_main.{n}", t[1])
+                    self.add(f"start.paint_exec.{n}", t[0])
+                if mapped:
+                    self.add(f"start.map.{n}", mapped)
+            if self.qmmp_home:
+                env, home = self.qmmp_env(self.qmmp_home_100k)
+                mapped, _ = self.first_map(maps, [self.qmmp], env, home)
+                if mapped:
+                    self.add("start.qmmp.map.100000", mapped)
+        finally:
+            maps.close()
 
-            app, exe = self.player_dir(entries, auto_time="07:30:00")
+        # The rows that need sound: the recorder runs only for these.
+        watch = SinkWatch(self.env)
+        try:
+            time.sleep(0.5)
             armed = watch.arm()
-            measure([exe, "-auto"], trace, app, timeout=30,
+            measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=30,
                     stop_when=lambda e, _: watch.heard() or e > 10)
             onset = watch.onset(1)
             if onset:
-                self.add(f"start.auto_sound.{n}", (onset - armed) * 1000)
-            else:
-                self.notes.append(f"-auto with {n} entries: no sound at the sink within 10 s")
+                self.add("start.playbin.sound", (onset - armed) * 1000)
             time.sleep(0.3)
+            for n, entries in sizes:
+                app, exe = self.player_dir(entries, auto_time="07:30:00")
+                armed = watch.arm()
+                measure([exe, "-auto"], trace, app, timeout=30,
+                        stop_when=lambda e, _: watch.heard() or e > 10)
+                onset = watch.onset(1)
+                if onset:
+                    self.add(f"start.auto_sound.{n}", (onset - armed) * 1000)
+                else:
+                    self.notes.append(f"-auto with {n} entries: no sound at the sink within 10 s")
+                time.sleep(0.3)
+            self.run_mute(watch)
+        finally:
+            watch.close()
+
+    def run_mute(self, watch):
+        """Mute (Shift+F9) and unmute while playing: from the key to silence, and back
+        to sound, at the sink."""
+        app, exe = self.player_dir([self.mp3], auto_time="07:30:00")
+        result = {}
+
+        def step(elapsed, _lines):
+            if "window" not in result:
+                if not watch.heard():
+                    return elapsed > 10
+                window = self.desk.xdotool("search", "--onlyvisible", "--class", "Pebbleplay")
+                if not window:
+                    return elapsed > 10
+                result["window"] = window.split()[0]
+                time.sleep(1.0)
+                for what, silence in (("mute", True), ("unmute", False)):
+                    armed = watch.arm(silence=silence)
+                    self.desk.xdotool("key", "--window", result["window"], "shift+F9")
+                    onset = watch.onset(3)
+                    if onset:
+                        self.add(f"volume.{what}", (onset - armed) * 1000)
+                    else:
+                        self.notes.append(f"{what}: not heard at the sink within 3 s")
+                    time.sleep(1.0)
+                return True
+            return False
+
+        watch.arm()
+        measure([exe, "-auto"], self.x_env(), app, timeout=40, stop_when=step)
 
     def run_micro(self, name, wanted):
         exe = os.path.join(self.build, "bench", name)
@@ -414,21 +738,16 @@ class Bench:
 
     def run(self):
         only = self.args.only
-        watch = SinkWatch(self.env) if "start" in only else None
-        try:
-            for i in range(self.args.runs):
-                log(f"run {i + 1} of {self.args.runs}")
-                if {"playing", "idle"} & only:
-                    self.run_qt_floor()
-                if "playing" in only:
-                    self.run_playing()
-                if "idle" in only:
-                    self.run_idle()
-                if "start" in only:
-                    self.run_start(watch)
-        finally:
-            if watch:
-                watch.close()
+        for i in range(self.args.runs):
+            log(f"run {i + 1} of {self.args.runs}")
+            if {"playing", "idle"} & only:
+                self.run_qt_floor()
+            if "playing" in only:
+                self.run_playing()
+            if "idle" in only:
+                self.run_idle()
+            if "start" in only:
+                self.run_start()
         if "playlist" in only:
             log("playlist_bench")
             self.run_micro("playlist_bench", ["BM_Refresh/1000", "BM_Refresh/10000", "BM_Add/1000",
@@ -451,45 +770,78 @@ class Bench:
             ratio = value / ref if ref else None
             met = None
             if limit is not None:
-                met = (ratio if "×" in target else value) <= limit
+                met = (ratio if "×" in target else value) <= limit if (
+                    ratio is not None or "×" not in target) else None
             out.append((what, unit_fmt.format(value), ref_name or "",
                         unit_fmt.format(ref) if ref is not None else "",
                         f"{ratio:.2f}" if ratio is not None else "", target or "",
                         "" if met is None else ("yes" if met else "NO")))
 
-        cpu = m("play.pebbleplay.cpu")
+        def worst(name):
+            values = self.figures.get(name)
+            return max(values) if values else None
+
+        refs = [("bare_playbin", "play.playbin"), ("gst-play-1.0", "play.gstplay"),
+                (f"bare_qt_window {self.args.seconds} s", "qt"),
+                ("Audacious, skinned Qt", "play.audacious"), ("Qmmp, skinned", "play.qmmp")]
+        cpu_target = {"Audacious, skinned Qt": ("≤ 0.8 ×", 0.8)}
+        for what, part in (("Playing: player CPU s", "cpu"),
+                           ("Playing: sound server CPU s", "server"),
+                           ("Playing: X server CPU s", "x"),
+                           ("Playing: player + sound server + X server CPU s", "desk")):
+            value = m(f"play.pebbleplay.{part}")
+            for ref_name, key in refs:
+                target, limit = None, None
+                if part in ("cpu", "desk"):
+                    target, limit = cpu_target.get(ref_name, (None, None))
+                if part == "server" and ref_name == "gst-play-1.0":
+                    target, limit = "≤ 1.5 ×", 1.5
+                row(what, value, ref_name, m(f"{key}.{part}"), target, limit)
         rss = m("play.pebbleplay.rss")
-        row("Playing: CPU s", cpu, "bare_playbin", m("play.playbin.cpu"))
-        row("Playing: CPU s", cpu, f"bare_qt_window {self.args.seconds} s", m("qt.cpu"))
-        aud = m("play.audacious.cpu")
-        if aud is not None:
-            row("Playing: CPU s", cpu, "Audacious, skinned Qt", aud, "≤ 0.8 ×", 0.8)
-        elif cpu is not None and m("play.playbin.cpu") and m("qt.cpu"):
-            scale = statistics.geometric_mean([m("play.playbin.cpu") / ANCHOR["playbin_cpu"],
-                                               m("qt.cpu") / ANCHOR["qt_cpu"]])
-            row("Playing: CPU s", cpu, "Audacious anchor × floors", ANCHOR["audacious_cpu"] * scale,
-                "≤ 0.8 ×", 0.8)
         row("Playing: peak RSS MiB", rss, "bare_playbin", m("play.playbin.rss"), "≤ 40 MiB", 40,
             "{:.1f}")
-        row("Playing: peak RSS MiB", rss, "bare_qt_window", m("qt.rss"), unit_fmt="{:.1f}")
-        if m("play.audacious.rss") is not None:
-            row("Playing: peak RSS MiB", rss, "Audacious, skinned Qt", m("play.audacious.rss"),
-                unit_fmt="{:.1f}")
+        for ref_name, key in refs[1:]:
+            row("Playing: peak RSS MiB", rss, ref_name, m(f"{key}.rss"), unit_fmt="{:.1f}")
         row(f"Idle {self.args.seconds} s: CPU s", m("idle.pebbleplay.cpu"),
             f"bare_qt_window {self.args.seconds} s", m("qt.cpu"), "≤ 1 ×", 1.0)
-        for n in ("1", "1000"):
-            row(f"Start, {n} entries: exec to first paint ms", m(f"start.paint_exec.{n}"),
-                "bare_qt_window", m("start.qt.paint_exec"), "≤ 1.5 ×", 1.5, "{:.0f}")
-            row(f"Start, {n} entries: main to first paint ms", m(f"start.paint_main.{n}"),
+        row("Idle, window shown: wake-ups per s", m("idle.pebbleplay.wakeups"),
+            "bare_qt_window", m("qt.wakeups"), "≤ 25 /s", 25, "{:.1f}")
+        row("Idle, window minimised: wake-ups per s", m("idle.minimised.wakeups"),
+            target="≤ 1 /s", limit=1, unit_fmt="{:.1f}")
+        row("Dawnlark waiting hours: wake-ups per 60 s (median)", m("service.wakeups"),
+            target="0", limit=0, unit_fmt="{:.0f}")
+        row("Dawnlark waiting hours: wake-ups per 60 s (most)", worst("service.wakeups"),
+            target="0", limit=0, unit_fmt="{:.0f}")
+        for n, label in (("1", "1"), ("1000", "1,000"), ("100000", "100,000")):
+            row(f"Start, {label} entries: exec to first map ms", m(f"start.map.{n}"),
+                "bare_qt_window", m("start.qt.map"), unit_fmt="{:.0f}")
+            if n == "100000":
+                row(f"Start, {label} entries: exec to first map ms", m(f"start.map.{n}"),
+                    "Qmmp, skinned, 100,000 entries", m("start.qmmp.map.100000"), "≤ 0.8 ×", 0.8,
+                    "{:.0f}")
+            limit = 1.5 if n != "100000" else None
+            row(f"Start, {label} entries: exec to first paint ms", m(f"start.paint_exec.{n}"),
+                "bare_qt_window", m("start.qt.paint_exec"), "≤ 1.5 ×" if limit else None, limit,
+                "{:.0f}")
+            row(f"Start, {label} entries: main to first paint ms", m(f"start.paint_main.{n}"),
                 "bare_qt_window", m("start.qt.paint_main"), unit_fmt="{:.0f}")
-        for n in ("1", "1000"):
+        for n, label in (("1", "1"), ("1000", "1,000"), ("100000", "100,000")):
+            median_limit, worst_limit = (650, 700) if n == "100000" else (600, 650)
             sound = m(f"start.auto_sound.{n}")
-            row(f"-auto, {n} entries: exec to first sound ms", sound, "bare_playbin",
-                m("start.playbin.sound"), "≤ 600 ms" if n == "1000" else None,
-                600 if n == "1000" else None, "{:.0f}")
+            row(f"-auto, {label} entries, fade off: exec to first sound ms (median)", sound,
+                "bare_playbin", m("start.playbin.sound"), f"≤ {median_limit} ms", median_limit,
+                "{:.0f}")
+            row(f"-auto, {label} entries, fade off: exec to first sound ms (slowest)",
+                worst(f"start.auto_sound.{n}"), target=f"≤ {worst_limit} ms", limit=worst_limit,
+                unit_fmt="{:.0f}")
             if sound is not None:
-                row(f"-auto, {n} entries: the same less its 500-ms Timer3", sound - 500,
+                row(f"-auto, {label} entries: the same less its 500-ms Timer3", sound - 500,
                     "bare_playbin", m("start.playbin.sound"), unit_fmt="{:.0f}")
+        for what in ("mute", "unmute"):
+            row(f"Playing: {what} (Shift+F9) heard at the sink ms (median)", m(f"volume.{what}"),
+                target="≤ 250 ms", limit=250, unit_fmt="{:.0f}")
+            row(f"Playing: {what} (Shift+F9) heard at the sink ms (slowest)",
+                worst(f"volume.{what}"), target="≤ 250 ms", limit=250, unit_fmt="{:.0f}")
         micro = [("Refresh, 1,000 entries (warm) ms", "BM_Refresh/1000", None),
                  ("Refresh, 10,000 entries (warm) ms", "BM_Refresh/10000", 50),
                  ("Add, 1,000 files ms", "BM_Add/1000", None),
@@ -518,6 +870,7 @@ class Bench:
         for key, what in (("play.playbin.wall", "bare_playbin wall s"),
                           ("play.pebbleplay.wall", "Pebbleplay playing wall s"),
                           ("play.audacious.wall", "Audacious wall s"),
+                          ("play.qmmp.wall", "Qmmp wall s (ended after 31.5 s)"),
                           ("idle.pebbleplay.rss", "Pebbleplay idle peak RSS MiB")):
             if m(key) is not None:
                 out.append(f"{what} {m(key):.2f}")
