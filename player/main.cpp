@@ -14,6 +14,11 @@ int main(int argc, char **argv)
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
+    // Shared-memory blits of windows this small save nothing, and each one's
+    // completion event wakes the player twice: a scrolling title strip doubled its
+    // wake-ups. The pixels go down the X connection instead.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
