@@ -51,20 +51,23 @@ bool madeBy(GstElement *element, const char *factoryName)
 }
 
 // The desktop's output takes its data in segments of 100 ms instead of GStreamer's
-// 10 ms: a tenth of the wake-ups of the streaming thread. A sound server must also be
-// left a buffer of several segments: asked for 100-ms segments out of only 200 ms,
-// PulseAudio runs its sink at a few hundred microseconds of latency and wakes all
-// the time, costing it several times what the player saves. With 400 ms the server
-// sleeps too; the volume is then the server's stream volume (see outputVolume),
-// which acts on what it mixes next rather than behind 400 ms of buffered sound.
+// 10 ms: a tenth of the wake-ups of the streaming thread. A sound server is given
+// more: a second of buffer in quarter-second segments. Asked for 100-ms segments out
+// of the default 200 ms, PulseAudio ran its sink at a few hundred microseconds of
+// latency and woke all the time, costing it several times what the player saved;
+// with a second it sleeps, and so do the player's threads. The volume is then the
+// server's stream volume (see outputVolume), which acts on what it mixes next, not
+// behind a second of buffered sound.
 constexpr gint64 kOutputSegmentUs = 100000;
-constexpr gint64 kServerBufferUs = 400000;
+constexpr gint64 kServerBufferUs = 1000000;
+constexpr gint64 kServerSegmentUs = 250000;
 
 void onOutputAdded(GstBin *, GstElement *output, gpointer)
 {
     if (madeBy(output, "pulsesink"))
-        g_object_set(output, "buffer-time", kServerBufferUs, nullptr);
-    if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
+        g_object_set(output, "buffer-time", kServerBufferUs, "latency-time", kServerSegmentUs,
+                     nullptr);
+    else if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
         g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
 }
 
@@ -301,11 +304,15 @@ void GstPlaybin::open(const QString &path)
     if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
         warnIfPlayingIntoNothing(pipeline);
         if (GstElement *server = outputVolume(pipeline)) {
-            // The prerolled buffer has had the gain already and gets it once more
-            // from the server: quieter for a few ms, never louder, as gains are <= 1.
-            g_object_set(server, "volume", m_volume, nullptr);
-            g_object_set(volume, "volume", 1.0, nullptr);
-            volume = server;
+            // playbin hands its volume to an output that has a stream volume by
+            // itself; the tone's own volume element is swapped for it here. Its
+            // prerolled buffer has had the gain already and gets it once more from
+            // the server: quieter for a few ms, never louder, as gains are <= 1.
+            if (volume != pipeline) {
+                g_object_set(server, "volume", m_volume, nullptr);
+                g_object_set(volume, "volume", 1.0, nullptr);
+                volume = server;
+            }
             m_serverVolume = true;
         }
     }

@@ -142,14 +142,16 @@ def cpu_of(pid):
 
 
 def wakeups_of(pid):
-    """Context switches of all the threads a process has now: each is a wake-up, or
-    a thread put off the CPU while it wanted to run."""
+    """Voluntary context switches of all the threads a process has now: a thread
+    that sleeps and is woken again makes one. The involuntary ones are left out:
+    they are the thread put off the CPU by other work, which on a shared machine
+    says more about the machine than about the program."""
     total = 0
     for tid in os.listdir(f"/proc/{pid}/task"):
         with contextlib.suppress(FileNotFoundError, ProcessLookupError):
             with open(f"/proc/{pid}/task/{tid}/status") as f:
                 for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    if line.startswith("voluntary_ctxt_switches"):
                         total += int(line.split()[1])
     return total
 
@@ -574,7 +576,7 @@ class Bench:
         last_poll = [0.0]
 
         def ended(elapsed, _lines):
-            if elapsed < 29 or elapsed - last_poll[0] < 0.1:
+            if elapsed < 29 or elapsed - last_poll[0] < 0.25:
                 return False
             last_poll[0] = elapsed
             return self.has_window(idle_title)
@@ -603,7 +605,8 @@ class Bench:
             if phase == "count-shown" and elapsed >= state["t"] + span:
                 self.add("idle.pebbleplay.wakeups", (wakeups_of(pid[0]) - state["w"]) /
                          (elapsed - state["t"]))
-                window = self.desk.xdotool("search", "--onlyvisible", "--name", TITLE_IDLE).split()
+                window = self.desk.xdotool("search", "--onlyvisible", "--class",
+                                           "Pebbleplay").split()
                 if not window:
                     self.notes.append("idle: the main window was not found to minimise")
                     return True

@@ -5,10 +5,14 @@
 #include "service/tservicecontrol.h"
 
 #include <QApplication>
+#include <malloc.h>
 
 int main(int argc, char **argv)
 {
     StartupTrace::begin();
+    // GStreamer's streaming threads would each get a malloc arena of their own, whose
+    // pages stay with the process for the little they hold; one heap does for a player.
+    mallopt(M_ARENA_MAX, 1);
     // A shaped, positioned, stay-on-top window needs X11 (also under XWayland). An
     // alarm started where no display answers is still to be heard, without windows.
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
