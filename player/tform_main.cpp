@@ -409,6 +409,7 @@ void TForm_main::startEntry(const QString &path, const QString &name)
     MediaPlayer->FileName = path;
     message_word->setCaption(name);
     setApplicationTitle(message_word->caption());
+    MediaPlayer->setAlarmOutput(m_autoPlayRun && m_autoPlayRun->alarmSounding());
     MediaPlayer->Open();
     MediaPlayer->Play();
     if (!show_zt->isActive())

@@ -288,23 +288,63 @@ class Desktop:
 
     # -- sound server -------------------------------------------------------------
 
-    def start_pulse(self):
+    def start_pulse(self, announce=True):
+        """The sound server with a null sink, running. With announce=False clients
+        that look where they look without being told cannot find it yet: the test
+        and its tools reach it on a socket of their own, and announce_pulse() opens
+        the usual one once the sink is warm (a null sink that has just started holds
+        its first streams for about 2 s, which no real sound card does)."""
         # Where clients look without being told: $XDG_RUNTIME_DIR/pulse/native.
         native = os.path.join(self._dir("run/pulse", mode=0o700), "native")
-        self.env["PULSE_SERVER"] = f"unix:{native}"
+        own = self.path("pulse-test.sock")
+        self.env["PULSE_SERVER"] = f"unix:{native if announce else own}"
+        self._pulse_native = native
         p = self.spawn("pulseaudio", [
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit=no",
             f"--log-target=stderr", "-L", "module-null-sink sink_name=nullsink rate=44100 channels=2",
-            "-L", f"module-native-protocol-unix socket={native} auth-anonymous=1",
+            "-L", f"module-native-protocol-unix socket={native if announce else own} "
+                  "auth-anonymous=1",
             "-L", "module-always-sink"], what="the sound server (PulseAudio)")
-        self.wait_for(lambda: os.path.exists(native) and subprocess.run(
+        socket_path = self.env["PULSE_SERVER"][len("unix:"):]
+        self.wait_for(lambda: os.path.exists(socket_path) and subprocess.run(
             ["pactl", "info"], env=self.env, capture_output=True).returncode == 0,
                       15, "the sound server (PulseAudio)")
         subprocess.run(["pactl", "set-default-sink", "nullsink"], env=self.env, check=True)
         # Without a stream keeping the sink running the first real stream stalls.
         self.spawn("pacat-keepalive", ["pacat", "--playback", "--latency-msec=20", "/dev/zero"],
                    what="the sound server's keep-alive stream (pacat)")
+        if not announce:
+            time.sleep(2.5)
         return p
+
+    def announce_pulse(self):
+        """Opens the usual socket of a server started with announce=False; returns
+        the time from which clients find it."""
+        subprocess.run(["pactl", "load-module", "module-native-protocol-unix",
+                        f"socket={self._pulse_native}", "auth-anonymous=1"], env=self.env,
+                       check=True, capture_output=True, timeout=10)
+        return time.time()
+
+    def stop_pulse(self, sig=signal.SIGKILL):
+        """Ends the sound server (by default as a crash would) and the keep-alive
+        stream that hangs on it; stop recordings first, so their files are whole."""
+        for name in ("pacat-keepalive", "pulseaudio"):
+            for piece in [piece for piece in self._pieces if piece[1] == name]:
+                self._pieces.remove(piece)
+                self.stop(piece[2], sig)
+
+    def sink_inputs(self):
+        """The properties of each stream on the sound server: [{name: value}]."""
+        out = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env, capture_output=True,
+                             text=True, timeout=10).stdout
+        streams = []
+        for line in out.splitlines():
+            if line.startswith("Sink Input #"):
+                streams.append({})
+            elif streams and " = " in line:
+                key, value = line.strip().split(" = ", 1)
+                streams[-1][key] = value.strip('"')
+        return streams
 
     def start_recording(self, dest):
         if "pulseaudio" not in (n for _, n, _ in self._pieces):
