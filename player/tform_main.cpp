@@ -303,6 +303,10 @@ void TForm_main::buildTimers()
     Timer3 = timer("Timer3", 500, nullptr);
     Timer4 = timer("Timer4", 10000, nullptr);
     Timer5 = timer("Timer5", 30000, nullptr);
+    // Qt would round these long intervals to whole seconds (or 5 %), which moves
+    // the fade's steps and the timed stop by up to half a second each.
+    Timer4->setTimerType(Qt::PreciseTimer);
+    Timer5->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
@@ -315,6 +319,29 @@ void TForm_main::attachFormList(TForm_list *formList)
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
     m_autoPlayRun =
         new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
+    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this,
+            [this] { showAlarmCommands(); });
+}
+
+void TForm_main::showAlarmCommands()
+{
+    const bool sounding = m_autoPlayRun && m_autoPlayRun->alarmSounding();
+    const bool snoozed = m_autoPlayRun && m_autoPlayRun->alarmSnoozed();
+    AlarmStop->setVisible(sounding || snoozed);
+    AlarmSnooze->setVisible(sounding);
+    AlarmSep->setVisible(sounding || snoozed);
+}
+
+void TForm_main::AlarmStopClick()
+{
+    if (m_autoPlayRun)
+        m_autoPlayRun->StopAlarm();
+}
+
+void TForm_main::AlarmSnoozeClick()
+{
+    if (m_autoPlayRun)
+        m_autoPlayRun->Snooze();
 }
 
 void TForm_main::setFileChooser(FileChooser chooser)
