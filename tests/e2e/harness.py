@@ -240,7 +240,8 @@ class Desktop:
             raise PieceError(f"the {template} mock needs the {kind} bus, which was not started")
         self.check_pieces()
         p = self.spawn(name, args, what=f"the {template} mock (dbusmock) on the {kind} bus")
-        bus_name = {"logind": "org.freedesktop.login1", "systemd": "org.freedesktop.systemd1"}[template]
+        bus_name = {"logind": "org.freedesktop.login1", "systemd": "org.freedesktop.systemd1",
+                    "notification_daemon": "org.freedesktop.Notifications"}[template]
         self.wait_for(lambda: self._has_name(bus_name, system), 15,
                       f"the {template} mock on the {kind} bus")
         if p.poll() is not None:
