@@ -196,10 +196,11 @@ void TAutoPlayRun::StopAlarm()
     qCInfo(lcActions) << "alarm: stopped";
     m_snoozeTimer.stop();
     m_snoozed = false;
+    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || m_list.Timer1->isActive());
     m_stopSuspended = m_closeSuspended = false;
     m_timer4->stop();
     m_timer5->stop();
-    if (m_armedAutoClose && m_list.Timer1->isActive()) {
+    if (closeArmed) {
         m_list.Timer1->stop();
         m_list.Panel2->CheckBox1->setChecked(false);
         m_host.setAutoCloseIndicator(false);
