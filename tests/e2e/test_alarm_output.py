@@ -1,8 +1,8 @@
-"""The alarm is heard when the sound server is late or restarts: the player is
-started for an alarm while no sound server runs, the server comes up 3 s later,
-and the alarm must sound within 1 s of it; then the server crashes mid-alarm and
-comes back, and the alarm must sound again within 2 s, at the place in the track
-where it fell silent. The stream says it is an alarm."""
+"""The alarm is heard when the sound server is late or restarts: the sound
+server stops before the alarm is due and comes up again 3 s after the player has
+started, and the alarm must sound within 1 s of it; then the server crashes
+mid-alarm and comes back, and the alarm must sound again within 2 s, at the place
+in the track where it fell silent. The stream says it is an alarm."""
 
 import os
 import signal
@@ -46,7 +46,8 @@ def resumed_at(log, nth):
 class AlarmOutput(unittest.TestCase):
     def test_alarm_sounds_when_the_sound_server_comes_late_and_after_it_restarts(self):
         with harness.Desktop("alarm-output") as desk:
-            desktop(desk, sound=False)
+            desktop(desk)
+            desk.stop_pulse(signal.SIGTERM)  # before the alarm is due
             track = tone(desk.path("steps.wav"), [(SEGMENT_S, hz) for hz in PITCHES], AMPLITUDE)
             due = next_whole_second(time.time() + 2)
             app = desk.install_app(
