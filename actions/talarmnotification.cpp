@@ -52,11 +52,11 @@ void TAlarmNotification::show(const QString &body, bool snoozeAction)
     QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
                       {QStringLiteral("desktop-entry"), appId()},
                       {QStringLiteral("category"), QStringLiteral("alarm")}};
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // Timeout 0: a critical notification stays until it is acted upon or replaced.
-    call << QStringLiteral("Dawnlark Player") << m_id << appId() << QStringLiteral("Alarm")
-         << body << actions << hints << qint32(0);
+    call << QStringLiteral("Dawnlark Player") << m_id << appId() << QStringLiteral("Alarm") << body
+         << actions << hints << qint32(0);
     m_pending = true;
     m_closeWhenKnown = false;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

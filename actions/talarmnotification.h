@@ -31,7 +31,7 @@ private slots:
     void onClosed(uint id, uint reason);
 
 private:
-    uint m_id = 0;       // the server's id of the notification shown, 0 for none
+    uint m_id = 0;          // the server's id of the notification shown, 0 for none
     bool m_pending = false; // a Notify whose id has not come back yet
     bool m_closeWhenKnown = false;
     // A show() made while the id was still unknown, made once it is known, so

@@ -18,14 +18,14 @@
 #include "schedule/tinifile.h"
 
 #include <QCheckBox>
-#include <QTime>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStringList>
-#include <QScopeGuard>
+#include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -109,6 +109,9 @@ void TAutoPlayRun::Timer3Timer()
         s.volt = 0;
     s.snoozeMinutes = snoozeMinutes(read(kSnooze));
     m_settings = s;
+    // A run that starts anew (a second -auto handed over) starts from nothing of the last.
+    m_snoozeTimer.stop();
+    m_snoozed = m_stopSuspended = m_closeSuspended = m_armedAutoClose = false;
 
     if (!s.along) {
         m_halfMinutes = -1;

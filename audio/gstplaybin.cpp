@@ -199,8 +199,9 @@ struct GstPlaybin::BusContext
         case GST_MESSAGE_ERROR: {
             const QString text = errorText(msg);
             const bool fromOutput =
-                o->m_sink && (GST_MESSAGE_SRC(msg) == GST_OBJECT(o->m_sink) ||
-                              gst_object_has_as_ancestor(GST_MESSAGE_SRC(msg), GST_OBJECT(o->m_sink)));
+                o->m_sink &&
+                (GST_MESSAGE_SRC(msg) == GST_OBJECT(o->m_sink) ||
+                 gst_object_has_as_ancestor(GST_MESSAGE_SRC(msg), GST_OBJECT(o->m_sink)));
             QMetaObject::invokeMethod(
                 o, [o, gen, text, fromOutput] { o->deliverError(gen, text, fromOutput); },
                 Qt::QueuedConnection);
@@ -288,8 +289,7 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
-    m_intoNothing =
-        qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
+    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
     m_pipeline = pipeline;
     m_sink = sink;
     m_volumeElement = volume;

@@ -154,8 +154,8 @@ void TMediaPlayer::reconnectOutput()
     if (d->mode == mpPlaying)
         d->playbin.play();
     qCInfo(lcAudio).nospace() << "alarm: the audio output answers after "
-                              << d->withoutOutput.elapsed() << " ms; going on at "
-                              << d->resumeAt << " ms" << (d->onTone ? " of the alarm tone" : "");
+                              << d->withoutOutput.elapsed() << " ms; going on at " << d->resumeAt
+                              << " ms" << (d->onTone ? " of the alarm tone" : "");
 }
 
 void TMediaPlayer::setAlarmOutput(bool on)

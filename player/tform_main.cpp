@@ -319,8 +319,7 @@ void TForm_main::attachFormList(TForm_list *formList)
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
     m_autoPlayRun =
         new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
-    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this,
-            [this] { showAlarmCommands(); });
+    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
 }
 
 void TForm_main::showAlarmCommands()

@@ -59,7 +59,7 @@ inline constexpr Key kSnooze{QLatin1String("snooze"), QLatin1String("9")};
 
 // The Auto Play panel's keys in the order its OK writes them (and the start-up fills them).
 inline constexpr std::array<Key, 17> kAutoPlayKeys{
-    kAutoTime, kW0,    kW1,    kW2,       kW3,   kW4,   kW5,       kW6,    kW7,
+    kAutoTime, kW0,    kW1,       kW2,   kW3,   kW4,   kW5,       kW6,    kW7,
     kAlong,    kShort, kOffAfter, kOfft, kVol1, kVolt, kAutoMode, kSnooze};
 // w0..w7 in index order.
 inline constexpr std::array<Key, 8> kWeekdayKeys{kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7};

@@ -153,8 +153,12 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         SCOPED_TRACE(std::string("off ") + off);
         const bool autoClose = off[0] == '1';
         Alarm r;
-        TAutoPlayRun &run = r.start({{"time", "07:30:00"}, {"short", "1"}, {"off", off},
-                                     {"vol1", "200"}, {"volt", "1"}, {"snooze", "2"}});
+        TAutoPlayRun &run = r.start({{"time", "07:30:00"},
+                                     {"short", "1"},
+                                     {"off", off},
+                                     {"vol1", "200"},
+                                     {"volt", "1"},
+                                     {"snooze", "2"}});
         QTimer *end = autoClose ? r.list->Timer1 : &r.Timer5;
         TAutoCloseState &state = r.list->autoClose();
         run.Timer4Timer();
@@ -206,8 +210,11 @@ TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
         for (bool snoozed : {false, true}) {
             SCOPED_TRACE(std::string("off ") + off + (snoozed ? ", snoozed" : ", sounding"));
             Alarm r;
-            TAutoPlayRun &run = r.start({{"time", "07:30:00"}, {"short", "1"}, {"off", off},
-                                         {"vol1", "200"}, {"volt", "1"}});
+            TAutoPlayRun &run = r.start({{"time", "07:30:00"},
+                                         {"short", "1"},
+                                         {"off", off},
+                                         {"vol1", "200"},
+                                         {"volt", "1"}});
             if (snoozed)
                 run.Snooze();
             const qsizetype calls = r.host.calls.size();
@@ -231,8 +238,8 @@ TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
 
 TEST(AutoPlayRun, SnoozeMinutesAreOneToSixtyAndNineWhenUnreadable)
 {
-    const std::pair<const char *, int> cases[] = {
-        {nullptr, 9}, {"15", 15}, {"0", 1}, {"-3", 1}, {"61", 60}, {"nine", 9}, {"", 9}};
+    const std::pair<const char *, int> cases[] = {{nullptr, 9}, {"15", 15},  {"0", 1}, {"-3", 1},
+                                                  {"61", 60},   {"nine", 9}, {"", 9}};
     for (const auto &[text, minutes] : cases) {
         SCOPED_TRACE(text ? text : "(missing)");
         Alarm r;
