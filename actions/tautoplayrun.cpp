@@ -154,7 +154,12 @@ QString TAutoPlayRun::soundAlarm()
         m_host.setVolume(0);
     m_timer4->start();
     m_alarmSounding = true;
-    const QString toneReason = playAlarm();
+    QString toneReason;
+    {
+        m_sounding = true;
+        const auto done = qScopeGuard([this] { m_sounding = false; });
+        toneReason = playAlarm();
+    }
     showNotification();
     emit alarmStateChanged();
     return toneReason;
@@ -181,6 +186,12 @@ void TAutoPlayRun::showNotification()
 {
     const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     m_notification->show(m_host.titleStrip() + QLatin1Char('\n') + at);
+}
+
+void TAutoPlayRun::entryStarted()
+{
+    if (m_alarmSounding && !m_sounding)
+        showNotification();
 }
 
 void TAutoPlayRun::alarmEnded()

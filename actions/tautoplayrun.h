@@ -69,6 +69,9 @@ public:
     // Playback was stopped or came to its end: the alarm is over, unless it was the
     // run's own snooze that silenced it.
     void alarmEnded();
+    // The main window has started an entry: while the alarm sounds the notification
+    // follows the title.
+    void entryStarted();
     // Snoozed: silent until the alarm sounds again.
     bool alarmSnoozed() const { return m_snoozed; }
 
@@ -132,6 +135,7 @@ private:
     bool m_alarmSounding = false;
     bool m_snoozed = false;
     bool m_silencing = false;      // the snooze's own Stop is running
+    bool m_sounding = false;       // soundAlarm is starting the sound
     bool m_armedAutoClose = false; // the run armed Auto Close and has not let it go
     bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
     bool m_closeSuspended = false; // so does the Auto Close the run armed

@@ -440,6 +440,8 @@ void TForm_main::startEntry(const QString &path, const QString &name)
     MediaPlayer->Play();
     if (!show_zt->isActive())
         show_zt->start();
+    if (m_autoPlayRun)
+        m_autoPlayRun->entryStarted();
 }
 
 QString TForm_main::openFileName() const

@@ -36,10 +36,11 @@ def invoke(desk, nid, action):
                    "ActionInvoked", "us", f"[<uint32 {nid}>, <'{action}'>]")
 
 
-def start_alarm(desk, **settings):
-    track = tone(desk.path("morning.wav"), [(300, 440)], AMPLITUDE)
+def start_alarm(desk, tracks=(("morning", 300),), **settings):
+    paths = [tone(desk.path(f"{name}.wav"), [(seconds, 440)], AMPLITUDE)
+             for name, seconds in tracks]
     due = next_whole_second(time.time() + 2)
-    app = desk.install_app(auto_ini(alarm_settings(due, **settings)), [track])
+    app = desk.install_app(auto_ini(alarm_settings(due, **settings)), paths)
     desk.start_service(app)
     pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],
                            due - time.time() + 15)
@@ -108,9 +109,16 @@ class AlarmNotification(unittest.TestCase):
             notification_desktop(desk)
             parec = desk.start_recording(desk.path("stop.wav"))
             # Without Stop, Auto Close would power off 1 min + 2 s into the run.
-            pid, player = start_alarm(desk, short=1, volt=0, vol1=200, off=1, offt=2, mode=0)
+            pid, player = start_alarm(desk, (("morning", 3), ("second", 300)), short=1, volt=0,
+                                      vol1=200, off=1, offt=2, mode=0)
             nid = self.first_notification(desk)
-            time.sleep(2)
+            # The notification follows the title, in place.
+            player.wait_title("2. second", 10)
+            shows = desk.wait_for(
+                lambda: [a for m, a in notify_calls(desk) if m == "Notify" and "2. second" in a[4]],
+                5, "the notification to name the second track")
+            self.assertEqual(shows[0][1], nid)
+            time.sleep(1)
             invoke(desk, nid, "stop")
             stopped = time.time()
             player.wait_title(NO_TRACK, 5)
