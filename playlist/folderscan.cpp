@@ -100,8 +100,8 @@ void walk(int dirFd, const QString &path, const std::function<bool(const QString
 QStringList filesInFolder(const QString &folder, const std::function<bool(const QString &)> &wanted)
 {
     QStringList out;
-    const int fd = ::open(encodePath(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return out;
     struct stat st;

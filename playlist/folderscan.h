@@ -12,7 +12,8 @@
 // entries are taken in natural order, a sub-folder's files where the sub-folder's
 // name falls; a folder reached a second time (through a link, a link loop) is not
 // walked again. A folder that cannot be read adds nothing.
-QStringList filesInFolder(const QString &folder, const std::function<bool(const QString &)> &wanted);
+QStringList filesInFolder(const QString &folder,
+                          const std::function<bool(const QString &)> &wanted);
 
 // Names in the order people count: runs of digits by their value ("2" before
 // "10"), the rest letter by letter regardless of case; names that differ only

@@ -42,11 +42,14 @@ bool holdsLineBreak(const QString &path)
 
 QString lineBreakRefusal(const QStringList &paths)
 {
-    QString text = paths.size() == 1
-                       ? QStringLiteral("Cannot add this file to the playlist: its name holds a line break.")
-                       : QStringLiteral("Cannot add these files to the playlist: their names hold line breaks.");
+    QString text =
+        paths.size() == 1
+            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line break.")
+            : QStringLiteral(
+                  "Cannot add these files to the playlist: their names hold line breaks.");
     for (QString p : paths) {
-        p.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
         text += QLatin1Char('\n') + QDir::toNativeSeparators(p);
     }
     return text;

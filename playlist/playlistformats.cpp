@@ -70,7 +70,8 @@ bool exists(const QString &path)
 // One entry line (or PLS value); a null string when it names no local file.
 QString entryPath(QByteArrayView line, const QString &folder, bool windows1252)
 {
-    if (line.size() >= 7 && QByteArrayView(line.first(7)).compare("file://", Qt::CaseInsensitive) == 0) {
+    if (line.size() >= 7 &&
+        QByteArrayView(line.first(7)).compare("file://", Qt::CaseInsensitive) == 0) {
         QByteArrayView rest = line.sliced(7);
         const qsizetype slash = rest.indexOf('/');
         if (slash < 0)
@@ -114,7 +115,8 @@ QStringList parsePls(QByteArrayView text, const QString &folder)
         if (eq < 5)
             continue;
         const QByteArrayView key = line.first(eq).trimmed();
-        if (key.size() < 5 || QByteArrayView(key.first(4)).compare("file", Qt::CaseInsensitive) != 0)
+        if (key.size() < 5 ||
+            QByteArrayView(key.first(4)).compare("file", Qt::CaseInsensitive) != 0)
             continue;
         bool ok = false;
         const qint64 n = key.sliced(4).toLongLong(&ok);

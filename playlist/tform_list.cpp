@@ -1,10 +1,10 @@
 #include "playlist/tform_list.h"
 
+#include "audio/installeddecoders.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "audio/installeddecoders.h"
 #include "common/pathcodec.h"
 #include "playlist/folderscan.h"
 #include "playlist/playlistfile.h"
@@ -715,8 +715,10 @@ QFileDialog *TForm_list::fileDialog(bool save)
     // A name typed without an extension takes the chosen filter's, which decides
     // the format it is saved in; "All files" leaves it as typed (one path a line).
     static const char *const filters[][2] = {
-        {"M3U8 playlist (*.m3u8)", "m3u8"}, {"M3U playlist (*.m3u)", "m3u"},
-        {"PLS playlist (*.pls)", "pls"},    {"Plain text (*.txt)", "txt"},
+        {"M3U8 playlist (*.m3u8)", "m3u8"},
+        {"M3U playlist (*.m3u)", "m3u"},
+        {"PLS playlist (*.pls)", "pls"},
+        {"Plain text (*.txt)", "txt"},
         {"All files (*)", ""},
     };
     QStringList names;

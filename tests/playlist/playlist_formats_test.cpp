@@ -50,7 +50,10 @@ protected:
         return readPlaylistAnyFormat(file);
     }
     // QTemporaryDir cannot remove names that are not UTF-8.
-    void TearDown() override { fixtures::run(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()}); }
+    void TearDown() override
+    {
+        fixtures::run(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
+    }
 
     QTemporaryDir dir;
 };
@@ -73,13 +76,18 @@ TEST_F(PlaylistFormats, EachFileGivesItsEntries)
          "#EXTM3U\n#EXTINF:123,Artist - Title\nsub/a.mp3\n#EXTINF:-1,B\n../b.mp3\n/abs/c.mp3\n",
          {inFolder("sub/a.mp3"), dir.filePath(QStringLiteral("b.mp3")),
           QStringLiteral("/abs/c.mp3")}},
-        {"names.m3u8", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,\xc3\x89t\xc3\xa9\n\xc3\x89t\xc3\xa9 \xe2\x99\xab.flac\n",
+        {"names.m3u8",
+         "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,\xc3\x89t\xc3\xa9\n\xc3\x89t\xc3\xa9 \xe2\x99\xab.flac\n",
          {inFolder("\xc3\x89t\xc3\xa9 \xe2\x99\xab.flac")}},
         // CR LF and Windows-1252 bytes that name no file: 0x92 is an apostrophe, 0xE9 é.
-        {"windows.m3u", "#EXTM3U\r\nO\x92" "Connor caf\xe9.mp3\r\n" + latin1Name + "\r\n",
+        {"windows.m3u",
+         "#EXTM3U\r\nO\x92"
+         "Connor caf\xe9.mp3\r\n" +
+             latin1Name + "\r\n",
          {inFolder("O\u2019Connor caf\u00e9.mp3"), existingLatin1}},
         {"uris.m3u",
-         "file:///music/My%20Song.mp3\nfile://localhost/music/b%C3%A9.ogg\nhttp://radio/x\nfile://host/y.mp3\n",
+         "file:///music/My%20Song.mp3\nfile://localhost/music/b%C3%A9.ogg\nhttp://radio/x\nfile://"
+         "host/y.mp3\n",
          {QStringLiteral("/music/My Song.mp3"), QStringLiteral("/music/b\u00e9.ogg")}},
         {"out-of-order.pls",
          "[playlist]\r\nNumberOfEntries=3\r\nFile3=/m/c.mp3\r\nTitle3=C\r\nFile1=rel/a.mp3\r\n"
@@ -87,8 +95,9 @@ TEST_F(PlaylistFormats, EachFileGivesItsEntries)
          {inFolder("rel/a.mp3"), QStringLiteral("/m/b b.mp3"), QStringLiteral("/m/c.mp3")}},
         {"empty.m3u", "#EXTM3U\n\n", {}},
         // Any other extension is one path a line, as list.ini, unless it starts #EXTM3U.
-        {"plain.txt", "#not a comment\r\n\r\nrel.mp3", {QStringLiteral("#not a comment"), QString(),
-                                                       QStringLiteral("rel.mp3")}},
+        {"plain.txt",
+         "#not a comment\r\n\r\nrel.mp3",
+         {QStringLiteral("#not a comment"), QString(), QStringLiteral("rel.mp3")}},
         {"other.lst", "#EXTM3U\n#EXTINF:-1,x\nrel.mp3\n", {inFolder("rel.mp3")}},
     };
     for (const Case &c : cases)
@@ -131,7 +140,10 @@ TEST_F(PlaylistFormats, SaveThenLoadGivesTheSameListInEveryFormat)
                          "File3=/m/raw-\xff.mp3\nTitle3=raw-\nLength3=-1\n"
                          "File4=/m/missing.wav\nTitle4=missing\nLength4=-1\n"
                          "NumberOfEntries=4\nVersion=2\n"));
-    EXPECT_EQ(fixtures::readFile(inFolder("l.txt")), QByteArray("/m/a b.mp3\r\n/m/\xc3\x89t\xc3\xa9.flac\r\n/m/raw-\xff.mp3\r\n/m/missing.wav\r\n"));
+    EXPECT_EQ(
+        fixtures::readFile(inFolder("l.txt")),
+        QByteArray(
+            "/m/a b.mp3\r\n/m/\xc3\x89t\xc3\xa9.flac\r\n/m/raw-\xff.mp3\r\n/m/missing.wav\r\n"));
 }
 
 TEST(FolderScan, NaturalOrder)
@@ -141,9 +153,8 @@ TEST(FolderScan, NaturalOrder)
         const char *a, *b;
         int expected;
     } cases[] = {
-        {"2.mp3", "10.mp3", -1}, {"Track 9", "track 10", -1}, {"a", "B", -1},
-        {"007", "7", -1},        {"x1y2", "x1y10", -1},       {"abc", "abc", 0},
-        {"ab", "abc", -1},       {"10", "9a", 1},
+        {"2.mp3", "10.mp3", -1}, {"Track 9", "track 10", -1}, {"a", "B", -1},    {"007", "7", -1},
+        {"x1y2", "x1y10", -1},   {"abc", "abc", 0},           {"ab", "abc", -1}, {"10", "9a", 1},
     };
     for (const Case &c : cases) {
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
@@ -171,8 +182,12 @@ TEST(FolderScan, TreeGivesItsAudioFilesInOrderOnce)
     // A loop back to the top and a second way into Album are not walked again.
     ASSERT_EQ(symlink("..", QFile::encodeName(root + QStringLiteral("/b/Deep/up")).constData()), 0);
     ASSERT_EQ(symlink("Album", QFile::encodeName(root + QStringLiteral("/z-link")).constData()), 0);
-    ASSERT_EQ(symlink("Album/1.mp3", QFile::encodeName(root + QStringLiteral("/one.mp3")).constData()), 0);
-    ASSERT_EQ(symlink("gone.mp3", QFile::encodeName(root + QStringLiteral("/dangling.mp3")).constData()), 0);
+    ASSERT_EQ(
+        symlink("Album/1.mp3", QFile::encodeName(root + QStringLiteral("/one.mp3")).constData()),
+        0);
+    ASSERT_EQ(
+        symlink("gone.mp3", QFile::encodeName(root + QStringLiteral("/dangling.mp3")).constData()),
+        0);
 
     const auto audio = [](const QString &name) {
         return name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) ||

@@ -455,8 +455,8 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
     drop({music, m3u, music + QStringLiteral("/Empty")});
     EXPECT_EQ(f.ListBox_hide->Items(),
               (QStringList{music + QStringLiteral("/9.wav"), music + QStringLiteral("/10.mp3"),
-                           music + QStringLiteral("/CD 2/1.flac"), music + QStringLiteral("/10.mp3"),
-                           QStringLiteral("/else/where.ogg")}));
+                           music + QStringLiteral("/CD 2/1.flac"),
+                           music + QStringLiteral("/10.mp3"), QStringLiteral("/else/where.ogg")}));
     EXPECT_EQ(writes.take(), 1);
     EXPECT_TRUE(errors.isEmpty());
 
@@ -737,11 +737,11 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     QString answer;
     f.setDialogRunner([&](QFileDialog *d) {
         titles << d->windowTitle();
-        EXPECT_EQ(d->nameFilters(),
-                  (QStringList{QStringLiteral("M3U8 playlist (*.m3u8)"),
-                               QStringLiteral("M3U playlist (*.m3u)"),
-                               QStringLiteral("PLS playlist (*.pls)"),
-                               QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")}));
+        EXPECT_EQ(d->nameFilters(), (QStringList{QStringLiteral("M3U8 playlist (*.m3u8)"),
+                                                 QStringLiteral("M3U playlist (*.m3u)"),
+                                                 QStringLiteral("PLS playlist (*.pls)"),
+                                                 QStringLiteral("Plain text (*.txt)"),
+                                                 QStringLiteral("All files (*)")}));
         EXPECT_EQ(d->defaultSuffix(), QStringLiteral("m3u8"));
         return answer;
     });
@@ -797,17 +797,18 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
         f.LoadSBtn->click();
         EXPECT_EQ(f.ListBox_hide->Count(), 3);
         EXPECT_EQ(f.listbox_show->Count(), 3);
-        EXPECT_EQ(errors.last(), QLatin1Char('"') + answer +
-                                     QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
+        EXPECT_EQ(errors.last(),
+                  QLatin1Char('"') + answer +
+                      QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
     }
     EXPECT_EQ(writes.take(), 0);
 
     // Saved as M3U, with the names without their numbers, and loaded back.
     answer = path(QStringLiteral("mine.m3u8"));
     f.SaveSBtn->click();
-    EXPECT_EQ(fixtures::readFile(answer),
-              "#EXTM3U\n#EXTINF:-1,ABC - Song\n" + QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
-                  "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
+    EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
+                                              QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
+                                              "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn->click();
     EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
