@@ -14,6 +14,7 @@
 #include "player/mainmenu.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
+#include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "schedule/settingskeys.h"
@@ -513,7 +514,12 @@ void TForm_main::N15Click()
 void TForm_main::openplayfile()
 {
     TForm_list &l = list();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    // A name one line of list.ini cannot hold is refused, and the rest goes on as
+    // after a cancel.
+    QStringList refused;
+    if (!chosen.isEmpty() && holdsLineBreak(chosen.first()))
+        refused = std::exchange(chosen, {});
     if (!chosen.isEmpty()) {
         const QString &file = chosen.first();
         // The name goes in before list.ini is written, so that a write that fails
@@ -535,12 +541,16 @@ void TForm_main::openplayfile()
         if (current < l.List2->Count())
             l.List2->setStrings(current, QString());
     }
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_main::N2Click()
 {
     TForm_list &l = list();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
+    QStringList chosen, refused;
+    for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
+        (holdsLineBreak(file) ? refused : chosen) << file;
     if (!chosen.isEmpty()) {
         l.ListBox_hide->Clear();
         l.listbox_show->Clear();
@@ -554,6 +564,8 @@ void TForm_main::N2Click()
     }
     if (l.listbox_show->Count() > 0)
         N15Click();
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_main::N16Click()
