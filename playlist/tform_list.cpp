@@ -93,7 +93,7 @@ template <typename F> auto guarded(F fn)
 
 QString listIniPath()
 {
-    return besideExe(QStringLiteral("list.ini"));
+    return settingsFile(QStringLiteral("list.ini"));
 }
 
 // The four list buttons carry small glyphs of our own in the list's green.
@@ -675,7 +675,7 @@ void TForm_list::FormCreate()
 {
     bt4Click();
 
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->volume() : 0;
     if (TAutoClosePanel *panel = Panel2.ifBuilt())
         panel->Fill(ini);
@@ -756,7 +756,7 @@ void TForm_list::Botton_MinClick()
 
 void TForm_list::SpeedButton1Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel1->WriteSettings(ini);
     m_service->Restart();
     hide();
@@ -764,7 +764,7 @@ void TForm_list::SpeedButton1Click()
 
 void TForm_list::SpeedButton3Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel2->WriteSettings(ini);
     if (m_host)
         m_host->setAutoCloseIndicator(false);
