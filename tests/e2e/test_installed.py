@@ -70,6 +70,17 @@ class Installed(unittest.TestCase):
             # First start: drop two files, switch continuous play on, exit.
             proc, main = start_player("Pebbleplay-1")
             player = Player(desk)
+            # The window carries the program's icon, and its class is the one the
+            # desktop entry matches it by (StartupWMClass).
+            props = subprocess.run(["xprop", "-id", str(main), "WM_CLASS", "_NET_WM_ICON"],
+                                   env=desk.env, capture_output=True, text=True,
+                                   timeout=10).stdout
+            self.assertIn('WM_CLASS(STRING) = "Pebbleplay", "Pebbleplay"', props)
+            for size in (16, 22, 24, 32, 48, 64):
+                self.assertIn(f"Icon ({size} x {size})", props)
+            with open(os.path.join(prefix, "share", "applications",
+                                   "org.dawnlark.Player.desktop")) as f:
+                self.assertIn("\nStartupWMClass=Pebbleplay\n", f.read())
             time.sleep(0.5)
             off = desk.grab(shot_path("installed-first.png"), main).crop(*CONTINUOUS)
             source = desk.spawn("dragsource", [os.environ["DAWNLARK_DRAG_SOURCE"], *tracks])
