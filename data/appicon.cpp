@@ -93,7 +93,8 @@ QImage drawAppIcon(int s)
                 continue;
             QRgb c = y < horizon ? mix(kSky, mix(kFaceTop, kFaceBottom, t), 0.5) : kGround;
             if (y < horizon && inDisc(x, y, cx, horizon, radius))
-                c = inDisc(x, y, cx - radius * 0.25, horizon - radius * 0.3, radius * 0.45) && s >= 32
+                c = inDisc(x, y, cx - radius * 0.25, horizon - radius * 0.3, radius * 0.45) &&
+                            s >= 32
                         ? kAccentLight
                         : kAccent;
             icon.set(x, y, c);

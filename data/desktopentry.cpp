@@ -25,7 +25,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "desktopentry: %s has no @MIME_TYPES@\n", argv[1]);
         return 1;
     }
-    text.replace("@MIME_TYPES@", (audioMimeTypes().join(QLatin1Char(';')) + QLatin1Char(';')).toUtf8());
+    text.replace("@MIME_TYPES@",
+                 (audioMimeTypes().join(QLatin1Char(';')) + QLatin1Char(';')).toUtf8());
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         std::fprintf(stderr, "desktopentry: cannot write %s\n", argv[2]);

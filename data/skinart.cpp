@@ -2,8 +2,8 @@
 
 #include "data/pixelart.h"
 #include "data/skinfont.h"
-#include "data/skinpalette.h"
 #include "data/skinlayout.h"
+#include "data/skinpalette.h"
 
 #include <functional>
 #include <span>

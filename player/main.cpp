@@ -19,7 +19,8 @@ int main(int argc, char **argv)
     // The skin is pixel art: at a fractional desktop scale it is drawn at the nearest
     // whole multiple, with square pixels; Qt then sets the fonts' DPI so that text
     // still follows the desktop's scale. A user's QT_SCALE_FACTOR_ROUNDING_POLICY wins.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId());
     QApplication::setWindowIcon(deliveredWindowIcon());

@@ -99,11 +99,11 @@ QString TServiceInstaller::unitText(const QString &executable, const QString &se
             QStringLiteral("The path of the program is not absolute: %1").arg(executable));
     // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
     // told where the player keeps auto.ini.
-    const QString environment =
-        settingsDir.isEmpty()
-            ? QString()
-            : QStringLiteral("Environment=") + environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
-                  QLatin1Char('\n');
+    const QString environment = settingsDir.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("Environment=") +
+                                          environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
+                                          QLatin1Char('\n');
     return QStringLiteral("[Unit]\n"
                           "Description=%1\n"
                           "\n"

@@ -112,11 +112,17 @@ TEST(SettingsDirectory, BesideAPortableCopyElseInTheUsersFolder)
         {"portable copy", portable, {{}, QStringLiteral("/x/cfg"), home}, portable},
         {"installed copy, even where it may write", installed, {{}, {}, home}, userDir},
         {"folder it cannot write", missing, {{}, {}, home}, userDir},
-        {"XDG_CONFIG_HOME", installed, {{}, QStringLiteral("/x/cfg/"), home},
+        {"XDG_CONFIG_HOME",
+         installed,
+         {{}, QStringLiteral("/x/cfg/"), home},
          QStringLiteral("/x/cfg/dawnlark")},
-        {"relative XDG_CONFIG_HOME is ignored", installed, {{}, QStringLiteral("cfg"), home},
+        {"relative XDG_CONFIG_HOME is ignored",
+         installed,
+         {{}, QStringLiteral("cfg"), home},
          userDir},
-        {"handed over", portable, {QStringLiteral("/srv/a b//"), {}, home},
+        {"handed over",
+         portable,
+         {QStringLiteral("/srv/a b//"), {}, home},
          QStringLiteral("/srv/a b")},
         {"relative handed over is ignored", installed, {QStringLiteral("a"), {}, home}, userDir},
     };
@@ -130,9 +136,12 @@ TEST(SettingsDirectory, MakesTheUsersFolderPrivate)
     const QString config = dir.filePath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     overrideExeDirectory(makeInstalledLayout(dir));
-    EXPECT_EQ(settingsFile(QStringLiteral("auto.ini")), config + QStringLiteral("/dawnlark/auto.ini"));
+    EXPECT_EQ(settingsFile(QStringLiteral("auto.ini")),
+              config + QStringLiteral("/dawnlark/auto.ini"));
     for (const QString &made : QStringList{config, config + QStringLiteral("/dawnlark")}) {
-        struct stat st{};
+        struct stat st
+        {
+        };
         ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &st), 0) << made.toStdString();
         EXPECT_EQ(st.st_mode & 0777, 0700u) << made.toStdString();
     }

@@ -190,8 +190,8 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
         {"installed copy", installed, QString(), configHome + QStringLiteral("/dawnlark")},
         {"handed over by the player", installed, home.filePath(QStringLiteral("my 5% dir")),
          home.filePath(QStringLiteral("my 5%% dir"))},
-        {"copy in a folder of its own", program, QString(), QString(programDir).replace(
-            QLatin1String("%"), QLatin1String("%%"))},
+        {"copy in a folder of its own", program, QString(),
+         QString(programDir).replace(QLatin1String("%"), QLatin1String("%%"))},
     };
     for (const Case &c : cases) {
         QProcessEnvironment env = environment();
