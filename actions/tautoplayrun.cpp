@@ -75,7 +75,7 @@ void TAutoPlayRun::Timer3Timer()
 {
     using namespace SettingsKeys;
     m_timer3->stop();
-    const TIniFile ini(besideExe(kFileName));
+    const TIniFile ini(settingsFile(kFileName));
     auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
 
     const QString time = read(kAutoTime);

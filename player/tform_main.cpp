@@ -51,7 +51,7 @@ constexpr TColor kButtonMask = 0xF0F0F0;
 
 QString settingsPath()
 {
-    return besideExe(SettingsKeys::kFileName);
+    return settingsFile(SettingsKeys::kFileName);
 }
 
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)

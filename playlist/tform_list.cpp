@@ -98,7 +98,7 @@ template <typename F> auto guarded(F fn)
 
 QString listIniPath()
 {
-    return besideExe(QStringLiteral("list.ini"));
+    return settingsFile(QStringLiteral("list.ini"));
 }
 
 QString noEntriesMessage(const QString &file)
@@ -750,7 +750,7 @@ void TForm_list::FormCreate()
 {
     bt4Click();
 
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->volume() : 0;
     if (TAutoClosePanel *panel = Panel2.ifBuilt())
         panel->Fill(ini);
@@ -831,7 +831,7 @@ void TForm_list::Botton_MinClick()
 
 void TForm_list::SpeedButton1Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel1->WriteSettings(ini);
     m_service->Restart();
     hide();
@@ -839,7 +839,7 @@ void TForm_list::SpeedButton1Click()
 
 void TForm_list::SpeedButton3Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel2->WriteSettings(ini);
     if (m_host)
         m_host->setAutoCloseIndicator(false);

@@ -142,11 +142,14 @@ class Desktop:
 
     # -- X display and window manager ---------------------------------------------
 
-    def start_x(self, size="1280x1024x24", window_manager=True):
+    def start_x(self, size="1280x1024x24", window_manager=True, any_user=False):
+        """With any_user, clients of every user may connect (no access control), as
+        a program run as another user needs."""
         r, w = os.pipe()
         try:
             p = self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", size,
-                                    "-nolisten", "tcp", "-noreset"], pass_fds=(w,),
+                                    "-nolisten", "tcp", "-noreset", *(["-ac"] if any_user else [])],
+                           pass_fds=(w,),
                            what="the X server (Xvfb)")
         finally:
             os.close(w)
@@ -192,14 +195,16 @@ class Desktop:
 
     # -- D-Bus ----------------------------------------------------------------------
 
-    def start_bus(self, kind):
-        """A private bus; kind 'system' or 'session'. Returns its address."""
+    def start_bus(self, kind, any_user=False):
+        """A private bus; kind 'system' or 'session'. Returns its address. With
+        any_user, processes of every user may connect to it (a session bus takes
+        only its own user's otherwise)."""
         sock = self.path(f"{kind}.sock")
         p = self.spawn(f"dbus-{kind}", ["dbus-daemon", f"--{'session' if kind == 'session' else 'system'}",
                                         "--nofork", "--nopidfile", f"--address=unix:path={sock}"]
-                       if kind == "session" else
-                       ["dbus-daemon", "--config-file", self._system_bus_config(sock), "--nofork",
-                        "--nopidfile"], what=f"the {kind} bus (dbus-daemon)")
+                       if kind == "session" and not any_user else
+                       ["dbus-daemon", "--config-file", self._bus_config(kind, sock, any_user),
+                        "--nofork", "--nopidfile"], what=f"the {kind} bus (dbus-daemon)")
         wait_for(lambda: os.path.exists(sock) or p.poll() is not None, 10, f"the {kind} bus")
         if p.poll() is not None:
             raise PieceError(f"{kind} bus (dbus-daemon) exited: " + self.log(f"dbus-{kind}")[-500:])
@@ -207,18 +212,20 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS" if kind == "session" else "DBUS_SYSTEM_BUS_ADDRESS"] = address
         return address
 
-    def _system_bus_config(self, sock):
+    def _bus_config(self, kind, sock, any_user):
         # The session policy (anyone may own and call) on a socket of our own:
         # the stock system policy would refuse the mock its well-known name.
-        conf = self.path("system-bus.conf")
+        conf = self.path(f"{kind}-bus.conf")
+        users = '<allow user="*"/>' if any_user else ""
         with open(conf, "w") as f:
             f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>system</type>
+  <type>{kind}</type>
   <listen>unix:path={sock}</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
+    {users}
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
