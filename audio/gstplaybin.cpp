@@ -62,19 +62,30 @@ constexpr gint64 kOutputSegmentUs = 100000;
 constexpr gint64 kServerBufferUs = 1000000;
 constexpr gint64 kServerSegmentUs = 250000;
 
-void onOutputAdded(GstBin *, GstElement *output, gpointer)
+void setStreamRole(GstElement *output, const char *role)
+{
+    // pulsesink and pipewiresink both take the sound server's stream properties here.
+    if (!g_object_class_find_property(G_OBJECT_GET_CLASS(output), "stream-properties"))
+        return;
+    GstStructure *props = gst_structure_new("props", "media.role", G_TYPE_STRING, role, nullptr);
+    g_object_set(output, "stream-properties", props, nullptr);
+    gst_structure_free(props);
+}
+
+void onOutputAdded(GstBin *, GstElement *output, gpointer role)
 {
     if (madeBy(output, "pulsesink"))
         g_object_set(output, "buffer-time", kServerBufferUs, "latency-time", kServerSegmentUs,
                      nullptr);
     else if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
         g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
+    setStreamRole(output, static_cast<const char *>(role));
 }
 
 // With no sound server and no sound card autoaudiosink ends up playing into a fake
-// sink without a word; an alarm that nobody hears must at least be logged. Before
-// preroll the fake sink is only its placeholder, so this looks afterwards.
-void warnIfPlayingIntoNothing(GstElement *pipeline)
+// sink without a word. Before preroll the fake sink is only its placeholder, so
+// this looks afterwards.
+bool outputIsFake(GstElement *pipeline)
 {
     GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
@@ -90,8 +101,7 @@ void warnIfPlayingIntoNothing(GstElement *pipeline)
     }
     g_value_unset(&item);
     gst_iterator_free(it);
-    if (nothing)
-        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
+    return nothing;
 }
 
 // The sound server's own stream volume, when the desktop's output is PulseAudio
@@ -114,7 +124,7 @@ GstElement *outputVolume(GstElement *pipeline)
     return found;
 }
 
-GstElement *makeAudioSink()
+GstElement *makeAudioSink(const char *role)
 {
     const QByteArray description = qgetenv("DAWNLARK_AUDIO_SINK");
     if (description.trimmed().isEmpty()) {
@@ -123,7 +133,8 @@ GstElement *makeAudioSink()
             throw EMCIDeviceError(QStringLiteral("No audio output: the GStreamer element "
                                                  "autoaudiosink is not installed."));
         // autoaudiosink picks its output when it starts, as a child of its own.
-        g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded), nullptr);
+        g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded),
+                         const_cast<char *>(role));
         return sink;
     }
     GError *err = nullptr;
@@ -216,8 +227,13 @@ struct GstPlaybin::BusContext
         }
         case GST_MESSAGE_ERROR: {
             const QString text = errorText(msg);
+            const bool fromOutput =
+                o->m_sink &&
+                (GST_MESSAGE_SRC(msg) == GST_OBJECT(o->m_sink) ||
+                 gst_object_has_as_ancestor(GST_MESSAGE_SRC(msg), GST_OBJECT(o->m_sink)));
             QMetaObject::invokeMethod(
-                o, [o, gen, text] { o->deliverError(gen, text); }, Qt::QueuedConnection);
+                o, [o, gen, text, fromOutput] { o->deliverError(gen, text, fromOutput); },
+                Qt::QueuedConnection);
             break;
         }
         case GST_MESSAGE_WARNING: {
@@ -246,15 +262,17 @@ void GstPlaybin::open(const QString &path)
 
     GstElement *pipeline = nullptr;
     GstElement *volume = nullptr;
+    GstElement *sink = nullptr;
     if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
-        pipeline = makeTonePipeline(makeAudioSink(), &volume);
+        sink = makeAudioSink(m_role);
+        pipeline = makeTonePipeline(sink, &volume);
     } else {
         GError *err = nullptr;
         gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &err);
         if (!uri)
             throw EMCIDeviceError(takeError(err));
 
-        GstElement *sink = makeAudioSink();
+        sink = makeAudioSink(m_role);
         pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) {
             g_free(uri);
@@ -300,9 +318,9 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
+    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
     m_serverVolume = false;
     if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
-        warnIfPlayingIntoNothing(pipeline);
         if (GstElement *server = outputVolume(pipeline)) {
             // playbin hands its volume to an output that has a stream volume by
             // itself; the tone's own volume element is swapped for it here. Its
@@ -317,6 +335,7 @@ void GstPlaybin::open(const QString &path)
         }
     }
     m_pipeline = pipeline;
+    m_sink = sink;
     m_volumeElement = volume;
     m_bus = bus;
     m_seekCount = 0;
@@ -343,6 +362,8 @@ void GstPlaybin::close()
     m_bus = nullptr;
     m_pipeline = nullptr;
     m_volumeElement = nullptr;
+    m_sink = nullptr;
+    m_intoNothing = false;
 }
 
 bool GstPlaybin::play()
@@ -421,8 +442,12 @@ void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
         emit endOfStream();
 }
 
-void GstPlaybin::deliverError(uint64_t generation, const QString &message)
+void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool fromOutput)
 {
-    if (m_pipeline && generation == m_generation)
+    if (!m_pipeline || generation != m_generation)
+        return;
+    if (fromOutput)
+        emit outputFailed(message);
+    else
         emit failed(message);
 }
