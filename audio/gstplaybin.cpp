@@ -250,6 +250,21 @@ struct GstPlaybin::BusContext
 
 GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent) {}
 
+void GstPlaybin::warmUp()
+{
+    try {
+        ensureInitialized();
+    } catch (const EDawnlarkError &) {
+        return;
+    }
+    // The file's own decoder is found only once it is opened.
+    for (const char *name : {"coreelements", "typefindfunctions", "playback", "autodetect",
+                             "pulseaudio", "audioconvert", "audioresample", "volume"}) {
+        if (GstPlugin *plugin = gst_plugin_load_by_name(name))
+            gst_object_unref(plugin);
+    }
+}
+
 GstPlaybin::~GstPlaybin()
 {
     close();

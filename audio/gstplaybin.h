@@ -21,6 +21,11 @@ public:
     static constexpr int kPrerollTimeoutMs = 5000;
 
     explicit GstPlaybin(QObject *parent = nullptr);
+
+    // Initialises GStreamer and loads the plugins every pipeline of the desktop's
+    // output uses, so that a first open() soon after does not wait for them. Errors
+    // are left for open() to report.
+    static void warmUp();
     ~GstPlaybin() override;
 
     // Closes any pipeline, builds one for the local file `path` (or the alarm tone

@@ -64,6 +64,11 @@ struct TMediaPlayer::Private
     }
 };
 
+void TMediaPlayer::WarmUp()
+{
+    GstPlaybin::warmUp();
+}
+
 TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
 {
     connect(&d->playbin, &GstPlaybin::endOfStream, this, [this] {

@@ -43,6 +43,8 @@ public:
     };
 
     explicit TMediaPlayer(QObject *parent = nullptr);
+    // Readies the audio stack ahead of a first Open that must be quick (an alarm's).
+    static void WarmUp();
     ~TMediaPlayer() override;
 
     QString FileName; // the path Open opens

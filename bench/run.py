@@ -81,7 +81,8 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, sta
             lane=None):
     """Runs argv to its end, or ends it with SIGTERM after `stop_after` seconds or once
     stop_when(elapsed, lines) is true, and returns its resource use from wait4, which
-    counts every thread of the process from exec to exit. `lines` are (seconds after
+    counts every thread of the process from exec to exit (the peak RSS is its VmHWM,
+    read every 5 ms). `lines` are (seconds after
     exec, text) of its standard output so far. started(pid) is called once it runs;
     lane ({name: pid} of the desktop's servers) gets the CPU each spent meanwhile."""
     lines = []
@@ -99,8 +100,16 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, sta
     th = threading.Thread(target=reader, daemon=True)
     th.start()
     status = ru = None
+    peak_kib = 0
     try:
         while True:
+            # The peak RSS of the program's own image: wait4's ru_maxrss would start
+            # from this (forking) process's peak, which the 100,000-entry lists raise.
+            with contextlib.suppress(OSError, ValueError):
+                with open(f"/proc/{p.pid}/status") as f:
+                    for line in f:
+                        if line.startswith("VmHWM:"):
+                            peak_kib = max(peak_kib, int(line.split()[1]))
             pid, st, r = os.wait4(p.pid, os.WNOHANG)
             if pid:
                 status, ru = st, r
@@ -124,7 +133,8 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, sta
         with contextlib.suppress(ProcessLookupError):
             os.killpg(p.pid, signal.SIGKILL)  # anything it left behind
     wall = time.monotonic() - t0
-    r = Result(ru.ru_utime + ru.ru_stime, ru.ru_maxrss / 1024.0, wall, status, lines)
+    r = Result(ru.ru_utime + ru.ru_stime, (peak_kib or ru.ru_maxrss) / 1024.0, wall, status,
+               lines)
     r.lane = {k: cpu_of(pid) - lane_before[k] for k, pid in (lane or {}).items()}
     th.join(2)
     return r

@@ -410,8 +410,14 @@ void TForm_main::FormCreate()
     setAcceptDrops(true);
 
     // Only the first argument counts, and only exactly as written.
-    if (m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto"))
+    if (m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto")) {
+        // The alarm's first sound waits for nothing but the 500 ms: not for a coarse
+        // timer's slack, nor for GStreamer to read its registry and plugins, which
+        // the idle loop does meanwhile.
+        Timer3->setTimerType(Qt::PreciseTimer);
         Timer3->start();
+        QTimer::singleShot(0, this, [] { TMediaPlayer::WarmUp(); });
+    }
 }
 
 // --- TPlayerHost ---
