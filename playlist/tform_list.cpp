@@ -7,8 +7,10 @@
 #include "common/pathcodec.h"
 #include "playlist/playlistfile.h"
 #include "playlist/shownname.h"
+#include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -85,6 +87,10 @@ enum Tab
 
 constexpr int kListButtonsFromBottom = 300 - 270;
 
+// Up to this many entries are named from their tags before an operation returns;
+// a longer list shows the file-name form first and is named in the background.
+constexpr qsizetype kNamedAtOnce = 64;
+
 // A guarded handler for signals whose arguments the handler does not take.
 template <typename F> auto guarded(F fn)
 {
@@ -159,6 +165,10 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
             buildListPage();
             return b->ifBuilt();
         });
+    m_fill = std::make_unique<TNameFill>();
+    connect(m_fill.get(), &TNameFill::namesRead, this,
+            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
+    connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
     PopupMenu1.setBuilder([this] { return buildMenu(); });
@@ -381,6 +391,32 @@ void TForm_list::AddShownName(const QString &path)
     listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
 }
 
+void TForm_list::AddShownNames(const QStringList &paths)
+{
+    const int base = listbox_show->Count();
+    const bool background = paths.size() > kNamedAtOnce;
+    const QString suffix = base > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    QStringList names;
+    names.reserve(paths.size());
+    QList<TNameJob> jobs;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int n = base + int(i) + 1;
+        if (background) {
+            names << fileNameForm(n, paths.at(i));
+            jobs << TNameJob{n - 1, paths.at(i), suffix, false};
+        } else {
+            names << ::ShownName(n, paths.at(i), suffix);
+        }
+    }
+    listbox_show->AddStrings(names);
+    m_fill->enqueue(std::move(jobs));
+}
+
+bool TForm_list::namesPending() const
+{
+    return m_fill->busy();
+}
+
 void TForm_list::SaveListIni()
 {
     writePlaylistFile(listIniPath(), ListBox_hide->Items());
@@ -419,6 +455,7 @@ bool TForm_list::shuffleOn() const
 
 void TForm_list::rebuildShownNames()
 {
+    m_fill->cancel();
     const int remembered = listbox_show->ItemIndex();
     const QString suffix =
         listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
@@ -426,27 +463,71 @@ void TForm_list::rebuildShownNames()
     // holds its file exclusively: that is what renumbers the playing title.
     const QString openFile = m_host ? m_host->openFileName() : QString();
     const QStringList &paths = ListBox_hide->Items();
+    const bool background = paths.size() > kNamedAtOnce;
     QStringList names;
     names.reserve(paths.size());
+    QList<TNameJob> jobs;
     QString retitle;
     bool retitled = false;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const int n = int(i) + 1;
         const QString &path = paths.at(i);
-        const TTagBlock block =
-            !openFile.isEmpty() && path == openFile ? TTagBlock{} : readTagBlock(path);
-        if (block.status == TTagBlock::Unreadable) {
+        const bool isOpen = !openFile.isEmpty() && path == openFile;
+        if (background && !isOpen && i != remembered) {
+            names << fileNameForm(n, path);
+            jobs << TNameJob{int(i), path, suffix, true};
+            continue;
+        }
+        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
+        if (!tags.readable) {
             retitle = QString::number(n) + suffix;
             retitled = true;
             names << retitle;
         } else {
-            names << shownNameFromBlock(n, path, block);
+            names << shownNameFromTags(n, path, tags);
         }
     }
     listbox_show->Assign(names);
     if (retitled && m_host)
         m_host->setTitleStrip(retitle);
     listbox_show->setItemIndex(remembered);
+    m_fill->enqueue(std::move(jobs));
+}
+
+void TForm_list::applyReadNames(const QList<TNameResult> &results)
+{
+    const QStringList &paths = ListBox_hide->Items();
+    const int count = std::min(listbox_show->Count(), ListBox_hide->Count());
+    const int current = ListBox_hide->ItemIndex();
+    const QString strip = m_host ? m_host->titleStrip() : QString();
+    QList<std::pair<int, QString>> changes;
+    QString retitle;
+    for (const TNameResult &r : results) {
+        const int i = r.job.index;
+        // An entry that moved or went since it was asked for keeps its name: the
+        // refresh that follows every reordering asks again.
+        if (i < 0 || i >= count || paths.at(i) != r.job.path)
+            continue;
+        const int n = i + 1;
+        QString name;
+        if (!r.tags.readable) {
+            name = QString::number(n) + r.job.fallbackSuffix;
+            if (r.job.retitles)
+                retitle = name;
+        } else {
+            name = shownNameFromTags(n, r.job.path, r.tags);
+        }
+        const QString &old = listbox_show->Items().at(i);
+        if (name == old)
+            continue;
+        // The entry started before its tags were read shows its name in the strip.
+        if (i == current && old == strip && retitle.isEmpty())
+            retitle = name;
+        changes.append({i, std::move(name)});
+    }
+    listbox_show->setStrings(changes);
+    if (!retitle.isEmpty() && m_host)
+        m_host->setTitleStrip(retitle);
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -474,14 +555,7 @@ void TForm_list::N11Click()
     ListBox_hide->AddStrings(files);
     if (shuffleOn())
         List2->AddStrings(files);
-    auto nameAdded = [&] {
-        const int base = listbox_show->Count();
-        QStringList names;
-        names.reserve(files.size());
-        for (qsizetype i = 0; i < files.size(); ++i)
-            names << ShownName(files.at(i), base + int(i) + 1);
-        listbox_show->AddStrings(names);
-    };
+    auto nameAdded = [&] { AddShownNames(files); };
     saveKeepingStep(nameAdded);
     nameAdded();
     ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
@@ -543,6 +617,7 @@ void TForm_list::N3Click()
 
 void TForm_list::N5Click()
 {
+    m_fill->cancel();
     listbox_show->Clear();
     ListBox_hide->Clear();
     SaveListIni();

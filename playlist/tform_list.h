@@ -20,6 +20,8 @@ class TAutoClosePanel;
 class TAutoPlayPanel;
 class TListBox;
 class TListBoxView;
+class TNameFill;
+struct TNameResult;
 class TPlayerHost;
 class TServiceControl;
 class TSkinButton;
@@ -68,6 +70,12 @@ public:
     QString ShownName(const QString &path, int n) const;
     // Appends the shown name of `path` as the next number.
     void AddShownName(const QString &path);
+    // Appends the shown names of `paths` as the next numbers. Many at once are
+    // listed in the file-name form first and named from their tags in the
+    // background, as a refresh of a long list does.
+    void AddShownNames(const QStringList &paths);
+    // Entries still listed in the file-name form while their tags are read.
+    bool namesPending() const;
     // list.ini <- ListBox_hide; throws EFCreateError.
     void SaveListIni();
     // ListBox_hide <- list.ini (empty when the file is missing); throws when unreadable.
@@ -149,6 +157,8 @@ public:
     void setVisible(bool visible) override;
 
 signals:
+    // The tags of every entry listed in the file-name form have been read.
+    void shownNamesFilled();
     // The Auto Play page's TEST was clicked.
     void autoPlayTestClicked();
     // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
@@ -175,7 +185,12 @@ private:
     QString runDialog(QFileDialog *dialog);
     // Names every path anew (numbers from 1), the device's open file and unreadable
     // files by the number and the title strip's suffix, which retitles the strip.
+    // A long list is named from the tags in the background, all but the current
+    // entry, which is named at once.
     void rebuildShownNames();
+    // Names from the background reading, for entries that still hold the path they
+    // were read for.
+    void applyReadNames(const QList<TNameResult> &results);
     bool shuffleOn() const;
     // SaveListIni; when it fails, runs keepInStep and passes the failure on.
     void saveKeepingStep(const std::function<void()> &keepInStep);
@@ -189,4 +204,6 @@ private:
     // What FormCreate read for a schedule page not yet made, filled in when it is.
     QStringList m_autoPlayRead;
     QStringList m_autoCloseRead;
+    // Last, so that its reading stops before the lists go.
+    std::unique_ptr<TNameFill> m_fill;
 };

@@ -117,26 +117,39 @@ TEST(ShownName, TagFormAndItsLimits)
     }
 }
 
-TEST(ShownName, TagTextIsUtf8OrLatin1)
+TEST(ShownName, Id3v1TextIsUtf8OrWindows1252)
 {
     QTemporaryDir dir;
-    const QString utf8 = tagged(dir, QStringLiteral("a.mp3"), "Caf\xc3\xa9", "Bj\xc3\xb6rk");
-    EXPECT_EQ(ShownName(1, utf8, QString()), QStringLiteral("1. Bj\u00f6rk - Caf\u00e9"));
-    const QString latin1 = tagged(dir, QStringLiteral("b.mp3"), "Caf\xe9", "Bj\xf6rk");
-    EXPECT_EQ(ShownName(1, latin1, QString()), QStringLiteral("1. Bj\u00f6rk - Caf\u00e9"));
+    struct Case
+    {
+        const char *title;
+        const char *artist;
+        const char16_t *expected;
+    } cases[] = {
+        {"Caf\xc3\xa9", "Bj\xc3\xb6rk", u"1. Bj\u00f6rk - Caf\u00e9"}, // UTF-8
+        {"Caf\xe9", "Bj\xf6rk", u"1. Bj\u00f6rk - Caf\u00e9"},         // single-byte
+        {"\x93Hi\x94 \x80" "5", "O\x92" "Connor", u"1. O\u2019Connor - \u201cHi\u201d \u20ac5"},
+    };
+    for (const Case &c : cases) {
+        const QString path = tagged(dir, QStringLiteral("a.mp3"), c.title, c.artist);
+        EXPECT_EQ(ShownName(1, path, QString()), QString::fromUtf16(c.expected)) << c.artist;
+        QFile::remove(path);
+    }
 }
 
-TEST(ShownName, FileNameFormCutsFourCharacters)
+TEST(ShownName, FileNameFormDropsTheExtension)
 {
     QTemporaryDir dir;
     struct Case
     {
         const char *name;
         const char *expected;
-    } cases[] = {{"Song.flac", "3. Song."}, {"a.b", "3."}, {"x.mp3", "3. x"}};
+    } cases[] = {{"Song.flac", "3. Song"},       {"a.b", "3. a"},
+                 {"x.mp3", "3. x"},              {"two.dots.ogg", "3. two.dots"},
+                 {"no extension", "3. no extension"}, {".hidden", "3. .hidden"}};
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
-        fixtures::writeFile(path, QByteArray(200, '\0')); // a block of NULs: no artist
+        fixtures::writeFile(path, QByteArray(200, '\0')); // a block of NULs: no tag
         EXPECT_EQ(ShownName(3, path, QString()), QString::fromUtf8(c.expected)) << c.name;
     }
 }
@@ -153,7 +166,10 @@ TEST(ShownName, FilesWithoutABlockGetTheFileNameForm)
     QDir().mkpath(folder);
     EXPECT_EQ(ShownName(2, folder, QStringLiteral(". X")), QStringLiteral("2. Albums"));
     EXPECT_EQ(ShownName(2, QStringLiteral("/dev/null"), QStringLiteral(". X")),
-              QStringLiteral("2.")); // "null" minus four characters is nothing
+              QStringLiteral("2. null"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.mp3"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ShownName(2, fifo, QStringLiteral(". X")), QStringLiteral("2. pipe"));
 }
 
 TEST(ShownName, UnreadableFileGetsNumberAndSuffix)

@@ -415,7 +415,7 @@ TEST_F(PlaylistWindow, EachDroppedFileRewritesListIniAndNumbersOn)
 
     EXPECT_EQ(writes.take(), 3);
     EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
-                                           QStringLiteral("5.")}));
+                                           QStringLiteral("5. z")}));
     EXPECT_EQ(f.ListBox_hide->Items().mid(2), dropped);
     EXPECT_EQ(f.listbox_show->ItemIndex(), 1); // the drop leaves the current entry
     EXPECT_EQ(f.List2->Count(), 0);            // shuffle play is off
@@ -592,7 +592,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     f.addSBtn->click();
     EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
-                                    QStringLiteral("3."), QStringLiteral("4. Tiny"),
+                                    QStringLiteral("3. null"), QStringLiteral("4. Tiny"),
                                     QStringLiteral("5. a")}));
     EXPECT_EQ(f.ListBox_hide->Count(), 5);
     EXPECT_EQ(f.List2->Count(), 5);
@@ -731,6 +731,7 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     TForm_list &f = open();
     ASSERT_EQ(f.ListBox_hide->Count(), 100001);
     ASSERT_EQ(f.listbox_show->Count(), 100001);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.namesPending(), 20000);
     EXPECT_EQ(f.listbox_show->Strings(99999), QStringLiteral("100000"));
 
     const QString saved = path(QStringLiteral("saved.txt"));

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 // Every test binary runs with a QApplication on the offscreen platform and its own
-// runtime folder, so widget tests work without a display.
+// runtime and cache folders, so widget tests work without a display and leave no
+// tag cache behind.
 int main(int argc, char **argv)
 {
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
