@@ -206,6 +206,24 @@ QString richTagText(int fd, const QString &path)
     return artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
 }
 
+// An MP3 holds its ID3v2 tag at the start and an APE tag before its ID3v1 block or
+// at its end; without either, TagLib would scan the file for a tag in vain, which
+// costs more than the rest of a long list's reading.
+bool mayHoldRicherTag(int fd, qint64 size, const QString &path, const QByteArray &lastBlock)
+{
+    const QString ext = extensionOf(path);
+    if (ext != QLatin1String("mp3") && ext != QLatin1String("mp2") && ext != QLatin1String("mpga"))
+        return true;
+    char head[3];
+    if (::pread(fd, head, 3, 0) == 3 && memcmp(head, "ID3", 3) == 0)
+        return true;
+    char footer[8];
+    for (qint64 end : {size, size - (lastBlock.startsWith("TAG") ? kBlockSize : 0)})
+        if (end >= 32 && ::pread(fd, footer, 8, end - 32) == 8 && memcmp(footer, "APETAGEX", 8) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString id3v1TagText(const QByteArray &b)
@@ -244,7 +262,10 @@ TTagRead readTags(const QString &path)
         if (::pread(fd, block.data(), kBlockSize, st.st_size - kBlockSize) != kBlockSize)
             block.clear();
     }
-    r.tagText = richTagText(fd, path);
+    if (mayHoldRicherTag(fd, st.st_size, path, block))
+        r.tagText = richTagText(fd, path);
+    else
+        ::close(fd);
     if (r.tagText.isEmpty())
         r.tagText = id3v1TagText(block);
     return r;

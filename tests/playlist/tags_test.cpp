@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <taglib/flacfile.h>
+#include <taglib/apetag.h>
+#include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
@@ -141,6 +143,21 @@ TEST(Tags, EachKindOfTagGivesItsName)
     cases.push_back({p("both.mp3"), "7. New - Tag"});
     id3v2Mp3(cases.back().path, 3, "New", "Tag");
     fixtures::appendId3v1(cases.back().path, "Block", "Old");
+
+    // An APE tag, before the ID3v1 block or at the very end.
+    for (int withBlock : {0, 1}) {
+        cases.push_back({p(withBlock ? "ape-v1.mp3" : "ape.mp3"), "7. Ape Artist - Ape Title"});
+        fixtures::makeMp3(cases.back().path, 200);
+        TagLib::MPEG::File f(QFile::encodeName(cases.back().path).constData(), false);
+        f.APETag(true)->setArtist(str("Ape Artist"));
+        f.APETag(true)->setTitle(str("Ape Title"));
+        if (withBlock) {
+            f.ID3v1Tag(true)->setArtist(str("Old"));
+            f.ID3v1Tag(true)->setTitle(str("Block"));
+        }
+        ASSERT_TRUE(f.save(TagLib::MPEG::File::APE | (withBlock ? TagLib::MPEG::File::ID3v1 : 0),
+                           TagLib::File::StripNone));
+    }
 
     cases.push_back({p("id3v1.mp3"), "7. ABC - Song"});
     fixtures::makeMp3(cases.back().path, 200, QStringLiteral("Song"), QStringLiteral("ABC"));
