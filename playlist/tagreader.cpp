@@ -1,7 +1,7 @@
 #include "playlist/tagreader.h"
 
 #include "common/pathcodec.h"
-#include "common/textcodec.h"
+#include "common/windows1252.h"
 #include "playlist/shownname.h"
 
 #include <taglib/aifffile.h>
@@ -50,9 +50,15 @@ int lengthToNul(const QByteArray &block, int offset)
                : int(block.size()) - offset;
 }
 
+// Text whose encoding is not stated: UTF-8 when it is valid UTF-8, else Windows-1252.
+QString decodeUnmarked(QByteArrayView bytes)
+{
+    return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+}
+
 QString fieldText(const QByteArray &block, int offset)
 {
-    return decodeUtf8OrWindows1252(
+    return decodeUnmarked(
         QByteArrayView(block).sliced(offset, std::min(lengthToNul(block, offset), kFieldWidth)));
 }
 
@@ -64,7 +70,7 @@ public:
     TagLib::String parse(const TagLib::ByteVector &data) const override
     {
         const QByteArray utf8 =
-            decodeUtf8OrWindows1252(QByteArrayView(data.data(), data.size())).toUtf8();
+            decodeUnmarked(QByteArrayView(data.data(), data.size())).toUtf8();
         return TagLib::String(utf8.constData(), TagLib::String::UTF8);
     }
 };

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 // Every test binary runs with a QApplication on the offscreen platform and its own
-// runtime and cache folders, so widget tests work without a display and leave no
-// tag cache behind.
+// runtime, configuration and cache folders, so widget tests work without a display
+// and nothing reads or writes the user's settings, units or tag cache.
 int main(int argc, char **argv)
 {
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qunsetenv("DAWNLARK_CONFIG_DIR");
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
