@@ -68,7 +68,8 @@ void removeStaleTemporaries(const QString &fileName)
     const QFileInfo info(fileName);
     const QString prefix = info.fileName() + QStringLiteral(".tmp-");
     QDir dir = info.absoluteDir();
-    for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name :
+         dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
         const qint64 pid = QStringView(name).mid(prefix.size()).toLongLong(&ok);
         if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
@@ -106,7 +107,8 @@ void TTagCache::load()
     const QByteArray bytes = readWhole(encodePath(m_fileName));
     if (bytes.size() < kMagicSize + 2 || !bytes.startsWith(kMagic))
         return;
-    const QByteArrayView body = QByteArrayView(bytes).sliced(kMagicSize, bytes.size() - kMagicSize - 2);
+    const QByteArrayView body =
+        QByteArrayView(bytes).sliced(kMagicSize, bytes.size() - kMagicSize - 2);
     const auto *tail = reinterpret_cast<const uchar *>(bytes.constData() + bytes.size() - 2);
     if (checksumOf(body) != quint16(tail[0] << 8 | tail[1]))
         return;
@@ -182,7 +184,8 @@ void TTagCache::save()
     const QByteArray target = encodePath(m_fileName);
     const QByteArray temp = target + ".tmp-" + QByteArray::number(qint64(::getpid()));
     removeStaleTemporaries(m_fileName);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         qCDebug(lcPlaylist) << "tag cache not written:" << strerror(errno);
         return;

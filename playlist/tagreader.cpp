@@ -7,12 +7,12 @@
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>
 #include <taglib/apetag.h>
-#include <taglib/infotag.h>
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/infotag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpcfile.h>
 #include <taglib/mpegfile.h>
@@ -69,8 +69,7 @@ class Latin1Handler : public TagLib::ID3v2::Latin1StringHandler
 public:
     TagLib::String parse(const TagLib::ByteVector &data) const override
     {
-        const QByteArray utf8 =
-            decodeUnmarked(QByteArrayView(data.data(), data.size())).toUtf8();
+        const QByteArray utf8 = decodeUnmarked(QByteArrayView(data.data(), data.size())).toUtf8();
         return TagLib::String(utf8.constData(), TagLib::String::UTF8);
     }
 };
@@ -161,7 +160,7 @@ TagLib::Tag *richestTag(TagLib::File *f)
                : m->hasID3v2Tag()  ? m->ID3v2Tag()
                                    : nullptr;
     if (auto *m = dynamic_cast<RIFF::WAV::File *>(f))
-        return m->hasID3v2Tag() ? static_cast<Tag *>(m->ID3v2Tag())
+        return m->hasID3v2Tag()  ? static_cast<Tag *>(m->ID3v2Tag())
                : m->hasInfoTag() ? m->InfoTag()
                                  : nullptr;
     if (auto *m = dynamic_cast<APE::File *>(f))
@@ -225,7 +224,8 @@ bool mayHoldRicherTag(int fd, qint64 size, const QString &path, const QByteArray
         return true;
     char footer[8];
     for (qint64 end : {size, size - (lastBlock.startsWith("TAG") ? kBlockSize : 0)})
-        if (end >= 32 && ::pread(fd, footer, 8, end - 32) == 8 && memcmp(footer, "APETAGEX", 8) == 0)
+        if (end >= 32 && ::pread(fd, footer, 8, end - 32) == 8 &&
+            memcmp(footer, "APETAGEX", 8) == 0)
             return true;
     return false;
 }

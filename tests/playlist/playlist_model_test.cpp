@@ -128,7 +128,11 @@ TEST(ShownName, Id3v1TextIsUtf8OrWindows1252)
     } cases[] = {
         {"Caf\xc3\xa9", "Bj\xc3\xb6rk", u"1. Bj\u00f6rk - Caf\u00e9"}, // UTF-8
         {"Caf\xe9", "Bj\xf6rk", u"1. Bj\u00f6rk - Caf\u00e9"},         // single-byte
-        {"\x93Hi\x94 \x80" "5", "O\x92" "Connor", u"1. O\u2019Connor - \u201cHi\u201d \u20ac5"},
+        {"\x93Hi\x94 \x80"
+         "5",
+         "O\x92"
+         "Connor",
+         u"1. O\u2019Connor - \u201cHi\u201d \u20ac5"},
     };
     for (const Case &c : cases) {
         const QString path = tagged(dir, QStringLiteral("a.mp3"), c.title, c.artist);
@@ -144,9 +148,12 @@ TEST(ShownName, FileNameFormDropsTheExtension)
     {
         const char *name;
         const char *expected;
-    } cases[] = {{"Song.flac", "3. Song"},       {"a.b", "3. a"},
-                 {"x.mp3", "3. x"},              {"two.dots.ogg", "3. two.dots"},
-                 {"no extension", "3. no extension"}, {".hidden", "3. .hidden"}};
+    } cases[] = {{"Song.flac", "3. Song"},
+                 {"a.b", "3. a"},
+                 {"x.mp3", "3. x"},
+                 {"two.dots.ogg", "3. two.dots"},
+                 {"no extension", "3. no extension"},
+                 {".hidden", "3. .hidden"}};
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
         fixtures::writeFile(path, QByteArray(200, '\0')); // a block of NULs: no tag

@@ -17,8 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <taglib/flacfile.h>
 #include <taglib/apetag.h>
+#include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
@@ -58,8 +58,9 @@ void id3v2Mp3(const QString &path, int version, const char *artist, const char *
             return;
         auto *fr = new TagLib::ID3v2::TextIdentificationFrame(id, encoding);
         // Raw bytes for a single-byte frame, so that the file holds them as given.
-        fr->setText(encoding == TagLib::String::Latin1 ? TagLib::String(text, TagLib::String::Latin1)
-                                                       : str(text));
+        fr->setText(encoding == TagLib::String::Latin1
+                        ? TagLib::String(text, TagLib::String::Latin1)
+                        : str(text));
         tag->addFrame(fr);
     };
     frame("TPE1", artist);
@@ -129,7 +130,10 @@ TEST(Tags, EachKindOfTagGivesItsName)
     cases.push_back({p("v24.mp3"), "7. The Artist With A Long Name - A Title Longer Than Twenty"});
     id3v2Mp3(cases.back().path, 4, "The Artist With A Long Name", "A Title Longer Than Twenty");
     cases.push_back({p("latin1.mp3"), "7. O\u2019Connor - \u201cLive\u201d"});
-    id3v2Mp3(cases.back().path, 3, "O\x92" "Connor", "\x93Live\x94", TagLib::String::Latin1);
+    id3v2Mp3(cases.back().path, 3,
+             "O\x92"
+             "Connor",
+             "\x93Live\x94", TagLib::String::Latin1);
     cases.push_back({p("utf8-in-latin1.mp3"), "7. Bj\u00f6rk - Caf\u00e9"});
     id3v2Mp3(cases.back().path, 3, "Bj\xc3\xb6rk", "Caf\xc3\xa9", TagLib::String::Latin1);
     // A title and no artist: the title alone.
@@ -251,10 +255,7 @@ protected:
         return *form;
     }
 
-    void waitForNames()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->namesPending(), 20000);
-    }
+    void waitForNames() { QTRY_VERIFY_WITH_TIMEOUT(!form->namesPending(), 20000); }
 
     // Every entry carries the name the rule gives its own path at its own place.
     void expectNamesMatchPaths()
