@@ -17,6 +17,8 @@ constexpr qsizetype kBatchSize = 2048;
 constexpr qint64 kBatchMs = 40;
 // Below the window and the sound: the names are worth less than a prompt alarm.
 constexpr int kNice = 10;
+constexpr qsizetype kStatChunk = 1024;
+constexpr qsizetype kStatThreads = 4;
 
 } // namespace
 
@@ -64,26 +66,36 @@ void TNameFill::cancel()
     m_outstanding = 0;
 }
 
-TTagRead TNameFill::read(const TNameJob &job)
+TNameFill::Stamp TNameFill::stamp(const QString &path)
 {
-    const QByteArray native = encodePath(job.path);
+    Stamp s;
+    s.native = encodePath(path);
     struct stat st;
-    if (native.isEmpty() || native.contains('\0') || ::stat(native.constData(), &st) != 0)
-        return TTagRead{};
-    if (!S_ISREG(st.st_mode)) {
-        TTagRead r;
+    if (s.native.isEmpty() || s.native.contains('\0') || ::stat(s.native.constData(), &st) != 0)
+        return s;
+    s.found = true;
+    s.regular = S_ISREG(st.st_mode);
+    s.size = st.st_size;
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
+{
+    TTagRead r;
+    if (!st.found)
+        return r;
+    if (!st.regular) {
         r.readable = true;
         return r;
     }
-    TTagRead r;
-    const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (m_cache->find(native, st.st_size, mtimeNs, &r.tagText)) {
+    if (m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
         r.readable = true;
         return r;
     }
     r = readTags(job.path);
     if (r.readable && r.regular)
-        m_cache->insert(native, r.size, r.mtimeNs, r.tagText);
+        m_cache->insert(st.native, r.size, r.mtimeNs, r.tagText);
     return r;
 }
 
@@ -109,13 +121,33 @@ void TNameFill::run()
         QList<TNameResult> results;
         QElapsedTimer sincePost;
         sincePost.start();
-        for (const TNameJob &job : std::as_const(batch.jobs)) {
+        const QList<TNameJob> &jobs = batch.jobs;
+        std::vector<Stamp> stamps;
+        for (qsizetype first = 0; first < jobs.size(); first += kStatChunk) {
             if (batch.generation != m_generation.load())
                 break;
-            results.append(TNameResult{job, read(job)});
-            if (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs) {
-                post(batch.generation, results);
-                sincePost.restart();
+            // Most of a warm refresh is the kernel's walk of each path: a few threads
+            // walk a chunk at once, the cache and the tags are then taken in order.
+            const qsizetype n = std::min(kStatChunk, jobs.size() - first);
+            stamps.assign(size_t(n), Stamp{});
+            const qsizetype threads = std::min<qsizetype>(kStatThreads, (n + 127) / 128);
+            auto walk = [&](qsizetype t) {
+                for (qsizetype i = t; i < n; i += threads)
+                    stamps[size_t(i)] = stamp(jobs.at(first + i).path);
+            };
+            std::vector<std::thread> helpers;
+            for (qsizetype t = 1; t < threads; ++t)
+                helpers.emplace_back(walk, t);
+            walk(0);
+            for (std::thread &h : helpers)
+                h.join();
+            for (qsizetype i = 0; i < n; ++i) {
+                const TNameJob &job = jobs.at(first + i);
+                results.append(TNameResult{job, read(job, stamps[size_t(i)])});
+                if (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs) {
+                    post(batch.generation, results);
+                    sincePost.restart();
+                }
             }
         }
         post(batch.generation, results);

@@ -64,7 +64,17 @@ private:
         QList<TNameJob> jobs;
     };
     void run();
-    TTagRead read(const TNameJob &job);
+    // What stat(2) said of a job's path, taken on several threads at once.
+    struct Stamp
+    {
+        QByteArray native;
+        bool found = false;
+        bool regular = false;
+        qint64 size = 0;
+        qint64 mtimeNs = 0;
+    };
+    static Stamp stamp(const QString &path);
+    TTagRead read(const TNameJob &job, const Stamp &st);
     void post(quint64 generation, QList<TNameResult> &results);
     void deliver(quint64 generation, const QList<TNameResult> &results);
 
