@@ -2,7 +2,7 @@
 // 10,000-line file, drops of 1,000 and 10,000 files onto an empty list and of
 // 10,000 onto 10,000 entries. Files are made in a temporary folder; the refresh
 // runs warm (the files in the page cache and their tags in the tag cache after the
-// first pass). Refresh and add count until each entry carries its tag name; a drop
+// first pass). Refresh, add and load count until each entry carries its tag name; a drop
 // until every entry is listed and list.ini written (the tag names follow).
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -129,8 +129,10 @@ void BM_Load(benchmark::State &state)
     form->ListBox_hide->Assign(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
     form->SaveSBtnClick();
-    for (auto _ : state)
+    for (auto _ : state) {
         form->LoadSBtnClick();
+        waitForNames(*form);
+    }
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
