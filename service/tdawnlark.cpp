@@ -1,7 +1,7 @@
 #include "service/tdawnlark.h"
 
 #include "common/logging.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/servicelog.h"
 
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/logging.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/sessionenvironment.h"
 #include "service/startprogram.h"
 

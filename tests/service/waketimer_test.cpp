@@ -1,6 +1,6 @@
 #include "common/exedir.h"
 #include "schedule/convert.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/twakefromsleep.h"
 #include "service/twaketimer.h"
 
