@@ -202,6 +202,7 @@ TEST_F(WakeThread, ClockSetBackDoesNotRingTheSameAlarmAgain)
     TWakeFromSleep successor(toTomorrow, fromRang, zone, rang);
     EXPECT_EQ(successor.target(), tomorrow);
 
+    QThread::msleep(200); // waiting
     replaceZoneFile(zone);
     QThread::msleep(300);
     EXPECT_EQ(successor.target(), tomorrow);
