@@ -2,6 +2,7 @@
 
 #include "common/exedir.h"
 #include "service/systemdmanager.h"
+#include "service/tserviceinstaller.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -23,9 +24,9 @@ TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
 {
 }
 
-void TServiceControl::OpenAtStartup()
+void TServiceControl::OpenAtStartup(bool alarmRun)
 {
-    if (findUnit())
+    if (findUnit() || alarmRun || TServiceInstaller::installedFor(m_installerPath))
         return;
     QProcess::startDetached(m_installerPath, {QStringLiteral("-install")});
 }
@@ -33,7 +34,8 @@ void TServiceControl::OpenAtStartup()
 bool TServiceControl::findUnit()
 {
     m_unitPath.clear();
-    if (!m_bus.isConnected())
+    m_managerAbsent = !m_bus.isConnected();
+    if (m_managerAbsent)
         return false;
     // GetUnit knows only loaded units; LoadUnit also reads one from disk.
     for (const char *method : {"GetUnit", "LoadUnit"}) {
@@ -42,6 +44,9 @@ bool TServiceControl::findUnit()
                                            SystemdManager::kInterface, QLatin1String(method));
         call << QLatin1String(kUnitName);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+        m_managerAbsent = SystemdManager::isAbsent(reply);
+        if (m_managerAbsent)
+            return false;
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             continue;
         m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();

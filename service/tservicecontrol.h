@@ -22,9 +22,12 @@ public:
 
     // Called once, when the playlist window is created. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
-    // manager cannot be reached or the unit is not installed, starts the installer
-    // "<installerPath> -install" as a separate process and does not wait for it.
-    void OpenAtStartup();
+    // manager cannot be reached or the unit is not found, starts the installer
+    // "<installerPath> -install" as a separate process and does not wait for it,
+    // unless the unit file is already in place and runs this installer's program
+    // (with no manager, installing again would change nothing) or this is an alarm
+    // run (nobody may be there to answer the installer's message box).
+    void OpenAtStartup(bool alarmRun = false);
 
     // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
     // not find is asked for again (the installer has made it since); without one it
@@ -37,6 +40,12 @@ public:
 
     // True once the unit has been found.
     bool hasUnit() const { return !m_unitPath.isEmpty(); }
+    // True when the last look for the unit found no user manager on the bus (or no
+    // bus): nothing will run the service, so no alarm rings.
+    bool managerAbsent() const { return m_managerAbsent; }
+    // What the player shows then where it would show the next alarm.
+    static constexpr const char *kNoManagerLine =
+        "No alarm will ring: no systemd user manager runs the wake service";
 
     static constexpr int kSettleMs = 1000;
     static constexpr int kStopPollMs = 1000;
@@ -53,4 +62,5 @@ private:
     QDBusConnection m_bus;
     QString m_unitPath;
     bool m_restarting = false;
+    bool m_managerAbsent = false;
 };

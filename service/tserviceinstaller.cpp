@@ -47,6 +47,25 @@ QString execWord(const QString &path)
     return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
 }
 
+// The program of an ExecStart= value as systemd reads its first word: after the
+// prefixes that change how it runs, in quotes or up to a blank, "%%" for "%".
+QString execProgram(QStringView value)
+{
+    while (!value.isEmpty() && QStringView(u"-@:+!").contains(value.front()))
+        value = value.mid(1);
+    QString word;
+    if (value.startsWith(u'"')) {
+        const qsizetype end = value.indexOf(u'"', 1);
+        word = value.mid(1, end < 0 ? -1 : end - 1).toString();
+    } else {
+        qsizetype end = 0;
+        while (end < value.size() && !value.at(end).isSpace())
+            ++end;
+        word = value.left(end).toString();
+    }
+    return word.replace(QLatin1String("%%"), QLatin1String("%"));
+}
+
 bool fitsSystemd(const QString &path)
 {
     for (const QChar c : path) {
@@ -69,6 +88,25 @@ QString TServiceInstaller::unitFolder()
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
     return config + QStringLiteral("/systemd/user");
+}
+
+bool TServiceInstaller::installedFor(const QString &executable)
+{
+    QFile unit(unitPath());
+    if (!unit.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString own = QFileInfo(executable).canonicalFilePath();
+    if (own.isEmpty())
+        return false;
+    for (const QByteArray &line : unit.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.startsWith(QLatin1String("ExecStart=")))
+            continue;
+        const QString program = execProgram(QStringView(text).mid(10));
+        if (QFileInfo(program).canonicalFilePath() == own)
+            return true;
+    }
+    return false;
 }
 
 QString TServiceInstaller::unitText(const QString &executable)
@@ -109,13 +147,10 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return true;
-    const QString name = reply.errorName();
-    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NoServer") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+    if (SystemdManager::isAbsent(reply))
         return false;
-    throw EDawnlarkError(reply.errorMessage().isEmpty() ? name : reply.errorMessage());
+    throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName()
+                                                        : reply.errorMessage());
 }
 
 void TServiceInstaller::Install()
@@ -186,18 +221,23 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool &
     return app;
 }
 
-void tell(bool gui, bool failure, const QString &text)
+enum class Tone { Information, Warning, Failure };
+
+void tell(bool gui, Tone tone, const QString &text)
 {
     if (gui) {
         const QString title = QStringLiteral("Dawnlark");
-        if (failure)
+        if (tone == Tone::Failure)
             QMessageBox::critical(nullptr, title, text);
+        else if (tone == Tone::Warning)
+            QMessageBox::warning(nullptr, title, text);
         else
             QMessageBox::information(nullptr, title, text);
         return;
     }
-    std::fprintf(failure ? stderr : stdout, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(failure ? stderr : stdout);
+    FILE *stream = tone == Tone::Information ? stdout : stderr;
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stream);
 }
 } // namespace
 
@@ -217,20 +257,23 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
         const QString format =
             install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
                     : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
-        tell(gui, true,
+        tell(gui, Tone::Failure,
              format.arg(QLatin1String(TServiceInstaller::kDisplayName),
                         QString::fromUtf8(e.what())));
         return 1;
     }
+    if (install && !installer.managerReached()) {
+        // Not a success to keep quiet about, -silent or not: nothing runs the service.
+        tell(gui, Tone::Warning, QLatin1String(TServiceInstaller::kNoManagerMessage));
+        return 0;
+    }
     if (!installer.managerReached())
         qCInfo(lcService,
-               install ? "The systemd user manager did not answer; %s is enabled by its link in "
-                         "default.target.wants and starts at the next login"
-                       : "The systemd user manager did not answer; the link of %s in "
-                         "default.target.wants is removed",
+               "The systemd user manager did not answer; the link of %s in default.target.wants "
+               "is removed",
                TServiceInstaller::kUnitName);
     if (!switches.silent)
-        tell(gui, false,
+        tell(gui, Tone::Information,
              install ? QStringLiteral("Service installed successfully")
                      : QStringLiteral("Service uninstalled successfully"));
     return 0;

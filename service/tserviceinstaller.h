@@ -19,6 +19,11 @@ class TServiceInstaller
 public:
     static constexpr const char *kUnitName = "dawnlark.service";
     static constexpr const char *kDisplayName = "Dawnlark Task";
+    // What "-install" says instead of its success when no user manager answered.
+    static constexpr const char *kNoManagerMessage =
+        "Service installed, but no systemd user manager is running for you, so nothing "
+        "runs it and no alarm will ring. It starts at your next login to a session with a "
+        "systemd user manager.";
 
     explicit TServiceInstaller(QString executable,
                                QDBusConnection bus = QDBusConnection::sessionBus());
@@ -31,6 +36,9 @@ public:
     bool managerReached() const { return m_managerReached; }
 
     static QString unitFolder();
+    // Whether the unit file is in place and its ExecStart runs the program at
+    // executable (compared as canonical paths).
+    static bool installedFor(const QString &executable);
     // The unit file's text for the executable at its absolute path. Throws for a path
     // that cannot stand on one line.
     static QString unitText(const QString &executable);
@@ -46,5 +54,6 @@ private:
 
 // The "-install" / "-uninstall" command of the service program: does it and tells
 // the user in a message box when a display is there, on the terminal otherwise.
-// "-silent" leaves out the success message. Returns the exit code.
+// "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
+// exit code.
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches);
