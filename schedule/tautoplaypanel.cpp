@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -187,12 +188,50 @@ void TAutoPlayPanel::buildControls()
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
+    nextAlarmLabel = caption(this, QString());
+    nextAlarmLabel->setObjectName(QStringLiteral("nextAlarmLabel"));
+    nextAlarmLabel->setWordWrap(true);
+    nextAlarmLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nextAlarmLabel->setGeometry(left, 198, 147, 32);
+    m_nextAlarmTimer = new QTimer(this);
+    m_nextAlarmTimer->setSingleShot(true);
+    connect(m_nextAlarmTimer, &QTimer::timeout, this,
+            guard([this](auto &&...) { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
     connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
     connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
     connect(TrackBar1, &QSlider::valueChanged, this,
             guard([this](auto &&...) { TrackBar1Change(); }));
+}
+
+void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)
+{
+    m_nextAlarmSource = std::move(source);
+    if (isVisible())
+        refreshNextAlarm();
+}
+
+void TAutoPlayPanel::refreshNextAlarm()
+{
+    nextAlarmLabel->setText(m_nextAlarmSource ? m_nextAlarmSource() : QString());
+    if (!isVisible())
+        return;
+    // Just after the minute turns, so that "in N min" steps with the clock.
+    const QTime now = QTime::currentTime();
+    m_nextAlarmTimer->start(60'000 - (now.second() * 1000 + now.msec()) + 50);
+}
+
+void TAutoPlayPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    refreshNextAlarm();
+}
+
+void TAutoPlayPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    m_nextAlarmTimer->stop();
 }
 
 void TAutoPlayPanel::setStopOptionsEnabled(bool enabled)

@@ -45,7 +45,7 @@ public:
     bool managerAbsent() const { return m_managerAbsent; }
     // What the player shows then where it would show the next alarm.
     static constexpr const char *kNoManagerLine =
-        "No alarm will ring: no systemd user manager runs the wake service";
+        "No alarm will ring: no systemd user manager";
 
     static constexpr int kSettleMs = 1000;
     static constexpr int kStopPollMs = 1000;
