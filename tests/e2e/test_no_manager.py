@@ -13,39 +13,12 @@ import harness
 from player_desk import Player, alarm_settings, auto_ini, pid_gone, shot_path, wait_for_process
 
 
-def start_session_bus_without_manager(desk):
-    services = desk.path("dbus-services")
-    os.makedirs(services, exist_ok=True)
-    with open(os.path.join(services, "org.freedesktop.systemd1.service"), "w") as f:
-        f.write("[D-BUS Service]\nName=org.freedesktop.systemd1\nExec=/bin/false\n")
-    sock = desk.path("session.sock")
-    conf = desk.path("session-bus.conf")
-    with open(conf, "w") as f:
-        f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path={sock}</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>{services}</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
-    desk.spawn("dbus-session", ["dbus-daemon", "--config-file", conf, "--nofork", "--nopidfile"],
-               what="the session bus (dbus-daemon)")
-    desk.wait_for(lambda: os.path.exists(sock), 10, "the session bus")
-    desk.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={sock}"
-
-
 class NoManager(unittest.TestCase):
     def test_installer_says_so_once_and_no_start_leaves_one_behind(self):
         with harness.Desktop("no-manager") as desk:
             desk.start_x("1280x1024x24")
-            start_session_bus_without_manager(desk)
+            # As Debian's systemd package installs it for sessions without a manager.
+            desk.start_bus("session", activatable={"org.freedesktop.systemd1": "/bin/false"})
             desk.env["QT_QPA_PLATFORM"] = "xcb"
             app = desk.install_app(auto_ini(alarm_settings(time.time() + 3600)), [])
             player_path = os.path.join(app, "Pebbleplay")
