@@ -7,9 +7,10 @@
 // through the systemd user manager (org.freedesktop.systemd1 on the session bus),
 // installs it when it is missing, and restarts it so that it re-reads auto.ini.
 //
-// Every call runs on the player's user-interface thread. Nothing here throws and
-// nothing is reported: a manager that cannot be reached or a request it refuses is
-// skipped silently, as if the service were not there.
+// Every call runs on the player's user-interface thread. Nothing here throws: a
+// manager that cannot be reached or a request it refuses is skipped, as if the
+// service were not there. That no manager is there at all is kept
+// (managerAbsent()), so that the player can say no alarm will ring.
 class TServiceControl
 {
 public:

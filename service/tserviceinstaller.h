@@ -11,9 +11,10 @@
 //
 // The unit file goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
 // (~/.config/systemd/user by default). It is enabled and disabled through the
-// user manager on bus; when no manager answers there (no session bus, or no
-// systemd on it), the link in default.target.wants is made or removed by hand and
-// the unit starts at the next login.
+// user manager on bus; when no manager answers there (no session bus, no systemd
+// on it, or an activation file for it that fails), the link in
+// default.target.wants is made or removed by hand, for a later login that has a
+// manager.
 class TServiceInstaller
 {
 public:
