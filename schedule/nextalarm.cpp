@@ -110,13 +110,11 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath)
     }
     if (seconds < 0)
         return QLatin1String(kNoAlarmLine);
-    const QDateTime when =
-        QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch() - now.time().msec() +
-                                           qint64(seconds) * 1000,
-                                       now.timeSpec());
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(
+        now.toMSecsSinceEpoch() - now.time().msec() + qint64(seconds) * 1000, now.timeSpec());
     // English names, as every other text of the player.
     const QString format = when.time().second() == 0 ? QStringLiteral("ddd d MMM, HH:mm")
-                                                      : QStringLiteral("ddd d MMM, HH:mm:ss");
+                                                     : QStringLiteral("ddd d MMM, HH:mm:ss");
     const qint64 minutes = (qint64(seconds) + 59) / 60;
     QString in;
     if (minutes >= 24 * 60)

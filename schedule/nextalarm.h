@@ -4,11 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// The schedule arithmetic of the wake service, which the player shows too. It reads the alarm from section
-// "auto" of auto.ini ("time", "w0" every day, "w1" Sunday ... "w7" Saturday; a
-// flag is on only when its text is exactly "1") and works in local calendar time:
-// an alarm on the far side of a daylight-saving change still falls at its
-// wall-clock time.
+// The schedule arithmetic of the wake service, which the player shows too. It reads the alarm from
+// section "auto" of auto.ini ("time", "w0" every day, "w1" Sunday ... "w7" Saturday; a flag is on
+// only when its text is exactly "1") and works in local calendar time: an alarm on the far side of
+// a daylight-saving change still falls at its wall-clock time.
 
 // Seconds from now (its milliseconds dropped) to the next alarm, at least 1, or -1
 // when there is none (no "time", or weekday mode with no weekday chosen). An alarm

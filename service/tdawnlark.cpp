@@ -81,8 +81,9 @@ int TDawnlark::Run()
     case TServiceLock::Result::Held:
         break;
     case TServiceLock::Result::Taken:
-        qCCritical(lcService, "Another Dawnlark service already runs for this user%s (it holds %s); "
-                              "this one ends",
+        qCCritical(lcService,
+                   "Another Dawnlark service already runs for this user%s (it holds %s); "
+                   "this one ends",
                    lock.detail().isEmpty()
                        ? ""
                        : qUtf8Printable(QStringLiteral(", process ") + lock.detail()),

@@ -149,8 +149,7 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
         return true;
     if (SystemdManager::isAbsent(reply))
         return false;
-    throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName()
-                                                        : reply.errorMessage());
+    throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }
 
 void TServiceInstaller::Install()
@@ -221,7 +220,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool &
     return app;
 }
 
-enum class Tone { Information, Warning, Failure };
+enum class Tone
+{
+    Information,
+    Warning,
+    Failure
+};
 
 void tell(bool gui, Tone tone, const QString &text)
 {

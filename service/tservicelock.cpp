@@ -22,7 +22,9 @@ QString TServiceLock::runtimeFolder()
         return runtime;
     // Not one everybody may write to: a folder of another user's could hold the lock.
     const QString own = QStringLiteral("/run/user/%1").arg(::getuid());
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(own).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
         st.st_uid == ::getuid())
         return own;

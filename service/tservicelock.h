@@ -9,7 +9,8 @@
 class TServiceLock
 {
 public:
-    enum class Result {
+    enum class Result
+    {
         Held,     // this process holds the lock
         Taken,    // another process holds it; holder() names it
         Unusable, // no runtime folder or no file there; the service runs unguarded

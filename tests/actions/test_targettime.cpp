@@ -88,8 +88,8 @@ TEST(TargetTime, SkippedAndRepeatedTimesAreMetWhereTheAlarmRings)
         {autumn, "01:10:00", autumn, "01:31:00", false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.fromDay.toString(Qt::ISODate).toStdString() + " " + c.from + " -> " +
-                     c.to + " UTC");
+        SCOPED_TRACE(c.fromDay.toString(Qt::ISODate).toStdString() + " " + c.from + " -> " + c.to +
+                     " UTC");
         EXPECT_EQ(targetTimeReached(utc(c.fromDay, c.from), utc(c.toDay, c.to), QTime(2, 30)),
                   c.reached);
     }

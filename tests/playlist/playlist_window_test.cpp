@@ -6,6 +6,7 @@
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
+#include "schedule/nextalarm.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
@@ -15,7 +16,6 @@
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
 #include "skin/tskingraphic.h"
-#include "schedule/nextalarm.h"
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
@@ -813,7 +813,8 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     const QLabel *line = f.Panel1->nextAlarmLabel;
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), NextAlarmLine());
-    EXPECT_TRUE(line->text().startsWith(QLatin1String("Next alarm: "))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().startsWith(QLatin1String("Next alarm: ")))
+        << line->text().toStdString();
 
     // The OK tells the new alarm, and so does the page the next time it shows.
     f.Panel1->w0->setChecked(false);

@@ -99,8 +99,7 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
         const Result installed = run(c.installArgs, c.bus);
         EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
         EXPECT_EQ(installed.out, QString());
-        EXPECT_EQ(installed.err.trimmed(),
-                  QLatin1String(TServiceInstaller::kNoManagerMessage));
+        EXPECT_EQ(installed.err.trimmed(), QLatin1String(TServiceInstaller::kNoManagerMessage));
 
         const QString unit = readAll(unitFile());
         EXPECT_TRUE(unit.contains(QLatin1String("\nDescription=Dawnlark Task\n")));

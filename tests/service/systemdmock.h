@@ -11,9 +11,10 @@
 class SystemdMock
 {
 public:
-    enum Kind {
-        Manager,    // the dbusmock manager owns org.freedesktop.systemd1
-        NoManager,  // nobody owns the name and nothing can start it
+    enum Kind
+    {
+        Manager,   // the dbusmock manager owns org.freedesktop.systemd1
+        NoManager, // nobody owns the name and nothing can start it
         // Debian's activation file for the name, which runs /bin/false: asking the
         // name fails with org.freedesktop.DBus.Error.Spawn.ChildExited.
         FailingActivation,
