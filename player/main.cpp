@@ -1,4 +1,6 @@
+#include "common/appid.h"
 #include "common/logging.h"
+#include "data/windowicon.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
@@ -14,7 +16,14 @@ int main(int argc, char **argv)
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
+    // The skin is pixel art: at a fractional desktop scale it is drawn at the nearest
+    // whole multiple, with square pixels; Qt then sets the fonts' DPI so that text
+    // still follows the desktop's scale. A user's QT_SCALE_FACTOR_ROUNDING_POLICY wins.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(appId());
+    QApplication::setWindowIcon(deliveredWindowIcon());
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 

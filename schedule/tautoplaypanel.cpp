@@ -116,6 +116,7 @@ void TAutoPlayPanel::buildControls()
     et2 = numberField(this, QStringLiteral("et2"), QStringLiteral("30"));
     secsLabel = caption(this, QStringLiteral("secs"));
     et3 = numberField(this, QStringLiteral("et3"), QStringLiteral("0"));
+    et4 = numberField(this, QStringLiteral("et4"), QStringLiteral("9"));
 
     auto *speaker = new QLabel(this);
     speaker->setObjectName(QStringLiteral("Image1"));
@@ -134,17 +135,17 @@ void TAutoPlayPanel::buildControls()
     };
     std::vector<Row> rows{
         {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
-        {left, 40, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
-        {left, 60, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
+        {left, 38, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
+        {left, 58, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
         {left,
-         90,
+         85,
          {heading("Options"),
           {rb1, 0, 2},
           {et1, 28, 3},
           {caption(this, QStringLiteral("mins")), 0, 8},
           {rb2}}},
         {left,
-         116,
+         109,
          {underHeading,
           {cb3, 0, 2},
           {sdbox, 76, 6},
@@ -152,12 +153,17 @@ void TAutoPlayPanel::buildControls()
           {et2, 28, 3},
           {secsLabel}}},
         {left,
-         146,
+         136,
          {heading("Volume"),
           {caption(this, QStringLiteral("Perform fade in effect first ")), 0, 0},
           {et3, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
-        {left, 172, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
+        {left, 160, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
+        {left,
+         203,
+         {{caption(this, QStringLiteral("Snooze:")), 0, 3},
+          {et4, 28, 3},
+          {caption(this, QStringLiteral("mins"))}}},
     };
     m_styleOnShow = [this, rows = std::move(rows)] {
         stylePanel(
@@ -190,9 +196,9 @@ void TAutoPlayPanel::buildControls()
     }
     nextAlarmLabel = caption(this, QString());
     nextAlarmLabel->setObjectName(QStringLiteral("nextAlarmLabel"));
-    nextAlarmLabel->setWordWrap(true);
     nextAlarmLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    nextAlarmLabel->setGeometry(left, 198, 147, 32);
+    // One line between the volume and the bottom row of Snooze, TEST and OK.
+    nextAlarmLabel->setGeometry(left, 182, width() - 2 * left, 16);
     m_nextAlarmTimer = new QTimer(this);
     m_nextAlarmTimer->setSingleShot(true);
     connect(m_nextAlarmTimer, &QTimer::timeout, this,
@@ -315,6 +321,7 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
         text(&P::et3, K::kVolt),
         {K::kAutoMode, [panel](const QString &v) { setChoice(panel->sdbox, StrToInt(v)); },
          [panel] { return QString::number(panel->sdbox->currentIndex()); }, checkInt},
+        text(&P::et4, K::kSnooze),
     };
 }
 

@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -26,9 +27,38 @@ TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
 
 void TServiceControl::OpenAtStartup(bool alarmRun)
 {
-    if (findUnit() || alarmRun || TServiceInstaller::installedFor(m_installerPath))
+    const bool found = findUnit();
+    const UnitFile file = unitFile();
+    if (found && file != UnitFile::Stale)
         return;
-    QProcess::startDetached(m_installerPath, {QStringLiteral("-install")});
+    if (alarmRun || (!found && file == UnitFile::Current))
+        return;
+    // The installer runs in the player's environment, but the folder is handed over
+    // as decided here, so the unit's service reads the auto.ini this player writes.
+    QProcess installer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DAWNLARK_CONFIG_DIR"), settingsDirectory());
+    installer.setProcessEnvironment(env);
+    installer.setProgram(m_installerPath);
+    installer.setArguments({QStringLiteral("-install")});
+    installer.startDetached();
+}
+
+TServiceControl::UnitFile TServiceControl::unitFile() const
+{
+    // A unit written by another copy of the programs (a build folder, an older
+    // install) would start that copy's service on that copy's settings.
+    QFile file(TServiceInstaller::unitFolder() + QLatin1Char('/') + QLatin1String(kUnitName));
+    if (!file.open(QIODevice::ReadOnly))
+        return UnitFile::Missing;
+    try {
+        return QString::fromUtf8(file.readAll()) ==
+                       TServiceInstaller::unitText(m_installerPath, settingsDirectory())
+                   ? UnitFile::Current
+                   : UnitFile::Stale;
+    } catch (const std::exception &) {
+        return UnitFile::Current; // the installer could not write a better one
+    }
 }
 
 bool TServiceControl::findUnit()

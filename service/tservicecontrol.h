@@ -23,11 +23,14 @@ public:
 
     // Called once, when the playlist window is created. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
-    // manager cannot be reached or the unit is not found, starts the installer
+    // manager cannot be reached or the unit is not installed, starts the installer
     // "<installerPath> -install" as a separate process and does not wait for it,
-    // unless the unit file is already in place and runs this installer's program
-    // (with no manager, installing again would change nothing) or this is an alarm
-    // run (nobody may be there to answer the installer's message box).
+    // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
+    // when the unit file in the user's unit folder is not the one the installer would
+    // write now (another copy's path or settings folder). It does not when that file
+    // is the one it would write and only the manager does not know it (with no
+    // manager, installing again would change nothing), nor in an alarm run (nobody
+    // may be there to answer the installer's message box).
     void OpenAtStartup(bool alarmRun = false);
 
     // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
@@ -54,6 +57,16 @@ public:
 
 private:
     bool findUnit();
+    // The unit file in the user's unit folder against the one the installer would
+    // write now. A unit the manager found without such a file was made elsewhere or
+    // by hand, and is not the player's to replace.
+    enum class UnitFile
+    {
+        Missing,
+        Current,
+        Stale
+    };
+    UnitFile unitFile() const;
     QString property(const QString &name) const;
     bool request(const char *method);
     void waitWhile(const QString &state, int pauseMs);

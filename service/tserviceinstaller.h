@@ -14,7 +14,9 @@
 // user manager on bus; when no manager answers there (no session bus, no systemd
 // on it, or an activation file for it that fails), the link in
 // default.target.wants is made or removed by hand, for a later login that has a
-// manager.
+// manager. The unit names the program at its own path and the settings folder that
+// the program resolves (settingsDirectory()), which the player hands over in
+// DAWNLARK_CONFIG_DIR when it starts the installer.
 class TServiceInstaller
 {
 public:
@@ -37,12 +39,10 @@ public:
     bool managerReached() const { return m_managerReached; }
 
     static QString unitFolder();
-    // Whether the unit file is in place and its ExecStart runs the program at
-    // executable (compared as canonical paths).
-    static bool installedFor(const QString &executable);
-    // The unit file's text for the executable at its absolute path. Throws for a path
-    // that cannot stand on one line.
-    static QString unitText(const QString &executable);
+    // The unit file's text for the executable at its absolute path; with settingsDir,
+    // the unit hands it to the service as DAWNLARK_CONFIG_DIR. Throws for a path that
+    // cannot stand on one line.
+    static QString unitText(const QString &executable, const QString &settingsDir = QString());
 
 private:
     // The manager's answer; false when it cannot be reached. Throws when it refuses.

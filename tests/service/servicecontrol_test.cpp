@@ -1,3 +1,4 @@
+#include "common/exedir.h"
 #include "service/tservicecontrol.h"
 #include "service/tserviceinstaller.h"
 #include "systemdmock.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +23,9 @@ public:
     {
         QFile f(path());
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+        f.write("#!/bin/sh\n"
+                "echo \"$DAWNLARK_CONFIG_DIR\" >> \"$(dirname \"$0\")/config.txt\"\n"
+                "echo \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
@@ -38,6 +42,15 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The settings folder each run was handed (after runs() has waited for them).
+    QStringList configDirs() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("config.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
 private:
@@ -125,6 +138,7 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         EXPECT_FALSE(control.hasUnit()) << c.what;
         EXPECT_EQ(control.managerAbsent(), c.bus != SystemdMock::Manager) << c.what;
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
+        EXPECT_EQ(installer.configDirs(), QStringList{settingsDirectory()}) << c.what;
 
         // Still no unit at the Auto Play OK: nothing to stop or start, no second installer.
         control.Restart();
@@ -159,6 +173,57 @@ TEST(ServiceControl, UnitInstalledDuringTheRunIsRestarted)
                            QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
 }
 
+// A unit file that another copy of the programs wrote (a build folder, an older
+// install, other settings) would ring that copy's alarm: the installer writes it anew.
+TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    ASSERT_TRUE(QDir().mkpath(TServiceInstaller::unitFolder()));
+    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    struct Case
+    {
+        const char *what;
+        std::function<QString(const QString &program)> text;
+        bool rewritten;
+    } cases[] = {
+        {"another program",
+         [](const QString &) {
+             return TServiceInstaller::unitText(QStringLiteral("/opt/old/Dawnlark"),
+                                                settingsDirectory());
+         },
+         true},
+        {"another settings folder",
+         [](const QString &program) {
+             return TServiceInstaller::unitText(program, QStringLiteral("/elsewhere"));
+         },
+         true},
+        {"an older unit without the folder",
+         [](const QString &program) { return TServiceInstaller::unitText(program); }, true},
+        {"the unit it would write",
+         [](const QString &program) {
+             return TServiceInstaller::unitText(program, settingsDirectory());
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        FakeInstaller installer;
+        QFile f(unitFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text(installer.path()).toUtf8());
+        f.close();
+
+        TServiceControl control(installer.path(), manager.connection());
+        control.OpenAtStartup();
+        EXPECT_TRUE(control.hasUnit()) << c.what;
+        EXPECT_EQ(installer.runs(c.rewritten ? 1000 : 300),
+                  c.rewritten ? QStringList{QStringLiteral("-install")} : QStringList())
+            << c.what;
+    }
+    QFile::remove(unitFile);
+}
+
 TEST(ServiceControl, NoBusRunsTheInstaller)
 {
     FakeInstaller installer;
@@ -180,14 +245,12 @@ TEST(ServiceControl, NoBusRunsTheInstaller)
 // starts must not leave ten installers waiting.
 TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
 {
-    QTemporaryDir config;
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
     const auto writeUnit = [&](const QString &program) {
         QDir().mkpath(TServiceInstaller::unitFolder());
-        QFile unit(TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service"));
+        QFile unit(unitFile);
         ASSERT_TRUE(unit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        unit.write(TServiceInstaller::unitText(program).toUtf8());
+        unit.write(TServiceInstaller::unitText(program, settingsDirectory()).toUtf8());
     };
     const struct
     {
@@ -196,8 +259,8 @@ TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
         bool alarmRun;
         bool installerRuns;
     } cases[] = {
-        {"unit in place for this program", "self", false, false},
-        {"unit of a program elsewhere", "/opt/elsewhere/Dawnlark", false, true},
+        {"the unit it would write, in place", "self", false, false},
+        {"the unit of a copy elsewhere", "/opt/elsewhere/Dawnlark", false, true},
         {"no unit, alarm run", nullptr, true, false},
         {"no unit, ordinary start", nullptr, false, true},
     };
@@ -205,7 +268,7 @@ TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
         SystemdMock bus(SystemdMock::FailingActivation);
         ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
         FakeInstaller installer;
-        QFile::remove(TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service"));
+        QFile::remove(unitFile);
         if (c.unitFor)
             writeUnit(qstrcmp(c.unitFor, "self") == 0 ? installer.path()
                                                       : QString::fromLatin1(c.unitFor));
@@ -216,10 +279,7 @@ TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
                   c.installerRuns ? QStringList{QStringLiteral("-install")} : QStringList())
             << c.what;
     }
-    if (savedConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", savedConfig);
+    QFile::remove(unitFile);
 }
 
 } // namespace
