@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -39,6 +40,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 const QString kNoTrack = QStringLiteral("No MP3 Playing...");
@@ -114,6 +117,7 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     MediaPlayer = new TMediaPlayer(this);
     buildControls();
     buildMenu();
+    buildKeys();
     buildTimers();
 
     FormCreate();
@@ -270,6 +274,27 @@ void TForm_main::buildMenu()
             [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
 }
 
+// Keys of a desktop player beside the menu's: they act while the window is active.
+void TForm_main::buildKeys()
+{
+    const struct
+    {
+        Qt::Key key;
+        void (TForm_main::*handler)();
+    } keys[] = {
+        {Qt::Key_Space, &TForm_main::Button_puaseClick},
+        {Qt::Key_Left, &TForm_main::seekBack},
+        {Qt::Key_Right, &TForm_main::seekOn},
+    };
+    for (const auto &k : keys) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(k.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        bind(action, &QAction::triggered, this, k.handler);
+    }
+}
+
 QMenu *TForm_main::buildPopupMenu()
 {
     auto *menu = new QMenu(this);
@@ -413,6 +438,7 @@ void TForm_main::startEntry(const QString &path, const QString &name)
     MediaPlayer->Play();
     if (!show_zt->isActive())
         show_zt->start();
+    emit playbackChanged();
 }
 
 QString TForm_main::openFileName() const
@@ -498,6 +524,7 @@ void TForm_main::openplayfile()
         MediaPlayer->FileName = file;
         MediaPlayer->Open();
         MediaPlayer->Play();
+        emit playbackChanged();
     }
     if (shufflePlay()) {
         l.RefillShufflePool();
@@ -536,12 +563,15 @@ void TForm_main::N16Click()
     view_zt->SetText(QStringLiteral("3"));
     show_time->SetText(QStringLiteral("00:00"));
     showNoTrack();
+    emit playbackChanged();
 }
 
 void TForm_main::Button_puaseClick()
 {
-    if (list().listbox_show->Count() > 0)
+    if (list().listbox_show->Count() > 0) {
         MediaPlayer->Pause();
+        emit playbackChanged();
+    }
 }
 
 void TForm_main::stepEntry(int step)
@@ -654,6 +684,7 @@ void TForm_main::finishPlayback()
         m_autoPlayRun->alarmEnded();
     show_zt->stop();
     showNoTrack();
+    emit playbackChanged();
 }
 
 void TForm_main::show_ztTimer()
@@ -798,6 +829,100 @@ void TForm_main::filebarMouseUp()
     MediaPlayer->Play();
     if (!show_zt->isActive())
         show_zt->start();
+    emit seeked(MediaPlayer->Position());
+    emit playbackChanged();
+}
+
+// --- The command line, a second start, keys and the wheel ---
+
+void TForm_main::openFiles(const QStringList &paths)
+{
+    TForm_list &l = list();
+    const int before = l.ListBox_hide->Count();
+    l.dropFiles(paths);
+    if (l.ListBox_hide->Count() <= before || l.listbox_show->Count() <= before)
+        return;
+    l.listbox_show->setItemIndex(before);
+    l.listbox_showDblClick();
+}
+
+void TForm_main::restartAlarm()
+{
+    // Cancelled as by their Cancel; each dialog's exec returns once this handler has
+    // returned, and what its caller does then must not outlast the alarm's start.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTimer::singleShot(0, this, guard([this](auto &&...) {
+                           Timer3->stop();
+                           Timer4->stop();
+                           Timer5->stop();
+                           if (m_autoPlayRun)
+                               m_autoPlayRun->stopTest();
+                           if (MediaPlayer->Opened() || show_zt->isActive())
+                               N16Click();
+                           Timer3->start();
+                       }));
+}
+
+void TForm_main::raiseWindow()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TForm_main::seekBy(int ms)
+{
+    if (!MediaPlayer->Opened())
+        return;
+    const qint64 length = MediaPlayer->Length();
+    // Short of the very end, where Play would start the file again; the end-of-track
+    // advance follows as after any play to the end.
+    const qint64 to = std::clamp<qint64>(qint64(MediaPlayer->Position()) + ms, 0,
+                                         std::max<qint64>(0, length - 1));
+    seekTo(int32_t(to));
+}
+
+void TForm_main::seekTo(int32_t ms)
+{
+    MediaPlayer->SeekKeepingMode(ms);
+    const int32_t position = MediaPlayer->Position();
+    filebar->SetPosition(progressPermille(position, MediaPlayer->Length()));
+    if (!slider_held)
+        show_time->SetText(format_mmss(position));
+    emit seeked(position);
+    emit playbackChanged();
+}
+
+void TForm_main::seekBack()
+{
+    seekBy(-5000);
+}
+
+void TForm_main::seekOn()
+{
+    seekBy(+5000);
+}
+
+void TForm_main::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    // One step of Volume Up or Down per notch (120); touchpads turn in smaller parts.
+    m_wheelTurn += event->angleDelta().y();
+    runGuarded([this] {
+        for (; m_wheelTurn >= 120; m_wheelTurn -= 120)
+            N11Click();
+        for (; m_wheelTurn <= -120; m_wheelTurn += 120)
+            N12Click();
+    });
 }
 
 // --- Displays and window modes ---
