@@ -865,6 +865,13 @@ void TForm_main::restartAlarm()
                                m_autoPlayRun->stopTest();
                            if (MediaPlayer->Opened() || show_zt->isActive())
                                N16Click();
+                           // A fresh start reads the list from list.ini, which holds
+                           // this list, and begins at its first entry: so does this run.
+                           TForm_list &l = list();
+                           if (l.ListBox_hide->Count() > 0) {
+                               l.ListBox_hide->setItemIndex(0);
+                               l.listbox_show->setItemIndex(0);
+                           }
                            Timer3->start();
                        }));
 }
