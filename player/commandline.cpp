@@ -3,6 +3,7 @@
 #include "common/pathcodec.h"
 
 #include <QDir>
+#include <QSysInfo>
 #include <QUrl>
 #include <cctype>
 #include <cerrno>
@@ -12,6 +13,11 @@ QString localPathOfUri(const QByteArray &uri)
 {
     const QUrl url = QUrl::fromEncoded(uri.trimmed());
     if (!url.isValid() || !url.isLocalFile())
+        return {};
+    // A file of another machine is not the file of the same path here.
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
         return {};
     // As a drop: the raw bytes, since toLocalFile would replace those that are not UTF-8.
     return decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
