@@ -10,6 +10,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QThread>
 #include <functional>
 
 namespace {
@@ -136,6 +137,17 @@ bool TMprisObject::handleMessage(const QDBusMessage &message, const QDBusConnect
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    // The windows live on the main thread; every call is answered there.
+    if (QThread::currentThread() != thread())
+        QMetaObject::invokeMethod(
+            this, [this, message, connection] { answer(message, connection); }, Qt::QueuedConnection);
+    else
+        answer(message, connection);
+    return true;
+}
+
+void TMprisObject::answer(const QDBusMessage &message, const QDBusConnection &connection)
+{
     const QString interface = message.interface();
     const QString member = message.member();
     const QList<QVariant> args = message.arguments();
@@ -197,13 +209,15 @@ bool TMprisObject::handleMessage(const QDBusMessage &message, const QDBusConnect
     } else {
         known = false;
     }
-    const auto [errorName, errorMessage] = s.endCall();
-    if (!known)
-        return false;
+    auto [errorName, errorMessage] = s.endCall();
+    if (!known) {
+        errorName = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+        errorMessage = QStringLiteral("No method %1.%2 with the arguments \"%3\".")
+                           .arg(interface, member, signature);
+    }
     QDBusConnection bus(connection);
     if (!errorName.isEmpty())
         bus.send(message.createErrorReply(errorName, errorMessage));
     else
         bus.send(message.createReply(out));
-    return true;
 }

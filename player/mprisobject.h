@@ -21,5 +21,8 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
 
 private:
+    // Runs the call and sends its reply or error.
+    void answer(const QDBusMessage &message, const QDBusConnection &connection);
+
     TMprisService *m_service;
 };
