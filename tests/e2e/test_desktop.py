@@ -73,17 +73,24 @@ class Session:
         return harness.Recording(self.recording)
 
 
+def two_tracks(desk, recording_name):
+    """A started player whose list is "rising" (440 Hz for 8 s, then 880 Hz) and
+    "low" (300 Hz), recorded: (session, player, main window)."""
+    desktop(desk)
+    rising = tone(desk.path("rising.wav"), [(8, 440), (22, 880)], AMPLITUDE)
+    low = tone(desk.path("low.wav"), [(30, 300)], AMPLITUDE)
+    s = Session(desk, desk.install_app(auto_ini(), [rising, low]), recording_name)
+    s.tracks = [rising, low]
+    s.start()
+    player = Player(desk)
+    return s, player, player.main()
+
+
 class Desktop(unittest.TestCase):
     def test_playerctl_controls_what_is_heard_and_shown(self):
         with harness.Desktop("mpris") as desk:
-            desktop(desk)
-            rising = tone(desk.path("rising.wav"), [(8, 440), (22, 880)], AMPLITUDE)
-            low = tone(desk.path("low.wav"), [(30, 300)], AMPLITUDE)
-            app = desk.install_app(auto_ini(), [rising, low])
-            s = Session(desk, app, "mpris.wav")
-            s.start()
-            player = Player(desk)
-            main = player.main()
+            s, player, main = two_tracks(desk, "mpris.wav")
+            rising = s.tracks[0]
             self.assertEqual(playerctl(desk, "status"), "Stopped")
 
             def act(name, *command, title=None, settle=2.0):
@@ -112,7 +119,7 @@ class Desktop(unittest.TestCase):
             after = desk.grab(shot_path("mpris-modes-on.png"), main)
             self.assertEqual((playerctl(desk, "loop"), playerctl(desk, "shuffle")),
                              ("Playlist", "On"))
-            settings = read_ini(os.path.join(app, "auto.ini"))
+            settings = read_ini(os.path.join(s.app, "auto.ini"))
             self.assertIn("loop=1", settings)
             self.assertIn("rando=1", settings)
             for box in (LOOP_BUTTON, SHUFFLE_BUTTON):
@@ -288,14 +295,7 @@ class Desktop(unittest.TestCase):
 
     def test_keys_and_the_wheel(self):
         with harness.Desktop("keys") as desk:
-            desktop(desk)
-            rising = tone(desk.path("rising.wav"), [(8, 440), (22, 880)], AMPLITUDE)
-            low = tone(desk.path("low.wav"), [(30, 300)], AMPLITUDE)
-            app = desk.install_app(auto_ini(), [rising, low])
-            s = Session(desk, app, "keys.wav")
-            s.start()
-            player = Player(desk)
-            main = player.main()
+            s, player, main = two_tracks(desk, "keys.wav")
             desk.xdotool("windowactivate", "--sync", main)
             player.keys("ctrl+p")
             player.wait_title("1. rising", 5)
