@@ -328,6 +328,10 @@ void TForm_main::buildTimers()
     Timer3 = timer("Timer3", 500, nullptr);
     Timer4 = timer("Timer4", 10000, nullptr);
     Timer5 = timer("Timer5", 30000, nullptr);
+    // A coarse timer may fire 5 % off, and its phase follows how long the start-up
+    // took: the alarm's fade steps and its timed stop keep their seconds.
+    for (QTimer *t : {Timer3, Timer4, Timer5})
+        t->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
