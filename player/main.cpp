@@ -1,6 +1,8 @@
+#include "common/appid.h"
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "data/windowicon.h"
 #include "player/commandline.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
@@ -19,6 +21,11 @@ int main(int argc, char **argv)
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
+    // The skin is pixel art: at a fractional desktop scale it is drawn at the nearest
+    // whole multiple, with square pixels; Qt then sets the fonts' DPI so that text
+    // still follows the desktop's scale. A user's QT_SCALE_FACTOR_ROUNDING_POLICY wins.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
 
     // One player per user: a start while one runs hands it the command line. This
@@ -28,6 +35,8 @@ int main(int argc, char **argv)
     if (bus.claim(command.alarm, command.paths) == TMprisService::Start::HandedOver)
         return 0;
 
+    QGuiApplication::setDesktopFileName(appId());
+    QApplication::setWindowIcon(deliveredWindowIcon());
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
