@@ -16,8 +16,8 @@ QString localPathOfUri(const QByteArray &uri)
         return {};
     // A file of another machine is not the file of the same path here.
     const QString host = url.host();
-    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
-        && host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
+        host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
         return {};
     // As a drop: the raw bytes, since toLocalFile would replace those that are not UTF-8.
     return decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
@@ -38,9 +38,9 @@ TCommandLine TCommandLine::parse(const QList<QByteArray> &arguments, const QByte
         // with a colon in a later part ("./a:b", "/x/a:b") is no URI.
         const qsizetype colon = argument.indexOf(':');
         const qsizetype slash = argument.indexOf('/');
-        const bool uri = colon > 0 && (slash < 0 || colon < slash)
-                         && std::isalpha(static_cast<unsigned char>(argument.at(0)))
-                         && QUrl::fromEncoded(argument).scheme().size() == colon;
+        const bool uri = colon > 0 && (slash < 0 || colon < slash) &&
+                         std::isalpha(static_cast<unsigned char>(argument.at(0))) &&
+                         QUrl::fromEncoded(argument).scheme().size() == colon;
         if (uri) {
             const QString path = localPathOfUri(argument);
             if (path.isEmpty())

@@ -35,10 +35,15 @@ const std::vector<Property> &properties()
         {"r", "CanQuit", [](const S &) { return QVariant(true); }, {}},
         {"r", "CanRaise", [](const S &) { return QVariant(true); }, {}},
         {"r", "HasTrackList", [](const S &) { return QVariant(false); }, {}},
-        {"r", "Identity", [](const S &) { return QVariant(QStringLiteral("Dawnlark Player")); }, {}},
+        {"r",
+         "Identity",
+         [](const S &) { return QVariant(QStringLiteral("Dawnlark Player")); },
+         {}},
         {"r", "DesktopEntry", [](const S &) { return QVariant(appId()); }, {}},
-        {"r", "SupportedUriSchemes",
-         [](const S &) { return QVariant(QStringList{QStringLiteral("file")}); }, {}},
+        {"r",
+         "SupportedUriSchemes",
+         [](const S &) { return QVariant(QStringList{QStringLiteral("file")}); },
+         {}},
         {"r", "SupportedMimeTypes", [](const S &) { return QVariant(audioMimeTypes()); }, {}},
         {"p", "PlaybackStatus", [](const S &s) { return QVariant(s.playbackStatus()); }, {}},
         {"p", "LoopStatus", [](const S &s) { return QVariant(s.loopStatus()); },
@@ -79,8 +84,8 @@ const Property *findProperty(const QString &interface, const QString &name)
 // The value of a D-Bus variant argument as Qt's plain type.
 QVariant plain(const QVariant &argument)
 {
-    QVariant v = argument.canConvert<QDBusVariant>() ? argument.value<QDBusVariant>().variant()
-                                                     : argument;
+    QVariant v =
+        argument.canConvert<QDBusVariant>() ? argument.value<QDBusVariant>().variant() : argument;
     return v;
 }
 
@@ -105,8 +110,9 @@ QString TMprisObject::introspect(const QString &) const
             if (interfaceOf(p) != interface)
                 continue;
             const QVariant value = p.get(*m_service);
-            const char *type = value.metaType() == QMetaType::fromType<QVariantMap>() ? "a{sv}"
-                               : QDBusMetaType::typeToSignature(value.metaType());
+            const char *type = value.metaType() == QMetaType::fromType<QVariantMap>()
+                                   ? "a{sv}"
+                                   : QDBusMetaType::typeToSignature(value.metaType());
             xml += QStringLiteral("  <property name=\"%1\" type=\"%2\" access=\"%3\"/>\n")
                        .arg(QLatin1String(p.name), QLatin1String(type),
                             p.set ? QStringLiteral("readwrite") : QStringLiteral("read"));
@@ -117,10 +123,12 @@ QString TMprisObject::introspect(const QString &) const
             for (const char *m : {"Next", "Previous", "Pause", "PlayPause", "Stop", "Play"})
                 xml += QStringLiteral("  <method name=\"%1\"/>\n").arg(QLatin1String(m));
             xml += QStringLiteral(
-                "  <method name=\"Seek\"><arg name=\"Offset\" type=\"x\" direction=\"in\"/></method>\n"
+                "  <method name=\"Seek\"><arg name=\"Offset\" type=\"x\" "
+                "direction=\"in\"/></method>\n"
                 "  <method name=\"SetPosition\"><arg name=\"TrackId\" type=\"o\" direction=\"in\"/>"
                 "<arg name=\"Position\" type=\"x\" direction=\"in\"/></method>\n"
-                "  <method name=\"OpenUri\"><arg name=\"Uri\" type=\"s\" direction=\"in\"/></method>\n"
+                "  <method name=\"OpenUri\"><arg name=\"Uri\" type=\"s\" "
+                "direction=\"in\"/></method>\n"
                 "  <signal name=\"Seeked\"><arg name=\"Position\" type=\"x\"/></signal>\n");
         }
         xml += QStringLiteral("</interface>\n");
@@ -140,7 +148,8 @@ bool TMprisObject::handleMessage(const QDBusMessage &message, const QDBusConnect
     // The windows live on the main thread; every call is answered there.
     if (QThread::currentThread() != thread())
         QMetaObject::invokeMethod(
-            this, [this, message, connection] { answer(message, connection); }, Qt::QueuedConnection);
+            this, [this, message, connection] { answer(message, connection); },
+            Qt::QueuedConnection);
     else
         answer(message, connection);
     return true;
@@ -153,8 +162,8 @@ void TMprisObject::answer(const QDBusMessage &message, const QDBusConnection &co
     const QList<QVariant> args = message.arguments();
     const QString signature = message.signature();
     auto is = [&](const QString &i, const char *m, const char *sig = "") {
-        return (interface.isEmpty() || interface == i) && member == QLatin1String(m)
-               && signature == QLatin1String(sig);
+        return (interface.isEmpty() || interface == i) && member == QLatin1String(m) &&
+               signature == QLatin1String(sig);
     };
 
     TMprisService &s = *m_service;

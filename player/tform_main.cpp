@@ -43,6 +43,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <exception>
 
 namespace {
 const QString kNoTrack = QStringLiteral("No MP3 Playing...");
@@ -880,11 +881,19 @@ void TForm_main::openFiles(const QStringList &paths)
 {
     TForm_list &l = list();
     const int before = l.ListBox_hide->Count();
-    l.dropFiles(paths);
-    if (l.ListBox_hide->Count() <= before || l.listbox_show->Count() <= before)
-        return;
-    l.listbox_show->setItemIndex(before);
-    l.listbox_showDblClick();
+    // What the drop refused is reported after the files it took have started.
+    std::exception_ptr refused;
+    try {
+        l.dropFiles(paths);
+    } catch (const EDawnlarkError &) {
+        refused = std::current_exception();
+    }
+    if (l.ListBox_hide->Count() > before && l.listbox_show->Count() > before) {
+        l.listbox_show->setItemIndex(before);
+        l.listbox_showDblClick();
+    }
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void TForm_main::restartAlarm()

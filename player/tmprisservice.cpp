@@ -41,8 +41,7 @@ QString tagField(const QByteArray &block, int from, int size)
 
 QString fileUrl(const QString &path)
 {
-    return QStringLiteral("file://")
-           + QString::fromLatin1(encodePath(path).toPercentEncoding("/"));
+    return QStringLiteral("file://") + QString::fromLatin1(encodePath(path).toPercentEncoding("/"));
 }
 } // namespace
 
@@ -66,7 +65,8 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
         return Start::Alone;
     const QString path = QLatin1String(kObjectPath);
     if (!m_bus.registerVirtualObject(path, m_object)) {
-        qCWarning(lcPlayer) << "cannot put the player on the session bus:" << m_bus.lastError().message();
+        qCWarning(lcPlayer) << "cannot put the player on the session bus:"
+                            << m_bus.lastError().message();
         return Start::Alone;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
@@ -82,9 +82,8 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
     QList<QByteArray> encoded;
     for (const QString &p : paths)
         encoded << encodePath(p);
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path,
-                                                       kHandOverInterface,
-                                                       QStringLiteral("HandOver"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(kServiceName), path, kHandOverInterface, QStringLiteral("HandOver"));
     call << QVariant::fromValue(encoded) << alarm;
     const QDBusMessage answer = m_bus.call(call, QDBus::Block, kHandOverTimeoutMs);
     if (answer.type() == QDBusMessage::ReplyMessage)
@@ -109,8 +108,8 @@ void TMprisService::attach(TForm_main *form)
     connect(form, &TForm_main::seeked, this, [this](int32_t ms) {
         if (!m_ownsName)
             return;
-        QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(kObjectPath),
-                                                         kPlayerInterface, QStringLiteral("Seeked"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QLatin1String(kObjectPath), kPlayerInterface, QStringLiteral("Seeked"));
         signal << qlonglong(ms) * 1000;
         m_bus.send(signal);
     });
@@ -254,7 +253,8 @@ void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong position
         const qint64 length = device.Length();
         if (positionUs < 0 || positionUs / 1000 > length)
             return;
-        m_form->seekTo(int32_t(std::min<qint64>(positionUs / 1000, std::max<qint64>(0, length - 1))));
+        m_form->seekTo(
+            int32_t(std::min<qint64>(positionUs / 1000, std::max<qint64>(0, length - 1))));
     });
 }
 
@@ -292,8 +292,7 @@ QString TMprisService::playbackStatus() const
 
 QString TMprisService::loopStatus() const
 {
-    return m_form && m_form->N8->isChecked() ? QStringLiteral("Playlist")
-                                             : QStringLiteral("None");
+    return m_form && m_form->N8->isChecked() ? QStringLiteral("Playlist") : QStringLiteral("None");
 }
 
 void TMprisService::setLoopStatus(const QString &status)

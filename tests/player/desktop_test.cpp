@@ -16,7 +16,8 @@ protected:
         QFile f(m_dir.filePath(QStringLiteral("list.ini")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return QString::fromLocal8Bit(f.readAll())
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
     void turnWheel(int delta)
     {
@@ -33,13 +34,31 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
     start();
     runGuarded([&] { main().openFiles({shortFile(1), shortFile(2)}); });
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
+    EXPECT_EQ(list().ListBox_hide->Items(),
+              (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
     EXPECT_EQ(listIni(), list().ListBox_hide->Items());
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_EQ(main().titleStrip(), list().listbox_show->Strings(1));
     // The advance goes on after the entry that plays.
     EXPECT_EQ(list().ListBox_hide->ItemIndex(), 1);
+}
+
+TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterThePlay)
+{
+    start();
+    const QString m3u = m_dir.filePath(QStringLiteral("two.m3u"));
+    fixtures::writeFile(
+        m3u, (shortFile(3) + QLatin1Char('\n') + shortFile(4) + QLatin1Char('\n')).toUtf8());
+    const QString empty = m_dir.filePath(QStringLiteral("empty.m3u"));
+    fixtures::writeFile(empty, "#EXTM3U\n");
+    runGuarded([&] { main().openFiles({m3u, empty}); });
+    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(3), shortFile(4)}));
+    EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors.first().contains(QStringLiteral("empty.m3u")))
+        << m_errors.first().toStdString();
 }
 
 TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
