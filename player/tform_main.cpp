@@ -944,6 +944,8 @@ void TForm_main::seekBy(int ms)
     if (!MediaPlayer->Opened())
         return;
     const qint64 length = MediaPlayer->Length();
+    if (length <= 0)
+        return;
     // Short of the very end, where Play would start the file again; the end-of-track
     // advance follows as after any play to the end.
     const qint64 to = std::clamp<qint64>(qint64(MediaPlayer->Position()) + ms, 0,

@@ -235,6 +235,8 @@ void TMprisService::Seek(qlonglong offsetUs)
         if (!device.Opened())
             return;
         const qint64 length = device.Length();
+        if (length <= 0) // the alarm tone has no length to move in
+            return;
         const qint64 to = std::max<qint64>(0, device.Position() + offsetUs / 1000);
         if (to >= length)
             m_form->N6Click();
