@@ -435,12 +435,25 @@ void TForm_main::FormCreate()
 
     setAcceptDrops(true);
 
-    // Only the first argument counts, and only exactly as written.
-    if (m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto"))
+    if (alarmRun())
         Timer3->start();
+    skinform->installEventFilter(this);
+}
+
+bool TForm_main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == skinform && event->type() == QEvent::ToolTip)
+        skinform->setToolTip(m_list ? m_list->nextAlarmLine() : QString());
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- TPlayerHost ---
+
+bool TForm_main::alarmRun() const
+{
+    // Only the first argument counts, and only exactly as written.
+    return m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto");
+}
 
 QString TForm_main::titleStrip() const
 {

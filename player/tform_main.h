@@ -71,6 +71,7 @@ public:
     // --- TPlayerHost ---
     void listWindowBuilt(TForm_list &list) override { attachFormList(&list); }
     QWidget *mainWindow() override { return this; }
+    bool alarmRun() const override;
     TSkinEngine *skinEngine() override { return SkinEngine1; }
     QString titleStrip() const override;
     void setTitleStrip(const QString &caption) override;
@@ -212,6 +213,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // The face's hint (skinform's tool tip) is the playlist window's next-alarm line,
+    // read as the hint comes up.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

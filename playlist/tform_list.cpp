@@ -14,6 +14,7 @@
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
@@ -366,6 +367,7 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
     // Checked once by FormCreate, which reported the first that did not convert.
     panel->Fill(std::exchange(m_autoPlayRead, {}));
+    panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
 
@@ -770,12 +772,19 @@ void TForm_list::FormCreate()
     else
         TAutoPlayPanel::ReadSettings(ini, mainVolume, m_autoPlayRead);
 
-    m_service->OpenAtStartup();
+    m_service->OpenAtStartup(m_host && m_host->alarmRun());
 
     m_started = true;
     if (listbox_showView.isBuilt())
         enableListDrops();
     setAcceptDrops(true);
+}
+
+QString TForm_list::nextAlarmLine() const
+{
+    if (m_service->managerAbsent())
+        return QLatin1String(TServiceControl::kNoManagerLine);
+    return NextAlarmLine();
 }
 
 void TForm_list::FormShow()
@@ -843,6 +852,7 @@ void TForm_list::SpeedButton1Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel1->WriteSettings(ini);
     m_service->Restart();
+    Panel1->refreshNextAlarm();
     hide();
 }
 

@@ -114,6 +114,11 @@ public:
     void SpeedButton1Click(); // Auto Play OK
     void SpeedButton3Click(); // Auto Close OK
 
+    // When the alarm rings next, as the Auto Play page and the main window's face
+    // show it: NextAlarmLine() for auto.ini beside the program, or the service
+    // control's kNoManagerLine when no user manager will run the wake service.
+    QString nextAlarmLine() const;
+
     // The Auto Close state; armed exactly while Timer1 runs.
     TAutoCloseState &autoClose() { return *m_autoClose; }
     TServiceControl &serviceControl() { return *m_service; }
