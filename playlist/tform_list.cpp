@@ -321,6 +321,15 @@ void TForm_list::buildListPage()
         runGuarded([&] { DragFileProc_list(data); });
     };
     view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    // Enter plays the selected entry, as a double click does.
+    auto *playSelected = new QAction(view);
+    playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    playSelected->setShortcutContext(Qt::WidgetShortcut);
+    connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
+                if (listbox_show->Count() > 0)
+                    listbox_showDblClick();
+            }));
+    view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
     view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
