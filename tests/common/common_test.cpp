@@ -2,6 +2,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "common/pathcodec.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,3 +78,23 @@ TEST(ExeDir, IsTheFolderOfTheRunningProgram)
 }
 
 } // namespace
+
+TEST(PathCodec, EveryByteStringComesBackAsItWas)
+{
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF/m/a.mp3",          // a byte order mark first
+        "/m/\xEF\xBB\xBF.mp3",           // and inside
+        "\xEF\xBB\xBF",                  // and alone
+        "\xFF\xEF\xBB\xBF\xFE",          // between bytes that are no UTF-8
+        "\xEF\xBB\xBF\xE9t\xE9",         // first, before bytes that are no UTF-8
+        "\xEF\xBB",                      // a cut-short mark
+        "/m/caf\xC3\xA9-\xF0\x9F\x8E\xB5", // valid UTF-8 of every length
+        "\xED\xA0\x80\xC0\xAF",          // an encoded surrogate and an overlong form
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(encodePath(decodePath(bytes)), bytes);
+    }
+    EXPECT_EQ(decodePath("\xEF\xBB\xBF" "a"), QStringLiteral("\uFEFFa"));
+    EXPECT_EQ(decodePath("\xFF\xEF\xBB\xBF"), QString(QChar(0xDCFF)) + QChar(0xFEFF));
+}

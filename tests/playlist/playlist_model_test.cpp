@@ -201,10 +201,10 @@ TEST(PlaylistFile, BytesSurviveASaveAndLoad)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("list.txt"));
     const QByteArray raw = QByteArray("/m/\xff\xfe-\xc3\xa9-\xed\xa0\x80-\xf0\x9f\x8e\xb5-\xc3") +
-                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n";
+                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n\xEF\xBB\xBF/m/bom.mp3\r\n";
     fixtures::writeFile(file, raw);
     const QStringList paths = readPlaylistFile(file);
-    ASSERT_EQ(paths.size(), 3);
+    ASSERT_EQ(paths.size(), 4);
     EXPECT_EQ(paths[1].size(), 5000);
     writePlaylistFile(file, paths);
     EXPECT_EQ(fixtures::readFile(file), raw);
