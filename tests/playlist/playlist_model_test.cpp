@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -210,6 +212,44 @@ TEST(PlaylistFile, BytesSurviveASaveAndLoad)
     EXPECT_EQ(fixtures::readFile(file), raw);
     EXPECT_EQ(encodePath(decodePath("\xc3\xa9")), QByteArray("\xc3\xa9"));
     EXPECT_EQ(decodePath("\xc3\xa9"), QStringLiteral("\u00e9"));
+}
+
+// A list.ini that is a link: ours is followed (also to a file not made yet, which
+// is made where it points), one somebody else planted in a shared folder is not.
+TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
+{
+    QTemporaryDir dir;
+    const QByteArray shared = QFile::encodeName(dir.filePath(QStringLiteral("shared")));
+    ASSERT_EQ(mkdir(shared.constData(), 0777), 0);
+    ASSERT_EQ(chmod(shared.constData(), 01777), 0);
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    fixtures::writeFile(mine, "/m/old.mp3\r\n");
+    const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
+    ASSERT_EQ(symlink("../mine.txt", QFile::encodeName(own).constData()), 0);
+    writePlaylistFile(own, {QStringLiteral("/m/a.mp3")});
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_TRUE(QFileInfo(own).isSymLink());
+
+    const QString dangling = dir.filePath(QStringLiteral("shared/list.ini"));
+    ASSERT_EQ(symlink("../made.txt", QFile::encodeName(dangling).constData()), 0);
+    writePlaylistFile(dangling, {QStringLiteral("/m/b.mp3")});
+    EXPECT_EQ(fixtures::readFile(dir.filePath(QStringLiteral("made.txt"))),
+              QByteArray("/m/b.mp3\r\n"));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root to make";
+    const QString planted = dir.filePath(QStringLiteral("shared/planted.ini"));
+    ASSERT_EQ(symlink("../mine.txt", QFile::encodeName(planted).constData()), 0);
+    ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    try {
+        writePlaylistFile(planted, {QStringLiteral("/m/c.mp3")});
+        ADD_FAILURE() << "written through the link";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file \"") + planted +
+                                   QStringLiteral("\". Permission denied"));
+    }
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(shared)).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(PlaylistFile, FailuresNameThePathAndReason)
