@@ -1,4 +1,6 @@
+#include "common/exedir.h"
 #include "common/logging.h"
+#include "common/staletemporaries.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
+    removeStaleTemporaries(exeDirectory(),
+                           {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
     TForm_main Form_main(QApplication::arguments());
     // Its start-up reads the main window's volume, so it comes second.
     TForm_list Form_list(&Form_main);

@@ -65,7 +65,7 @@ void makeMp3(const QString &path, int milliseconds, const QString &title, const 
 void appendId3v1(const QString &path, const QByteArray &title, const QByteArray &artist, char pad)
 {
     QByteArray tag("TAG");
-    auto field = [pad](QByteArray f) {
+    auto field = [pad](QByteArray f) -> QByteArray {
         f = f.left(30);
         return f + QByteArray(30 - f.size(), pad);
     };
