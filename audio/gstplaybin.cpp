@@ -232,22 +232,23 @@ void GstPlaybin::open(const QString &path)
         if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
             throw EMCIDeviceError(QStringLiteral("\"%1\" is not a regular file.").arg(path));
         GError *err = nullptr;
-        gchar *uri = gst_filename_to_uri(native.constData(), &err);
-        if (!uri)
+        gchar *made = gst_filename_to_uri(native.constData(), &err);
+        if (!made)
             throw EMCIDeviceError(takeError(err));
+        // Held by Qt from here, so that an output that cannot be made does not leak it.
+        const QByteArray uri(made);
+        g_free(made);
 
         GstElement *sink = makeAudioSink();
         pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) {
-            g_free(uri);
             gst_object_unref(gst_object_ref_sink(sink));
             throw EMCIDeviceError(
                 QStringLiteral("The GStreamer element playbin is not installed."));
         }
         gst_object_ref_sink(pipeline);
-        g_object_set(pipeline, "uri", uri, "audio-sink", sink, "flags",
+        g_object_set(pipeline, "uri", uri.constData(), "audio-sink", sink, "flags",
                      kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
-        g_free(uri);
         volume = pipeline;
     }
     g_object_set(volume, "volume", m_volume, nullptr);
