@@ -219,19 +219,18 @@ TEST(PlaylistFile, BytesSurviveASaveAndLoad)
 TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
 {
     QTemporaryDir dir;
-    const QByteArray shared = QFile::encodeName(dir.filePath(QStringLiteral("shared")));
-    ASSERT_EQ(mkdir(shared.constData(), 0777), 0);
-    ASSERT_EQ(chmod(shared.constData(), 01777), 0);
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    fixtures::makeSharedFolder(shared);
     const QString mine = dir.filePath(QStringLiteral("mine.txt"));
     fixtures::writeFile(mine, "/m/old.mp3\r\n");
     const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
-    ASSERT_EQ(symlink("../mine.txt", QFile::encodeName(own).constData()), 0);
+    fixtures::makeLink("../mine.txt", own);
     writePlaylistFile(own, {QStringLiteral("/m/a.mp3")});
     EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
     EXPECT_TRUE(QFileInfo(own).isSymLink());
 
     const QString dangling = dir.filePath(QStringLiteral("shared/list.ini"));
-    ASSERT_EQ(symlink("../made.txt", QFile::encodeName(dangling).constData()), 0);
+    fixtures::makeLink("../made.txt", dangling);
     writePlaylistFile(dangling, {QStringLiteral("/m/b.mp3")});
     EXPECT_EQ(fixtures::readFile(dir.filePath(QStringLiteral("made.txt"))),
               QByteArray("/m/b.mp3\r\n"));
@@ -239,8 +238,7 @@ TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
     if (geteuid() != 0)
         GTEST_SKIP() << "a link of another user needs root to make";
     const QString planted = dir.filePath(QStringLiteral("shared/planted.ini"));
-    ASSERT_EQ(symlink("../mine.txt", QFile::encodeName(planted).constData()), 0);
-    ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    fixtures::makeLink("../mine.txt", planted, true);
     try {
         writePlaylistFile(planted, {QStringLiteral("/m/c.mp3")});
         ADD_FAILURE() << "written through the link";
@@ -249,7 +247,7 @@ TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
                                    QStringLiteral("\". Permission denied"));
     }
     EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(shared)).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(PlaylistFile, FailuresNameThePathAndReason)

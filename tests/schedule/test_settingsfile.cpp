@@ -300,19 +300,17 @@ TEST(IniLargeFile, ReadsAndWritesInMemoryOfTheFilesOrder)
 TEST(IniLinks, OnlyLinksTheWriterMayTrustAreFollowed)
 {
     QTemporaryDir dir;
-    const QByteArray shared = QFile::encodeName(dir.filePath(QStringLiteral("shared")));
-    ASSERT_EQ(mkdir(shared.constData(), 0777), 0);
-    ASSERT_EQ(chmod(shared.constData(), 01777), 0);
+    fixtures::makeSharedFolder(dir.filePath(QStringLiteral("shared")));
     const QString mine = dir.filePath(QStringLiteral("mine.ini"));
     writeFile(mine, "[auto]\r\nw0=0\r\n");
     const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
-    ASSERT_EQ(symlink("../mine.ini", QFile::encodeName(own).constData()), 0);
+    fixtures::makeLink("../mine.ini", own);
     TIniFile(own).WriteString(QStringLiteral("auto"), QStringLiteral("w0"), QStringLiteral("1"));
     EXPECT_EQ(readFile(mine), QByteArray("[auto]\r\nw0=1\r\n"));
     EXPECT_TRUE(QFileInfo(own).isSymLink());
 
     const QString dangling = dir.filePath(QStringLiteral("shared/new.ini"));
-    ASSERT_EQ(symlink("../made.ini", QFile::encodeName(dangling).constData()), 0);
+    fixtures::makeLink("../made.ini", dangling);
     TIniFile(dangling).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
                                    QStringLiteral("1"));
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))),
@@ -322,8 +320,7 @@ TEST(IniLinks, OnlyLinksTheWriterMayTrustAreFollowed)
     if (geteuid() != 0)
         GTEST_SKIP() << "a link of another user needs root to make";
     const QString planted = dir.filePath(QStringLiteral("shared/auto.ini"));
-    ASSERT_EQ(symlink("../mine.ini", QFile::encodeName(planted).constData()), 0);
-    ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    fixtures::makeLink("../mine.ini", planted, true);
     try {
         TIniFile(planted).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
                                       QStringLiteral("2"));
