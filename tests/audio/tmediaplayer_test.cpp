@@ -27,6 +27,15 @@ namespace {
 // Read before any test can write it.
 const uint32_t initialVolumeWord = MasterVolume::Get();
 
+// Resident memory in bytes, from /proc/self/statm.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
 int openDescriptors()
 {
     int n = 0;
@@ -323,8 +332,8 @@ TEST_F(AudioDevice, PathsThatAreNoRegularFileFailTheOpenAtOnce)
 }
 
 // Every message GStreamer posts holds its element; one left behind keeps a
-// whole pipeline, with its sockets, alive for good.
-TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNoDescriptors)
+// whole pipeline, with its sockets and buffers, alive for good.
+TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNeitherDescriptorsNorMemory)
 {
     useSink(kFastSink);
     const QString file = wav(QStringLiteral("short.wav"), 200);
@@ -332,6 +341,7 @@ TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNoDescriptors)
     mp.Play();
     mp.Close();
     const int first = openDescriptors();
+    const qint64 firstResident = residentBytes();
     for (int i = 0; i < 200; ++i) {
         open(file);
         if (i % 4 == 0) {
@@ -340,6 +350,10 @@ TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNoDescriptors)
         mp.Close();
     }
     EXPECT_LE(openDescriptors(), first + 3);
+#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory grows by design
+    // A pipeline kept alive costs about 100 KB: 200 of them would be 20 MB.
+    EXPECT_LT(residentBytes() - firstResident, 6 * 1024 * 1024);
+#endif
 }
 
 TEST_F(AudioDevice, BadOrStuckOutputFailsTheOpen)
