@@ -1,5 +1,6 @@
 #include "actions/tautoplayrun.h"
 
+#include "actions/talarmnotification.h"
 #include "actions/tautoclosetiming.h"
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
@@ -21,8 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -51,8 +54,15 @@ void logPassedOver(int entry, const QString &reason)
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
                            QTimer *Timer5, TAutoCloseTiming *autoClose, QObject *parent)
     : QObject(parent), m_host(host), m_list(list), m_timer3(Timer3), m_timer4(Timer4),
-      m_timer5(Timer5), m_autoClose(autoClose)
+      m_timer5(Timer5), m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
 {
+    m_snoozeTimer.setSingleShot(true);
+    m_snoozeTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_snoozeTimer, &QTimer::timeout, this, guard([this](auto &&...) { SnoozeTimer(); }));
+    connect(m_notification, &TAlarmNotification::stopInvoked, this,
+            guard([this](auto &&...) { StopAlarm(); }));
+    connect(m_notification, &TAlarmNotification::snoozeInvoked, this,
+            guard([this](auto &&...) { Snooze(); }));
     connect(m_timer3, &QTimer::timeout, this, guard([this](auto &&...) { Timer3Timer(); }));
     connect(m_timer4, &QTimer::timeout, this, guard([this](auto &&...) { Timer4Timer(); }));
     connect(m_timer5, &QTimer::timeout, this, guard([this](auto &&...) { Timer5Timer(); }));
@@ -65,7 +75,7 @@ void TAutoPlayRun::Timer3Timer()
 {
     using namespace SettingsKeys;
     m_timer3->stop();
-    const TIniFile ini(besideExe(kFileName));
+    const TIniFile ini(settingsFile(kFileName));
     auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
 
     const QString time = read(kAutoTime);
@@ -97,13 +107,11 @@ void TAutoPlayRun::Timer3Timer()
     s.mode = number(kAutoMode);
     if (!fadeReads)
         s.volt = 0;
+    s.snoozeMinutes = snoozeMinutes(read(kSnooze));
     m_settings = s;
-
-    if (s.volt > 0)
-        m_host.setVolume(0);
-    m_timer4->start();
-    m_alarmSounding = true;
-    const QString toneReason = playAlarm();
+    // A run that starts anew (a second -auto handed over) starts from nothing of the last.
+    m_snoozeTimer.stop();
+    m_snoozed = m_stopSuspended = m_closeSuspended = m_armedAutoClose = false;
 
     if (!s.along) {
         m_halfMinutes = -1;
@@ -113,22 +121,157 @@ void TAutoPlayRun::Timer3Timer()
             panel.Edit1->setText(QString::number(s.offt));
             panel.RadioButton2->setChecked(true);
             state.mode = false;
-            state.total = countDownSeconds(s.shortMinutes);
-            state.elapsed = 0;
             panel.CheckBox1->setChecked(true);
             panel.sdbox2->setCurrentIndex(s.mode);
-            m_list.Timer1->start();
-            if (m_autoClose)
-                m_autoClose->markArmed();
-        } else {
-            m_timer5->start();
+            m_armedAutoClose = true;
         }
     }
+    // The end is armed with the fade, before the output is opened, so that a slow
+    // sound server or entries passed over do not put the stop off.
+    armStop();
+    const QString toneReason = soundAlarm();
     // Everything is armed before the modal error box opens; the fade goes on under it.
     if (!toneReason.isEmpty())
         throw EMCIDeviceError((problems << toneReason).join(QLatin1Char('\n')));
     if (!problems.isEmpty())
         throw EConvertError(problems.join(QLatin1Char('\n')));
+}
+
+int TAutoPlayRun::snoozeMinutes(const QString &text)
+{
+    bool ok = false;
+    const int minutes = text.trimmed().toInt(&ok);
+    if (!ok) {
+        qCWarning(lcActions) << "alarm: snooze" << text << "is no number of minutes; taking 9";
+        return 9;
+    }
+    return std::clamp(minutes, 1, 60);
+}
+
+QString TAutoPlayRun::soundAlarm()
+{
+    if (m_settings.volt > 0)
+        m_host.setVolume(0);
+    m_timer4->start();
+    m_alarmSounding = true;
+    QString toneReason;
+    {
+        m_sounding = true;
+        const auto done = qScopeGuard([this] { m_sounding = false; });
+        toneReason = playAlarm();
+    }
+    showNotification();
+    emit alarmStateChanged();
+    return toneReason;
+}
+
+void TAutoPlayRun::armStop()
+{
+    if (m_settings.along)
+        return;
+    m_halfMinutes = -1;
+    if (!m_armedAutoClose) {
+        m_timer5->start();
+        return;
+    }
+    TAutoCloseState &state = m_list.autoClose();
+    state.total = countDownSeconds(m_settings.shortMinutes);
+    state.elapsed = 0;
+    m_list.Timer1->start();
+    if (m_autoClose)
+        m_autoClose->markArmed();
+}
+
+void TAutoPlayRun::showNotification()
+{
+    const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    m_notification->show(m_host.titleStrip() + QLatin1Char('\n') + at);
+}
+
+void TAutoPlayRun::entryStarted()
+{
+    if (m_alarmSounding && !m_sounding)
+        showNotification();
+}
+
+void TAutoPlayRun::alarmEnded()
+{
+    if (m_silencing || m_snoozed || !m_alarmSounding)
+        return;
+    m_alarmSounding = false;
+    m_notification->close();
+    emit alarmStateChanged();
+}
+
+void TAutoPlayRun::StopAlarm()
+{
+    if (!m_alarmSounding && !m_snoozed)
+        return;
+    qCInfo(lcActions) << "alarm: stopped";
+    m_snoozeTimer.stop();
+    m_snoozed = false;
+    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || m_list.Timer1->isActive());
+    m_stopSuspended = m_closeSuspended = false;
+    m_timer4->stop();
+    m_timer5->stop();
+    if (closeArmed) {
+        m_list.Timer1->stop();
+        m_list.Panel2->CheckBox1->setChecked(false);
+        m_host.setAutoCloseIndicator(false);
+    }
+    m_armedAutoClose = false;
+    const bool sounding = m_alarmSounding;
+    m_alarmSounding = false;
+    m_notification->close();
+    emit alarmStateChanged();
+    if (sounding)
+        m_host.Stop();
+}
+
+void TAutoPlayRun::Snooze()
+{
+    if (!m_alarmSounding)
+        return;
+    const int minutes = m_settings.snoozeMinutes;
+    qCInfo(lcActions) << "alarm: snoozed for" << minutes << "minutes";
+    m_timer4->stop();
+    m_stopSuspended = m_timer5->isActive();
+    m_timer5->stop();
+    // An Auto Close that the user has since disarmed stays off.
+    m_closeSuspended = m_armedAutoClose && m_list.Timer1->isActive();
+    if (m_closeSuspended)
+        m_list.Timer1->stop();
+    m_armedAutoClose = m_closeSuspended;
+    m_snoozed = true;
+    m_alarmSounding = false;
+    m_snoozeTimer.start(minutes * 60 * 1000);
+    {
+        m_silencing = true;
+        const auto done = qScopeGuard([this] { m_silencing = false; });
+        m_host.Stop();
+    }
+    const QString until =
+        QTime::currentTime().addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
+    m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+    emit alarmStateChanged();
+}
+
+void TAutoPlayRun::SnoozeTimer()
+{
+    if (!m_snoozed)
+        return;
+    m_snoozed = false;
+    qCInfo(lcActions) << "alarm: the snooze is over";
+    // What was suspended starts again at full length; an Auto Close that the user
+    // has armed meanwhile is theirs.
+    if (m_closeSuspended && m_list.Timer1->isActive())
+        m_armedAutoClose = false;
+    else if (m_closeSuspended || m_stopSuspended)
+        armStop();
+    m_stopSuspended = m_closeSuspended = false;
+    const QString toneReason = soundAlarm();
+    if (!toneReason.isEmpty())
+        throw EMCIDeviceError(toneReason);
 }
 
 QString TAutoPlayRun::playAlarm()

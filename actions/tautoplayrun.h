@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
-class QTimer;
+class TAlarmNotification;
 class TAutoCloseTiming;
 class TForm_list;
 class TPlayerHost;
@@ -20,6 +21,12 @@ class TPlayerHost;
 // the playlist is empty or nothing in it plays the built-in alarm tone plays
 // instead of a file dialog; the reason is then shown in the error box. This holds
 // at the start of the run and at every end-of-track advance while its alarm sounds.
+//
+// While the alarm sounds a desktop notification offers Stop and Snooze (so does the
+// main window's menu). Stop ends the alarm with its timed stop or the Auto Close it
+// armed. Snooze silences it for `snooze` minutes, the timed stop and that Auto Close
+// suspended, then sounds it again as at the start of the run (fade included) and
+// restarts both at full length.
 class TAutoPlayRun : public QObject
 {
     Q_OBJECT
@@ -34,6 +41,7 @@ public:
         int vol1 = 0;
         int volt = 0;
         int mode = 0;
+        int snoozeMinutes = 9; // 1..60
     };
 
     // Timer3/4/5 are the main window's (500, 10000, 30000 ms); the TEST uses the
@@ -58,7 +66,25 @@ public:
     // The alarm of the run sounds from the run's start of play until playback is
     // stopped or has come to its end; the main window ends it then.
     bool alarmSounding() const { return m_alarmSounding; }
-    void alarmEnded() { m_alarmSounding = false; }
+    // Playback was stopped or came to its end: the alarm is over, unless it was the
+    // run's own snooze that silenced it.
+    void alarmEnded();
+    // The main window has started an entry: while the alarm sounds the notification
+    // follows the title.
+    void entryStarted();
+    // Snoozed: silent until the alarm sounds again.
+    bool alarmSnoozed() const { return m_snoozed; }
+
+    // Stop: ends a sounding or snoozed alarm; cancels the timed stop, the Auto Close
+    // the run armed, the fade and a pending snooze. Nothing when no alarm is on.
+    void StopAlarm();
+    // Snooze: stops the sound of a sounding alarm and sounds it again after the
+    // snooze minutes. Nothing when the alarm does not sound.
+    void Snooze();
+    // The end of a snooze: the alarm sounds again (as Timer3Timer's errors).
+    void SnoozeTimer();
+    QTimer *snoozeTimer() { return &m_snoozeTimer; }
+    TAlarmNotification *notification() const { return m_notification; }
 
     // Makes the entry that follows the entry `failed` current and returns it, or
     // returns -1 when playback ends there.
@@ -69,6 +95,10 @@ public:
     // alarm tone plays, and then the reason is thrown as EMCIDeviceError.
     bool passOverInAdvance(int failed, const QString &reason, const NextEntry &next);
 
+signals:
+    // The alarm started or stopped sounding, or was snoozed.
+    void alarmStateChanged();
+
 private:
     enum class PassOver
     {
@@ -77,6 +107,8 @@ private:
         NothingOpens
     };
 
+    // The snooze minutes of a `snooze` text: 1..60, 9 for one that is no number.
+    static int snoozeMinutes(const QString &text);
     // Plays the playlist for the alarm; returns the reason when the tone plays instead.
     QString playAlarm();
     // Starts the entries `next` names after `failed`, each at most once; the last
@@ -86,6 +118,11 @@ private:
     int nextInListOrder(int failed);
     // Starts the alarm tone; returns `reason` followed by what became of it.
     QString playTone(QString reason);
+    // Sounds the alarm: the fade from 0, the playlist (or the tone), the notification.
+    QString soundAlarm();
+    // Arms the end of the alarm as the settings ask: the timed stop or Auto Close.
+    void armStop();
+    void showNotification();
 
     TPlayerHost &m_host;
     TForm_list &m_list;
@@ -96,4 +133,12 @@ private:
     Settings m_settings;
     int m_halfMinutes = -1;
     bool m_alarmSounding = false;
+    bool m_snoozed = false;
+    bool m_silencing = false;      // the snooze's own Stop is running
+    bool m_sounding = false;       // soundAlarm is starting the sound
+    bool m_armedAutoClose = false; // the run armed Auto Close and has not let it go
+    bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
+    bool m_closeSuspended = false; // so does the Auto Close the run armed
+    QTimer m_snoozeTimer;
+    TAlarmNotification *m_notification;
 };

@@ -51,10 +51,21 @@ void ensureInitialized()
 // change or a mute is heard as soon as before.
 constexpr gint64 kOutputSegmentUs = 100000;
 
-void onOutputAdded(GstBin *, GstElement *output, gpointer)
+void setStreamRole(GstElement *output, const char *role)
+{
+    // pulsesink and pipewiresink both take the sound server's stream properties here.
+    if (!g_object_class_find_property(G_OBJECT_GET_CLASS(output), "stream-properties"))
+        return;
+    GstStructure *props = gst_structure_new("props", "media.role", G_TYPE_STRING, role, nullptr);
+    g_object_set(output, "stream-properties", props, nullptr);
+    gst_structure_free(props);
+}
+
+void onOutputAdded(GstBin *, GstElement *output, gpointer role)
 {
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(output), "latency-time"))
         g_object_set(output, "latency-time", kOutputSegmentUs, nullptr);
+    setStreamRole(output, static_cast<const char *>(role));
 }
 
 bool madeBy(GstElement *element, const char *factoryName)
@@ -64,9 +75,9 @@ bool madeBy(GstElement *element, const char *factoryName)
 }
 
 // With no sound server and no sound card autoaudiosink ends up playing into a fake
-// sink without a word; an alarm that nobody hears must at least be logged. Before
-// preroll the fake sink is only its placeholder, so this looks afterwards.
-void warnIfPlayingIntoNothing(GstElement *pipeline)
+// sink without a word. Before preroll the fake sink is only its placeholder, so
+// this looks afterwards.
+bool outputIsFake(GstElement *pipeline)
 {
     GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
@@ -82,11 +93,10 @@ void warnIfPlayingIntoNothing(GstElement *pipeline)
     }
     g_value_unset(&item);
     gst_iterator_free(it);
-    if (nothing)
-        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
+    return nothing;
 }
 
-GstElement *makeAudioSink()
+GstElement *makeAudioSink(const char *role)
 {
     const QByteArray description = qgetenv("DAWNLARK_AUDIO_SINK");
     if (description.trimmed().isEmpty()) {
@@ -95,7 +105,8 @@ GstElement *makeAudioSink()
             throw EMCIDeviceError(QStringLiteral("No audio output: the GStreamer element "
                                                  "autoaudiosink is not installed."));
         // autoaudiosink picks its output when it starts, as a child of its own.
-        g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded), nullptr);
+        g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded),
+                         const_cast<char *>(role));
         return sink;
     }
     GError *err = nullptr;
@@ -191,8 +202,13 @@ struct GstPlaybin::BusContext
         }
         case GST_MESSAGE_ERROR: {
             const QString text = errorText(msg);
+            const bool fromOutput =
+                o->m_sink &&
+                (GST_MESSAGE_SRC(msg) == GST_OBJECT(o->m_sink) ||
+                 gst_object_has_as_ancestor(GST_MESSAGE_SRC(msg), GST_OBJECT(o->m_sink)));
             QMetaObject::invokeMethod(
-                o, [o, gen, text] { o->deliverError(gen, text); }, Qt::QueuedConnection);
+                o, [o, gen, text, fromOutput] { o->deliverError(gen, text, fromOutput); },
+                Qt::QueuedConnection);
             break;
         }
         case GST_MESSAGE_WARNING: {
@@ -221,8 +237,10 @@ void GstPlaybin::open(const QString &path)
 
     GstElement *pipeline = nullptr;
     GstElement *volume = nullptr;
+    GstElement *sink = nullptr;
     if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
-        pipeline = makeTonePipeline(makeAudioSink(), &volume);
+        sink = makeAudioSink(m_role);
+        pipeline = makeTonePipeline(sink, &volume);
     } else {
         const QByteArray native = encodePath(path);
         // The source opens the file in the state change on this thread: a named pipe
@@ -239,7 +257,7 @@ void GstPlaybin::open(const QString &path)
         const QByteArray uri(made);
         g_free(made);
 
-        GstElement *sink = makeAudioSink();
+        sink = makeAudioSink(m_role);
         pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) {
             gst_object_unref(gst_object_ref_sink(sink));
@@ -284,9 +302,9 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
-    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK"))
-        warnIfPlayingIntoNothing(pipeline);
+    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
     m_pipeline = pipeline;
+    m_sink = sink;
     m_volumeElement = volume;
     m_bus = bus;
     m_seekCount = 0;
@@ -315,6 +333,8 @@ void GstPlaybin::close()
     m_bus = nullptr;
     m_pipeline = nullptr;
     m_volumeElement = nullptr;
+    m_sink = nullptr;
+    m_intoNothing = false;
 }
 
 bool GstPlaybin::play()
@@ -390,8 +410,12 @@ void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
         emit endOfStream();
 }
 
-void GstPlaybin::deliverError(uint64_t generation, const QString &message)
+void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool fromOutput)
 {
-    if (m_pipeline && generation == m_generation)
+    if (!m_pipeline || generation != m_generation)
+        return;
+    if (fromOutput)
+        emit outputFailed(message);
+    else
         emit failed(message);
 }

@@ -50,21 +50,34 @@ public:
     // the first sample played.
     void setVolume(double volume);
 
+    // The sound server's stream role (media.role) of the pipelines opened from now
+    // on: "alarm" or "music". A literal: it is kept as a pointer.
+    void setStreamRole(const char *role) { m_role = role; }
+    // The desktop's output of the open pipeline turned out to be autoaudiosink's
+    // fake sink: nothing that is played is heard.
+    bool playsIntoNothing() const { return m_intoNothing; }
+
 signals:
     // The stream has played to its end.
     void endOfStream();
     // A streaming error after open(): GStreamer's message text.
     void failed(const QString &message);
+    // A streaming error from the output itself (the sound server went away, say):
+    // GStreamer's message text. The stream is fine; only its output is gone.
+    void outputFailed(const QString &message);
 
 private:
     struct BusContext;
     friend struct BusContext;
     void deliverEnd(uint64_t generation, uint64_t seekCount);
-    void deliverError(uint64_t generation, const QString &message);
+    void deliverError(uint64_t generation, const QString &message, bool fromOutput);
 
     GstElement *m_pipeline = nullptr;
     GstElement *m_volumeElement = nullptr; // playbin itself, or the tone's volume
     GstBus *m_bus = nullptr;
+    GstElement *m_sink = nullptr; // the output, owned by the pipeline
+    const char *m_role = "music";
+    bool m_intoNothing = false;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
     std::atomic<uint64_t> m_seekCount{0};

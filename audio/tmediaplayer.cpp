@@ -4,6 +4,8 @@
 #include "common/errors.h"
 #include "common/logging.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -37,6 +39,17 @@ struct TMediaPlayer::Private
     QString lastError;
     int32_t length = 0;
     mutable int32_t lastPosition = 0;
+    // The alarm's output (setAlarmOutput): while `waiting` the pipeline is paused
+    // on a fake sink and `resumeAt` is where the sound goes on.
+    bool alarm = false;
+    bool waiting = false;
+    bool onTone = false;
+    int32_t resumeAt = 0;
+    QElapsedTimer withoutOutput;
+    QTimer retry;
+
+    // PLAYING, unless nothing would hear it: then the mode alone says playing.
+    bool run() { return waiting || playbin.play(); }
 
     Private()
     {
@@ -63,17 +76,101 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
             emit OnNotify();
         }
     });
-    connect(&d->playbin, &GstPlaybin::failed, this, [this](const QString &message) {
-        qCWarning(lcAudio) << "playback of" << FileName << "failed:" << message;
-        const bool wasPlaying = d->mode == mpPlaying;
-        d->lastError = message;
-        d->mode = mpStopped;
-        d->broken = true;
-        if (wasPlaying) {
-            NotifyValue = nvFailure;
-            emit OnNotify();
+    d->retry.setInterval(kOutputRetryMs);
+    connect(&d->retry, &QTimer::timeout, this, [this] { reconnectOutput(); });
+    connect(&d->playbin, &GstPlaybin::outputFailed, this, [this](const QString &message) {
+        if (!d->alarm) {
+            fail(message);
+            return;
         }
+        qCWarning(lcAudio) << "alarm: the audio output failed:" << message;
+        loseOutput(Position());
+        reconnectOutput();
     });
+    connect(&d->playbin, &GstPlaybin::failed, this, &TMediaPlayer::fail);
+}
+
+void TMediaPlayer::fail(const QString &message)
+{
+    qCWarning(lcAudio) << "playback of" << FileName << "failed:" << message;
+    const bool wasPlaying = d->mode == mpPlaying;
+    d->lastError = message;
+    d->mode = mpStopped;
+    d->broken = true;
+    if (wasPlaying) {
+        NotifyValue = nvFailure;
+        emit OnNotify();
+    }
+}
+
+void TMediaPlayer::loseOutput(int32_t at)
+{
+    d->resumeAt = at;
+    if (d->waiting)
+        return;
+    d->waiting = true;
+    d->withoutOutput.start();
+    d->retry.start();
+    qCWarning(lcAudio).nospace() << "alarm: no audio output answers; trying again every "
+                                 << kOutputRetryMs << " ms";
+}
+
+void TMediaPlayer::reconnectOutput()
+{
+    const bool tone = d->onTone || d->withoutOutput.elapsed() >= kToneAfterMs;
+    d->playbin.setStreamRole("alarm");
+    try {
+        d->playbin.open(tone ? QString::fromLatin1(kAlarmTone) : FileName);
+    } catch (const EMCIDeviceError &e) {
+        // The file went away meanwhile: the tone is what is left to be heard.
+        qCWarning(lcAudio) << "alarm: cannot open" << FileName << "again:" << e.message();
+        if (tone) {
+            d->retry.stop();
+            d->waiting = false;
+            fail(e.message());
+            return;
+        }
+        d->onTone = true;
+        d->retry.start();
+        return;
+    }
+    if (tone && !d->onTone) {
+        d->onTone = true;
+        qCWarning(lcAudio) << "alarm: still no audio output after" << kToneAfterMs / 60000
+                           << "minutes: the alarm tone plays instead";
+    }
+    if (d->onTone) {
+        d->length = 0;
+        d->resumeAt = 0;
+        d->atEnd = false;
+    }
+    if (d->playbin.playsIntoNothing())
+        return;
+    d->retry.stop();
+    d->waiting = false;
+    if (d->resumeAt > 0)
+        d->playbin.seek(d->resumeAt);
+    d->lastPosition = d->resumeAt;
+    if (d->mode == mpPlaying)
+        d->playbin.play();
+    qCInfo(lcAudio).nospace() << "alarm: the audio output answers after "
+                              << d->withoutOutput.elapsed() << " ms; going on at " << d->resumeAt
+                              << " ms" << (d->onTone ? " of the alarm tone" : "");
+}
+
+void TMediaPlayer::setAlarmOutput(bool on)
+{
+    d->alarm = on;
+}
+
+bool TMediaPlayer::alarmOutput() const
+{
+    return d->alarm;
+}
+
+bool TMediaPlayer::waitingForOutput() const
+{
+    return d->waiting;
 }
 
 TMediaPlayer::~TMediaPlayer()
@@ -95,6 +192,7 @@ void TMediaPlayer::Open()
         d->lastError = QStringLiteral("No file name given.");
         throw EMCIDeviceError(d->lastError);
     }
+    d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
     try {
         d->playbin.open(FileName);
     } catch (const EMCIDeviceError &e) {
@@ -107,10 +205,18 @@ void TMediaPlayer::Open()
     d->broken = false;
     d->lastPosition = 0;
     d->length = toInt32(std::max<int64_t>(d->playbin.durationMs(), 0));
+    // An alarm that nobody hears must at least be logged; a retried one says so.
+    if (d->alarm && d->playbin.playsIntoNothing())
+        loseOutput(0);
+    else if (d->playbin.playsIntoNothing())
+        qCWarning(lcAudio) << "no audio output answers: playing into nothing";
 }
 
 void TMediaPlayer::Close()
 {
+    d->retry.stop();
+    d->waiting = false;
+    d->onTone = false;
     if (!d->playbin.isOpen())
         return;
     d->playbin.close();
@@ -129,8 +235,9 @@ void TMediaPlayer::Play()
     if (AutoRewind && (d->atEnd || (Length() > 0 && Position() >= Length()))) {
         d->playbin.seek(0);
         d->lastPosition = 0;
+        d->resumeAt = 0;
     }
-    if (!d->playbin.play()) {
+    if (!d->run()) {
         d->lastError = QStringLiteral("The device refused to play.");
         return;
     }
@@ -177,7 +284,7 @@ void TMediaPlayer::Resume()
     requireOpen(d->playbin);
     if (d->mode == mpPlaying)
         return;
-    if (d->mode == mpPaused && d->playbin.play()) {
+    if (d->mode == mpPaused && d->run()) {
         d->lastError.clear();
         d->mode = mpPlaying;
         return;
@@ -199,6 +306,7 @@ void TMediaPlayer::Seek(int32_t ms)
     }
     d->lastError.clear();
     d->lastPosition = to;
+    d->resumeAt = to;
     // Prerolled at the very end, the sinks post no end until played: mark it here.
     d->atEnd = length > 0 && to >= length;
 }
@@ -211,6 +319,7 @@ void TMediaPlayer::Rewind()
         return;
     d->playbin.seek(0);
     d->lastPosition = 0;
+    d->resumeAt = 0;
     d->atEnd = false;
 }
 
@@ -225,6 +334,8 @@ int32_t TMediaPlayer::Position() const
         return 0;
     if (d->atEnd)
         return Length();
+    if (d->waiting)
+        return d->length > 0 ? std::min(d->resumeAt, d->length) : d->resumeAt;
     const int64_t ms = d->playbin.positionMs();
     if (ms >= 0)
         d->lastPosition = toInt32(ms);

@@ -85,12 +85,31 @@ public:
     QString ErrorMessage() const;
     TMPNotifyValues NotifyValue = nvSuccessful;
 
+    // The alarm's output, for the devices opened from now on (Open): the stream
+    // carries media.role "alarm" instead of "music", and the device never stays on
+    // a fake sink. While no real output answers (no sound server yet, or it went
+    // away while playing) the device keeps its mode and position and opens the
+    // output again every kOutputRetryMs; once one answers it goes on from where it
+    // stood, playing if it was. After kToneAfterMs without a real output it opens
+    // the alarm tone instead, and goes on retrying. Each change of output is logged.
+    void setAlarmOutput(bool on);
+    bool alarmOutput() const;
+    // Whether the device currently plays into nothing while it waits for an output.
+    bool waitingForOutput() const;
+    static constexpr int kOutputRetryMs = 500;
+    static constexpr int kToneAfterMs = 10 * 60 * 1000;
+
 signals:
     // A Play has completed: the file played to its end (nvSuccessful), or
     // GStreamer failed while playing (nvFailure).
     void OnNotify();
 
 private:
+    void fail(const QString &message);
+    // The output is gone with the sound at `at`: retry until one answers.
+    void loseOutput(int32_t at);
+    void reconnectOutput();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

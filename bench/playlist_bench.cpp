@@ -1,5 +1,6 @@
 // Playlist editing at scale: refresh and add on 1,000 and 10,000 entries, load of a
-// 10,000-line file, a drop of 1,000 files. Files are made in a temporary folder;
+// 10,000-line file, drops of 1,000 and 10,000 files onto an empty list and of
+// 10,000 onto 10,000 entries. Files are made in a temporary folder;
 // the refresh runs warm (the tag blocks are in the page cache after the first pass).
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -116,20 +117,31 @@ void BM_Load(benchmark::State &state)
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
+// A drop of N files onto a list of M entries, until all are listed and list.ini is
+// written; the M entries name other files of the same folder.
 void BM_Drop(benchmark::State &state)
 {
-    Library lib(1000);
+    const int n = int(state.range(0)), m = int(state.range(1));
+    Library lib(n + m);
+    const QStringList before = lib.files.mid(n), dropped = lib.files.first(n);
     BenchHost host;
     auto form = makeWindow(host);
     for (auto _ : state) {
         state.PauseTiming();
-        form->listbox_show->Clear();
-        form->ListBox_hide->Clear();
+        form->ListBox_hide->Assign(before);
+        form->listbox_show->Assign(before);
         state.ResumeTiming();
-        form->dropFiles(lib.files);
+        form->dropFiles(dropped);
     }
+    if (form->listbox_show->Count() != n + m)
+        state.SkipWithError("drop lost entries");
 }
-BENCHMARK(BM_Drop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drop)
+    ->ArgNames({"files", "onto"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -39,6 +39,9 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DROP_1K = "BM_Drop/files:1000/onto:0"
+DROP_10K = "BM_Drop/files:10000/onto:0"
+DROP_10K_ONTO_10K = "BM_Drop/files:10000/onto:10000"
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import harness  # noqa: E402
 
@@ -432,7 +435,7 @@ class Bench:
         if "playlist" in only:
             log("playlist_bench")
             self.run_micro("playlist_bench", ["BM_Refresh/1000", "BM_Refresh/10000", "BM_Add/1000",
-                                              "BM_Drop", "BM_Load"])
+                                              DROP_1K, DROP_10K, DROP_10K_ONTO_10K, "BM_Load"])
         if "skin" in only:
             log("skin_bench")
             self.run_micro("skin_bench", ["BM_LoadDeliveredStore", "BM_MaskScanDelivered/0",
@@ -493,7 +496,9 @@ class Bench:
         micro = [("Refresh, 1,000 entries (warm) ms", "BM_Refresh/1000", None),
                  ("Refresh, 10,000 entries (warm) ms", "BM_Refresh/10000", 50),
                  ("Add, 1,000 files ms", "BM_Add/1000", None),
-                 ("Drop, 1,000 files ms", "BM_Drop", 1000),
+                 ("Drop, 1,000 files ms", DROP_1K, None),
+                 ("Drop, 10,000 files ms", DROP_10K, 200),
+                 ("Drop, 10,000 files onto 10,000 entries ms", DROP_10K_ONTO_10K, 250),
                  ("Load, 10,000 lines ms", "BM_Load", 100),
                  ("Skin: load the delivered store ms", "BM_LoadDeliveredStore", None),
                  ("Skin: mask scan maincopy.bmp ms", "BM_MaskScanDelivered/0", None),
@@ -503,6 +508,10 @@ class Bench:
             if key in self.micro:
                 row(what, self.micro[key][0], target=f"≤ {limit} ms" if limit else None,
                     limit=limit, unit_fmt="{:.3f}")
+        if DROP_1K in self.micro and DROP_10K in self.micro:
+            # A drop costs in proportion to its files, not to the square of the list.
+            row("Drop, 10,000 files ms", self.micro[DROP_10K][0], "Drop, 1,000 files",
+                self.micro[DROP_1K][0], "≤ 12 ×", 12, "{:.3f}")
         return out
 
     def table(self):

@@ -1,9 +1,13 @@
 // Draws the delivered skin and writes it as a skin store; with --preview also
-// writes pictures of both windows for a person to look at.
+// writes pictures of both windows for a person to look at; with --icons the
+// program's icon at every size, as <folder>/<n>x<n>/apps/<app id>.png.
 //
 //   drawskin <store file>
 //   drawskin --preview <folder> [<store file>]
+//   drawskin --icons <folder>
 
+#include "common/appid.h"
+#include "data/appicon.h"
 #include "data/skinart.h"
 #include "data/skinpreview.h"
 #include "skin/tskingraphics.h"
@@ -21,7 +25,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: drawskin <store file>\n"
-                         "       drawskin --preview <folder> [<store file>]\n");
+                         "       drawskin --preview <folder> [<store file>]\n"
+                         "       drawskin --icons <folder>\n");
     return 2;
 }
 
@@ -63,11 +68,30 @@ void writePreview(const QString &folder, const TSkinGraphics &drawn)
     writePng(preview.sheet, dir.filePath(QStringLiteral("graphics-4x.png")));
 }
 
+void writeIcons(const QString &folder)
+{
+    for (const int size : kAppIconSizes) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        QDir().mkpath(dir);
+        writePng(drawAppIcon(size), dir + QLatin1Char('/') + appId() + QStringLiteral(".png"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::unique_ptr<QCoreApplication> app;
+    if (argc == 3 && std::string_view(argv[1]) == "--icons") {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        try {
+            writeIcons(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "drawskin: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     const bool preview = argc >= 3 && std::string_view(argv[1]) == "--preview";
     if (preview) {
         // The preview writes the panels' texts, which needs fonts and so a GUI

@@ -3,6 +3,7 @@
 #include "data/pixelart.h"
 #include "data/skinfont.h"
 #include "data/skinlayout.h"
+#include "data/skinpalette.h"
 
 #include <functional>
 #include <span>
@@ -13,32 +14,9 @@ using pixelart::Bitmap;
 using pixelart::Canvas;
 using pixelart::mix;
 using pixelart::Shape;
+using namespace skinpalette;
 
 namespace {
-
-// Palette. One light from the top left; graphite face, one green accent.
-constexpr QRgb kFaceTop = qRgb(84, 88, 95);
-constexpr QRgb kFaceBottom = qRgb(46, 49, 55);
-constexpr QRgb kEdgeLight = qRgb(152, 158, 166);
-constexpr QRgb kEdgeDark = qRgb(14, 15, 17);
-constexpr QRgb kEdgeMid = qRgb(80, 84, 90);
-constexpr QRgb kInnerLight = qRgb(104, 109, 116);
-constexpr QRgb kInnerDark = qRgb(34, 36, 40);
-constexpr QRgb kInsetDark = qRgb(20, 21, 24);
-constexpr QRgb kInsetLight = qRgb(118, 123, 130);
-constexpr QRgb kPlate = qRgb(38, 40, 45);
-constexpr QRgb kWell = qRgb(28, 30, 34);
-constexpr QRgb kLcd = qRgb(10, 20, 13);
-constexpr QRgb kStrip = qRgb(0, 0, 0);
-constexpr QRgb kAccent = qRgb(102, 204, 102);
-constexpr QRgb kAccentShadow = qRgb(18, 44, 22);
-constexpr QRgb kAccentDim = qRgb(78, 134, 82);
-constexpr QRgb kAccentOff = qRgb(70, 106, 74);
-constexpr QRgb kAccentGrayOff = qRgb(82, 96, 86);
-constexpr QRgb kInk = qRgb(222, 226, 230);
-constexpr QRgb kInkShadow = qRgb(34, 36, 40);
-constexpr QRgb kInkOff = qRgb(108, 112, 118);
-constexpr QRgb kPrint = qRgb(176, 181, 188);
 
 // How a key stands and how its symbol is lit.
 enum class Relief

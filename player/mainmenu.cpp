@@ -9,7 +9,11 @@ using F = TForm_main;
 constexpr const char *kSep = "-";
 
 // clang-format off
-const std::array<TMenuItemDef, 35> kMenu{{
+const std::array<TMenuItemDef, 38> kMenu{{
+    // Shown while an alarm of the Auto Play run sounds or is snoozed.
+    {"AlarmStop",   "Stop Alarm",            "",         false, false, 0, false, &F::AlarmStop,   &F::AlarmStopClick},
+    {"AlarmSnooze", "Snooze",                "",         false, false, 0, false, &F::AlarmSnooze, &F::AlarmSnoozeClick},
+    {"AlarmSep",    kSep,                    "",         false, false, 0, false, &F::AlarmSep,    nullptr},
     {"N2",         "Open File(&O)",          "Ctrl+O",   true,  false, 0, false, &F::N2,         &F::N2Click},
     {"N3",         kSep,                     "",         true,  false, 0, false, &F::N3,         nullptr},
     {"N4",         "Control(&C)",            "",         true,  false, 0, true,  &F::N4,         nullptr},

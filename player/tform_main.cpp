@@ -14,6 +14,7 @@
 #include "player/mainmenu.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
+#include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "schedule/settingskeys.h"
@@ -50,7 +51,7 @@ constexpr TColor kButtonMask = 0xF0F0F0;
 
 QString settingsPath()
 {
-    return besideExe(SettingsKeys::kFileName);
+    return settingsFile(SettingsKeys::kFileName);
 }
 
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
@@ -303,6 +304,10 @@ void TForm_main::buildTimers()
     Timer3 = timer("Timer3", 500, nullptr);
     Timer4 = timer("Timer4", 10000, nullptr);
     Timer5 = timer("Timer5", 30000, nullptr);
+    // Qt would round these long intervals to whole seconds (or 5 %), which moves
+    // the fade's steps and the timed stop by up to half a second each.
+    Timer4->setTimerType(Qt::PreciseTimer);
+    Timer5->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
@@ -315,6 +320,28 @@ void TForm_main::attachFormList(TForm_list *formList)
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
     m_autoPlayRun =
         new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
+    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
+}
+
+void TForm_main::showAlarmCommands()
+{
+    const bool sounding = m_autoPlayRun && m_autoPlayRun->alarmSounding();
+    const bool snoozed = m_autoPlayRun && m_autoPlayRun->alarmSnoozed();
+    AlarmStop->setVisible(sounding || snoozed);
+    AlarmSnooze->setVisible(sounding);
+    AlarmSep->setVisible(sounding || snoozed);
+}
+
+void TForm_main::AlarmStopClick()
+{
+    if (m_autoPlayRun)
+        m_autoPlayRun->StopAlarm();
+}
+
+void TForm_main::AlarmSnoozeClick()
+{
+    if (m_autoPlayRun)
+        m_autoPlayRun->Snooze();
 }
 
 void TForm_main::setFileChooser(FileChooser chooser)
@@ -409,10 +436,13 @@ void TForm_main::startEntry(const QString &path, const QString &name)
     MediaPlayer->FileName = path;
     message_word->setCaption(name);
     setApplicationTitle(message_word->caption());
+    MediaPlayer->setAlarmOutput(m_autoPlayRun && m_autoPlayRun->alarmSounding());
     MediaPlayer->Open();
     MediaPlayer->Play();
     if (!show_zt->isActive())
         show_zt->start();
+    if (m_autoPlayRun)
+        m_autoPlayRun->entryStarted();
 }
 
 QString TForm_main::openFileName() const
@@ -484,7 +514,12 @@ void TForm_main::N15Click()
 void TForm_main::openplayfile()
 {
     TForm_list &l = list();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    // A name one line of list.ini cannot hold is refused, and the rest goes on as
+    // after a cancel.
+    QStringList refused;
+    if (!chosen.isEmpty() && holdsLineBreak(chosen.first()))
+        refused = std::exchange(chosen, {});
     if (!chosen.isEmpty()) {
         const QString &file = chosen.first();
         // The name goes in before list.ini is written, so that a write that fails
@@ -506,12 +541,16 @@ void TForm_main::openplayfile()
         if (current < l.List2->Count())
             l.List2->setStrings(current, QString());
     }
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_main::N2Click()
 {
     TForm_list &l = list();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
+    QStringList chosen, refused;
+    for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
+        (holdsLineBreak(file) ? refused : chosen) << file;
     if (!chosen.isEmpty()) {
         l.ListBox_hide->Clear();
         l.listbox_show->Clear();
@@ -525,6 +564,8 @@ void TForm_main::N2Click()
     }
     if (l.listbox_show->Count() > 0)
         N15Click();
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_main::N16Click()

@@ -134,6 +134,10 @@ public:
     void N31Click();
     void N32Click();
     void N33Click();
+    // The alarm's Stop and Snooze, shown while an alarm sounds (Stop also while snoozed).
+    void AlarmStopClick();
+    void AlarmSnoozeClick();
+    void showAlarmCommands();
 
     bool sliderHeld() const { return slider_held; }
 
@@ -173,6 +177,7 @@ public:
     QAction *Autoplay1 = nullptr, *Autoclose1 = nullptr, *N19 = nullptr, *N20 = nullptr;
     QAction *N21 = nullptr, *N26 = nullptr, *N23 = nullptr, *N22 = nullptr, *N24 = nullptr;
     QAction *Help1 = nullptr;
+    QAction *AlarmStop = nullptr, *AlarmSnooze = nullptr, *AlarmSep = nullptr;
 
     QTimer *show_zt = nullptr; // 1000 ms: status poll
     QTimer *Timer1 = nullptr;  // 50 ms: title strip

@@ -36,6 +36,26 @@ QStringList parsePlaylist(const QByteArray &bytes)
     return lines;
 }
 
+bool holdsLineBreak(const QString &path)
+{
+    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+}
+
+QString lineBreakRefusal(const QStringList &paths)
+{
+    QString text =
+        paths.size() == 1
+            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line break.")
+            : QStringLiteral(
+                  "Cannot add these files to the playlist: their names hold line breaks.");
+    for (QString p : paths) {
+        p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(p);
+    }
+    return text;
+}
+
 QByteArray formatPlaylist(const QStringList &paths)
 {
     QByteArray out;
@@ -50,7 +70,7 @@ QByteArray formatPlaylist(const QStringList &paths)
     return out;
 }
 
-QStringList readPlaylistFile(const QString &fileName)
+QByteArray readRegularFile(const QString &fileName)
 {
     // A named pipe would block the open until a writer comes and a device such as
     // /dev/zero would never end: only a regular file is read.
@@ -66,7 +86,12 @@ QStringList readPlaylistFile(const QString &fileName)
     if (f.error() != QFileDevice::NoError)
         throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(fileName), f.errorString()));
-    return parsePlaylist(bytes);
+    return bytes;
+}
+
+QStringList readPlaylistFile(const QString &fileName)
+{
+    return parsePlaylist(readRegularFile(fileName));
 }
 
 namespace {
@@ -98,6 +123,11 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 void writePlaylistFile(const QString &fileName, const QStringList &paths)
 {
+    replaceFile(fileName, formatPlaylist(paths));
+}
+
+void replaceFile(const QString &fileName, const QByteArray &bytes)
+{
     // A new file beside the target, then a rename over it. Not QSaveFile: its
     // anonymous temporary files make ext4 search long for a free inode when a file
     // is replaced many times in a row (a drop of a thousand files).
@@ -122,9 +152,16 @@ void writePlaylistFile(const QString &fileName, const QStringList &paths)
     if (fd < 0)
         throwCreateError(fileName, errno);
 
-    const QByteArray bytes = formatPlaylist(paths);
     bool ok = writeAll(fd, bytes);
     int error = errno;
+    // On the disk before the rename, so that a crash or a power cut leaves the old
+    // list or the new one, never an empty file. One flush per write: an operation
+    // writes the file once, however many entries it adds. A file system that cannot
+    // flush (EINVAL) still gets the file.
+    if (ok && ::fdatasync(fd) != 0 && errno != EINVAL) {
+        ok = false;
+        error = errno;
+    }
     if (ok && existed)
         ::fchmod(fd, old.st_mode & 07777); // the file keeps its permissions
     if (::close(fd) != 0 && ok) {

@@ -11,12 +11,23 @@
 // first NUL byte; every line is an entry, empty lines included, and a last line
 // without a break counts.
 QStringList parsePlaylist(const QByteArray &bytes);
+
+// A path holding a CR or an LF: one line cannot hold it, so it is never added.
+bool holdsLineBreak(const QString &path);
+// The error box's text that names such paths, one a line, their breaks written \n
+// and \r so that each stays on its line.
+QString lineBreakRefusal(const QStringList &paths);
 QByteArray formatPlaylist(const QStringList &paths);
 
 // Throws EDawnlarkError "Cannot open file "<path>". <reason>" when it cannot be read or
 // is no regular file (a folder, a named pipe, a device).
 QStringList readPlaylistFile(const QString &fileName);
+// The bytes of a regular file; throws as readPlaylistFile does.
+QByteArray readRegularFile(const QString &fileName);
 // Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
 // file as it was.
 void writePlaylistFile(const QString &fileName, const QStringList &paths);
+// The same atomic replacement for bytes of any format; flushed to the disk before
+// the rename.
+void replaceFile(const QString &fileName, const QByteArray &bytes);

@@ -1,11 +1,14 @@
 #include "playlist/tform_list.h"
 
+#include "audio/installeddecoders.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "playlist/folderscan.h"
 #include "playlist/playlistfile.h"
+#include "playlist/playlistformats.h"
 #include "playlist/shownname.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
@@ -24,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -44,6 +48,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,7 +98,13 @@ template <typename F> auto guarded(F fn)
 
 QString listIniPath()
 {
-    return besideExe(QStringLiteral("list.ini"));
+    return settingsFile(QStringLiteral("list.ini"));
+}
+
+QString noEntriesMessage(const QString &file)
+{
+    return QStringLiteral("\"%1\" holds no playlist entry; the playlist is unchanged.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 // The four list buttons carry small glyphs of our own in the list's green.
@@ -381,6 +392,46 @@ void TForm_list::AddShownName(const QString &path)
     listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
 }
 
+QStringList TForm_list::shownNames(const QStringList &paths) const
+{
+    const int base = listbox_show->Count();
+    // The suffix of a name that cannot be read comes from the title strip once the
+    // shown list holds an entry, as if the names went in one by one.
+    const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    QStringList names;
+    names.reserve(paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int n = base + int(i) + 1;
+        names << ::ShownName(n, paths.at(i), n > 1 ? suffix : QString());
+    }
+    return names;
+}
+
+void TForm_list::appendEntries(const QStringList &paths)
+{
+    ListBox_hide->AddStrings(paths);
+    if (shuffleOn())
+        List2->AddStrings(paths);
+    listbox_show->AddStrings(shownNames(paths));
+}
+
+void TForm_list::finishAppend(bool changed, const QStringList &problems)
+{
+    const QString report = problems.join(QStringLiteral("\n\n"));
+    if (changed) {
+        try {
+            SaveListIni();
+        } catch (const EDawnlarkError &) {
+            // Both are worth seeing; the write's failure is the one passed on.
+            if (!report.isEmpty())
+                showErrorBox(report);
+            throw;
+        }
+    }
+    if (!report.isEmpty())
+        throw EDawnlarkError(report);
+}
+
 void TForm_list::SaveListIni()
 {
     writePlaylistFile(listIniPath(), ListBox_hide->Items());
@@ -398,18 +449,6 @@ void TForm_list::LoadListIni()
 void TForm_list::RefillShufflePool()
 {
     List2->Assign(ListBox_hide->Items());
-}
-
-void TForm_list::saveKeepingStep(const std::function<void()> &keepInStep)
-{
-    try {
-        SaveListIni();
-    } catch (const EDawnlarkError &) {
-        // The path list has already changed: the shown list follows it before the
-        // failure is reported, so that the two never fall out of step.
-        keepInStep();
-        throw;
-    }
 }
 
 bool TForm_list::shuffleOn() const
@@ -467,37 +506,54 @@ void TForm_list::bt4Click()
 
 void TForm_list::N11Click()
 {
-    const QStringList files =
+    const QStringList chosen =
         m_host ? m_host->chooseFiles(QStringLiteral("Add file(s)"), true) : QStringList();
-    if (files.isEmpty())
+    if (chosen.isEmpty())
         return;
-    ListBox_hide->AddStrings(files);
-    if (shuffleOn())
-        List2->AddStrings(files);
-    auto nameAdded = [&] {
-        const int base = listbox_show->Count();
-        QStringList names;
-        names.reserve(files.size());
-        for (qsizetype i = 0; i < files.size(); ++i)
-            names << ShownName(files.at(i), base + int(i) + 1);
-        listbox_show->AddStrings(names);
-    };
-    saveKeepingStep(nameAdded);
-    nameAdded();
-    ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
-    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+    QStringList files, refused;
+    for (const QString &file : chosen)
+        (holdsLineBreak(file) ? refused : files) << file;
+    if (!files.isEmpty()) {
+        appendEntries(files);
+        ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
+        listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+    }
+    finishAppend(!files.isEmpty(),
+                 refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
 }
 
 void TForm_list::dropFiles(const QStringList &paths)
 {
+    QStringList added, refused, problems;
     for (const QString &path : paths) {
-        ListBox_hide->Add(path);
-        if (shuffleOn())
-            List2->Add(path);
-        saveKeepingStep([&] { AddShownName(path); });
-        AddShownName(path);
+        if (holdsLineBreak(path)) {
+            refused << path;
+            continue;
+        }
+        struct stat st;
+        const bool known = ::stat(encodePath(path).constData(), &st) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
+            for (const QString &file : filesInFolder(path, playableAudioFile))
+                (holdsLineBreak(file) ? refused : added) << file;
+        } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
+            try {
+                const QStringList entries = readPlaylistAnyFormat(path);
+                if (entries.isEmpty())
+                    problems << noEntriesMessage(path);
+                added << entries;
+            } catch (const EDawnlarkError &e) {
+                problems << e.message();
+            }
+        } else {
+            added << path;
+        }
     }
+    if (!refused.isEmpty())
+        problems.prepend(lineBreakRefusal(refused));
+    if (!added.isEmpty())
+        appendEntries(added);
     listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+    finishAppend(!added.isEmpty(), problems);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)
@@ -611,7 +667,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    writePlaylistFile(file, ListBox_hide->Items());
+    writePlaylistAs(file, ListBox_hide->Items(), listbox_show->Items());
 }
 
 void TForm_list::LoadSBtnClick()
@@ -620,8 +676,11 @@ void TForm_list::LoadSBtnClick()
     dialog->setWindowTitle(QStringLiteral("Load from ..."));
     const QString file = runDialog(dialog);
     // Read and store before the lists change: a Load that fails on the way, because
-    // the file cannot be read or list.ini cannot be written, leaves the playlist as it was.
-    const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistFile(file);
+    // the file cannot be read, holds no entry or list.ini cannot be written, leaves
+    // the playlist as it was.
+    const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistAnyFormat(file);
+    if (!file.isEmpty() && paths.isEmpty())
+        throw EDawnlarkError(noEntriesMessage(file));
     writePlaylistFile(listIniPath(), paths);
     if (!file.isEmpty())
         ListBox_hide->Assign(paths);
@@ -653,10 +712,26 @@ QFileDialog *TForm_list::fileDialog(bool save)
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
-    const QStringList filters{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")};
-    dialog->setNameFilters(filters);
-    dialog->selectNameFilter(filters.first());
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    // A name typed without an extension takes the chosen filter's, which decides
+    // the format it is saved in; "All files" leaves it as typed (one path a line).
+    static const char *const filters[][2] = {
+        {"M3U8 playlist (*.m3u8)", "m3u8"},
+        {"M3U playlist (*.m3u)", "m3u"},
+        {"PLS playlist (*.pls)", "pls"},
+        {"Plain text (*.txt)", "txt"},
+        {"All files (*)", ""},
+    };
+    QStringList names;
+    for (const auto &f : filters)
+        names << QString::fromLatin1(f[0]);
+    dialog->setNameFilters(names);
+    dialog->selectNameFilter(names.first());
+    dialog->setDefaultSuffix(QString::fromLatin1(filters[0][1]));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, names](const QString &chosen) {
+        const qsizetype i = names.indexOf(chosen);
+        if (i >= 0)
+            dialog->setDefaultSuffix(QString::fromLatin1(filters[i][1]));
+    });
     return dialog;
 }
 
@@ -675,7 +750,7 @@ void TForm_list::FormCreate()
 {
     bt4Click();
 
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->volume() : 0;
     if (TAutoClosePanel *panel = Panel2.ifBuilt())
         panel->Fill(ini);
@@ -756,7 +831,7 @@ void TForm_list::Botton_MinClick()
 
 void TForm_list::SpeedButton1Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel1->WriteSettings(ini);
     m_service->Restart();
     hide();
@@ -764,7 +839,7 @@ void TForm_list::SpeedButton1Click()
 
 void TForm_list::SpeedButton3Click()
 {
-    TIniFile ini(besideExe(SettingsKeys::kFileName));
+    TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel2->WriteSettings(ini);
     if (m_host)
         m_host->setAutoCloseIndicator(false);

@@ -68,6 +68,9 @@ public:
     QString ShownName(const QString &path, int n) const;
     // Appends the shown name of `path` as the next number.
     void AddShownName(const QString &path);
+    // Appends the paths to the path list (and the shuffle pool while shuffle play
+    // is on) and their shown names, numbered on; writes nothing.
+    void appendEntries(const QStringList &paths);
     // list.ini <- ListBox_hide; throws EFCreateError.
     void SaveListIni();
     // ListBox_hide <- list.ini (empty when the file is missing); throws when unreadable.
@@ -75,7 +78,12 @@ public:
     // List2 becomes a copy of ListBox_hide.
     void RefillShufflePool();
 
-    // One shell drop, paths in the order delivered: the same for either window.
+    // One shell drop, paths in the order delivered: the same for either window. A
+    // folder adds the playable audio files under it, an .m3u, .m3u8 or .pls file
+    // the entries it lists, anything else itself. list.ini is written once, after
+    // the lists hold every entry; a path holding a line break is left out, and
+    // it, a playlist that cannot be read and a failed write are reported together
+    // once the rest of the drop is in.
     void dropFiles(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
     void DragFileProc_list(const QMimeData *data);
@@ -177,8 +185,11 @@ private:
     // files by the number and the title strip's suffix, which retitles the strip.
     void rebuildShownNames();
     bool shuffleOn() const;
-    // SaveListIni; when it fails, runs keepInStep and passes the failure on.
-    void saveKeepingStep(const std::function<void()> &keepInStep);
+    // The shown names of paths about to be appended, numbered on from the list.
+    QStringList shownNames(const QStringList &paths) const;
+    // The end of an operation that appended: list.ini written once when `changed`,
+    // then the problems met on the way reported in one error box.
+    void finishAppend(bool changed, const QStringList &problems);
 
     TPlayerHost *m_host;
     std::unique_ptr<TServiceControl> m_service;

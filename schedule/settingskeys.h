@@ -54,11 +54,13 @@ inline constexpr Key kVol1{QLatin1String("vol1"), QLatin1String("0")};
 inline constexpr Key kVolt{QLatin1String("volt"), QLatin1String("0")}; // fade-in minutes, 0 none
 inline constexpr Key kAutoMode{QLatin1String("mode"),
                                QLatin1String("0")}; // 0 off, 1 hibernate, 2 standby
+// Minutes a snoozed alarm stays silent, 1..60.
+inline constexpr Key kSnooze{QLatin1String("snooze"), QLatin1String("9")};
 
 // The Auto Play panel's keys in the order its OK writes them (and the start-up fills them).
-inline constexpr std::array<Key, 16> kAutoPlayKeys{
-    kAutoTime, kW0,    kW1,    kW2,       kW3,   kW4,   kW5,   kW6,
-    kW7,       kAlong, kShort, kOffAfter, kOfft, kVol1, kVolt, kAutoMode};
+inline constexpr std::array<Key, 17> kAutoPlayKeys{
+    kAutoTime, kW0,    kW1,       kW2,   kW3,   kW4,   kW5,       kW6,    kW7,
+    kAlong,    kShort, kOffAfter, kOfft, kVol1, kVolt, kAutoMode, kSnooze};
 // w0..w7 in index order.
 inline constexpr std::array<Key, 8> kWeekdayKeys{kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7};
 

@@ -115,6 +115,7 @@ void TAutoPlayPanel::buildControls()
     et2 = numberField(this, QStringLiteral("et2"), QStringLiteral("30"));
     secsLabel = caption(this, QStringLiteral("secs"));
     et3 = numberField(this, QStringLiteral("et3"), QStringLiteral("0"));
+    et4 = numberField(this, QStringLiteral("et4"), QStringLiteral("9"));
 
     auto *speaker = new QLabel(this);
     speaker->setObjectName(QStringLiteral("Image1"));
@@ -157,6 +158,11 @@ void TAutoPlayPanel::buildControls()
           {et3, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
         {left, 172, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
+        {left,
+         203,
+         {{caption(this, QStringLiteral("Snooze:")), 0, 3},
+          {et4, 28, 3},
+          {caption(this, QStringLiteral("mins"))}}},
     };
     m_styleOnShow = [this, rows = std::move(rows)] {
         stylePanel(
@@ -276,6 +282,7 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
         text(&P::et3, K::kVolt),
         {K::kAutoMode, [panel](const QString &v) { setChoice(panel->sdbox, StrToInt(v)); },
          [panel] { return QString::number(panel->sdbox->currentIndex()); }, checkInt},
+        text(&P::et4, K::kSnooze),
     };
 }
 

@@ -20,7 +20,7 @@ class TIniFile;
 // handler (write, restart the wake service, hide) is the playlist window's and the
 // TEST handler belongs to the Auto Play run. Both connect to SpeedButton1/2.
 //
-// Number fields (et1, et2, et3) are line edits that accept digits 0..600 from the
+// Number fields (et1, et2, et3, et4) are line edits that accept digits 0..600 from the
 // keyboard but hold whatever text the settings file gave them, unchanged, so that a
 // stored value is never silently replaced; readers convert it with StrToInt.
 class TAutoPlayPanel : public QFrame
@@ -41,15 +41,15 @@ public:
     // after it keep what they held.
     void Fill(const TIniFile &ini, int mainVolume);
 
-    // What Fill(ini, mainVolume) would take, as the texts of the 16 keys in order,
+    // What Fill(ini, mainVolume) would take, as the texts of the 17 keys in order,
     // without a panel: each is converted as Fill would, and the first that does not
     // convert throws the same EConvertError, the texts before it kept in `values`.
     static void ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values);
     // Fills the controls from texts ReadSettings gave, up to as many as it kept.
     void Fill(const QStringList &values);
 
-    // Writes the 16 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
-    // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen). The
+    // Writes the 17 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
+    // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen), snooze. The
     // number fields are written as the text they hold. Nothing is validated.
     // Throws EIniFileException at the first key that cannot be written.
     void WriteSettings(TIniFile &ini) const;
@@ -82,6 +82,7 @@ public:
     QLineEdit *et3 = nullptr;            // fade-in minutes, built-in "0"
     QSlider *TrackBar1 = nullptr;        // target volume 0..200, built-in 0
     QLabel *Label6 = nullptr;            // TrackBar1 as a percentage, built-in "0%"
+    QLineEdit *et4 = nullptr;            // snooze minutes, built-in "9"
     QPushButton *SpeedButton2 = nullptr; // "TEST"
     QPushButton *SpeedButton1 = nullptr; // "OK"
 

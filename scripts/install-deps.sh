@@ -23,6 +23,8 @@ packages=(
     tzdata systemd util-linux
     # tests of the desktop integration: an MPRIS client, the entry, metadata and package checkers
     playerctl desktop-file-utils appstream lintian
+    # the Debian package: its libraries' dependencies (dpkg-shlibdeps, file)
+    dpkg-dev file
 )
 
 missing=()

@@ -91,7 +91,7 @@ int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
 
 int SecondsToNextAlarm(const QDateTime &now)
 {
-    return SecondsToNextAlarm(now, besideExe(kFileName));
+    return SecondsToNextAlarm(now, settingsFile(kFileName));
 }
 
 qint64 DueValue(int seconds)

@@ -2,12 +2,14 @@
 
 #include "common/exedir.h"
 #include "service/systemdmanager.h"
+#include "service/tserviceinstaller.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -25,9 +27,32 @@ TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
 
 void TServiceControl::OpenAtStartup()
 {
-    if (findUnit())
+    if (findUnit() && unitIsCurrent())
         return;
-    QProcess::startDetached(m_installerPath, {QStringLiteral("-install")});
+    // The installer runs in the player's environment, but the folder is handed over
+    // as decided here, so the unit's service reads the auto.ini this player writes.
+    QProcess installer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DAWNLARK_CONFIG_DIR"), settingsDirectory());
+    installer.setProcessEnvironment(env);
+    installer.setProgram(m_installerPath);
+    installer.setArguments({QStringLiteral("-install")});
+    installer.startDetached();
+}
+
+bool TServiceControl::unitIsCurrent() const
+{
+    // A unit written by another copy of the programs (a build folder, an older
+    // install) would start that copy's service on that copy's settings.
+    QFile file(TServiceInstaller::unitFolder() + QLatin1Char('/') + QLatin1String(kUnitName));
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // not ours to replace: made elsewhere, or by hand
+    try {
+        return QString::fromUtf8(file.readAll()) ==
+               TServiceInstaller::unitText(m_installerPath, settingsDirectory());
+    } catch (const std::exception &) {
+        return true; // the installer could not write a better one
+    }
 }
 
 bool TServiceControl::findUnit()

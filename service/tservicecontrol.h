@@ -23,7 +23,10 @@ public:
     // Called once, when the playlist window is created. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
     // manager cannot be reached or the unit is not installed, starts the installer
-    // "<installerPath> -install" as a separate process and does not wait for it.
+    // "<installerPath> -install" as a separate process and does not wait for it,
+    // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
+    // when the unit file in the user's unit folder is not the one the installer would
+    // write now (another copy's path or settings folder).
     void OpenAtStartup();
 
     // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
@@ -45,6 +48,7 @@ public:
 
 private:
     bool findUnit();
+    bool unitIsCurrent() const;
     QString property(const QString &name) const;
     bool request(const char *method);
     void waitWhile(const QString &state, int pauseMs);

@@ -1,6 +1,7 @@
 #include "service/tserviceinstaller.h"
 
 #include "common/errors.h"
+#include "common/exedir.h"
 #include "common/logging.h"
 #include "service/servicelog.h"
 #include "service/systemdmanager.h"
@@ -47,6 +48,19 @@ QString execWord(const QString &path)
     return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
 }
 
+// One assignment of Environment=, quoted whole so that blanks stay in the value;
+// "%" doubled, since specifiers are expanded there too (variables are not).
+QString environmentWord(const char *name, const QString &value)
+{
+    QString word = QLatin1String(name) + QLatin1Char('=');
+    for (const QChar c : value) {
+        if (c == QLatin1Char('%'))
+            word += c;
+        word += c;
+    }
+    return QLatin1Char('"') + word + QLatin1Char('"');
+}
+
 bool fitsSystemd(const QString &path)
 {
     for (const QChar c : path) {
@@ -71,21 +85,31 @@ QString TServiceInstaller::unitFolder()
     return config + QStringLiteral("/systemd/user");
 }
 
-QString TServiceInstaller::unitText(const QString &executable)
+QString TServiceInstaller::unitText(const QString &executable, const QString &settingsDir)
 {
-    if (!fitsSystemd(executable))
-        throw EDawnlarkError(QStringLiteral("The path of the program holds a quote, a backslash "
-                                            "or a control character, which systemd does not "
-                                            "accept: %1")
-                                 .arg(executable));
+    for (const QString &path : {executable, settingsDir}) {
+        if (!fitsSystemd(path))
+            throw EDawnlarkError(QStringLiteral("The path %1 holds a quote, a backslash or a "
+                                                "control character, which systemd does not "
+                                                "accept")
+                                     .arg(path));
+    }
     if (!QDir::isAbsolutePath(executable))
         throw EDawnlarkError(
             QStringLiteral("The path of the program is not absolute: %1").arg(executable));
+    // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
+    // told where the player keeps auto.ini.
+    const QString environment = settingsDir.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("Environment=") +
+                                          environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
+                                          QLatin1Char('\n');
     return QStringLiteral("[Unit]\n"
                           "Description=%1\n"
                           "\n"
                           "[Service]\n"
                           "Type=notify\n"
+                          "%3"
                           "ExecStart=%2\n"
                           // The player that an alarm starts runs in this unit's
                           // group; stopping the service must not end it.
@@ -95,7 +119,7 @@ QString TServiceInstaller::unitText(const QString &executable)
                           "\n"
                           "[Install]\n"
                           "WantedBy=default.target\n")
-        .arg(QLatin1String(kDisplayName), execWord(executable));
+        .arg(QLatin1String(kDisplayName), execWord(executable), environment);
 }
 
 bool TServiceInstaller::callManager(const char *method, const QVariantList &args)
@@ -120,7 +144,7 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
 
 void TServiceInstaller::Install()
 {
-    const QString text = unitText(m_executable);
+    const QString text = unitText(m_executable, settingsDirectory());
     const QString folder = unitFolder();
     if (!QDir().mkpath(folder))
         throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));

@@ -13,7 +13,9 @@
 // (~/.config/systemd/user by default). It is enabled and disabled through the
 // user manager on bus; when no manager answers there (no session bus, or no
 // systemd on it), the link in default.target.wants is made or removed by hand and
-// the unit starts at the next login.
+// the unit starts at the next login. The unit names the program at its own path
+// and the settings folder that the program resolves (settingsDirectory()), which
+// the player hands over in DAWNLARK_CONFIG_DIR when it starts the installer.
 class TServiceInstaller
 {
 public:
@@ -31,9 +33,10 @@ public:
     bool managerReached() const { return m_managerReached; }
 
     static QString unitFolder();
-    // The unit file's text for the executable at its absolute path. Throws for a path
-    // that cannot stand on one line.
-    static QString unitText(const QString &executable);
+    // The unit file's text for the executable at its absolute path; with settingsDir,
+    // the unit hands it to the service as DAWNLARK_CONFIG_DIR. Throws for a path that
+    // cannot stand on one line.
+    static QString unitText(const QString &executable, const QString &settingsDir = QString());
 
 private:
     // The manager's answer; false when it cannot be reached. Throws when it refuses.

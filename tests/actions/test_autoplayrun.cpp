@@ -145,6 +145,113 @@ TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
     EXPECT_FALSE(r.list->Timer1->isActive());
 }
 
+// Snooze and Stop, for both ends the run can arm: its timed stop (off 0) and the
+// Auto Close count-down (off 1).
+TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
+{
+    for (const char *off : {"0", "1"}) {
+        SCOPED_TRACE(std::string("off ") + off);
+        const bool autoClose = off[0] == '1';
+        Alarm r;
+        TAutoPlayRun &run = r.start({{"time", "07:30:00"},
+                                     {"short", "1"},
+                                     {"off", off},
+                                     {"vol1", "200"},
+                                     {"volt", "1"},
+                                     {"snooze", "2"}});
+        QTimer *end = autoClose ? r.list->Timer1 : &r.Timer5;
+        TAutoCloseState &state = r.list->autoClose();
+        run.Timer4Timer();
+        run.Timer4Timer();
+        run.Timer5Timer();
+        run.Timer5Timer();
+        state.elapsed = 40;
+        ASSERT_TRUE(end->isActive());
+
+        run.Snooze();
+        EXPECT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
+        EXPECT_FALSE(run.alarmSounding());
+        EXPECT_TRUE(run.alarmSnoozed());
+        EXPECT_FALSE(r.Timer4.isActive());
+        EXPECT_FALSE(end->isActive());
+        EXPECT_TRUE(run.snoozeTimer()->isActive());
+        EXPECT_EQ(run.snoozeTimer()->interval(), 2 * 60 * 1000);
+        const qsizetype callsSnoozed = r.host.calls.size();
+        run.Snooze(); // already snoozed
+        EXPECT_EQ(r.host.calls.size(), callsSnoozed);
+
+        run.SnoozeTimer();
+        EXPECT_EQ(r.host.calls.last(), QStringLiteral("Play"));
+        EXPECT_TRUE(run.alarmSounding());
+        EXPECT_FALSE(run.alarmSnoozed());
+        EXPECT_EQ(r.host.vol, 0);
+        EXPECT_TRUE(r.Timer4.isActive());
+        run.Timer4Timer();
+        EXPECT_EQ(r.host.vol, 33);
+        EXPECT_TRUE(end->isActive());
+        if (autoClose) {
+            EXPECT_EQ(state.elapsed, 0);
+            EXPECT_EQ(state.total, 60);
+        } else {
+            for (int tick = 1; tick < 4; ++tick)
+                run.Timer5Timer();
+            EXPECT_EQ(r.host.calls.last(), QStringLiteral("Play"));
+            run.Timer5Timer(); // tick 2 x short + 2, counted from the new start
+            EXPECT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
+        }
+        run.Snooze();
+        EXPECT_TRUE(run.alarmSnoozed());
+    }
+}
+
+TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
+{
+    for (const char *off : {"0", "1"}) {
+        for (bool snoozed : {false, true}) {
+            SCOPED_TRACE(std::string("off ") + off + (snoozed ? ", snoozed" : ", sounding"));
+            Alarm r;
+            TAutoPlayRun &run = r.start({{"time", "07:30:00"},
+                                         {"short", "1"},
+                                         {"off", off},
+                                         {"vol1", "200"},
+                                         {"volt", "1"}});
+            if (snoozed)
+                run.Snooze();
+            const qsizetype calls = r.host.calls.size();
+            run.StopAlarm();
+            EXPECT_FALSE(run.alarmSounding());
+            EXPECT_FALSE(run.alarmSnoozed());
+            EXPECT_FALSE(run.snoozeTimer()->isActive());
+            EXPECT_FALSE(r.Timer4.isActive());
+            EXPECT_FALSE(r.Timer5.isActive());
+            EXPECT_FALSE(r.list->Timer1->isActive());
+            EXPECT_FALSE(r.list->Panel2->CheckBox1->isChecked());
+            // A sounding alarm is stopped; a snoozed one has nothing left to stop.
+            EXPECT_EQ(r.host.calls.mid(calls),
+                      snoozed ? QStringList{} : QStringList{QStringLiteral("Stop")});
+            run.StopAlarm();
+            run.Snooze();
+            EXPECT_EQ(r.host.calls.size(), calls + (snoozed ? 0 : 1));
+        }
+    }
+}
+
+TEST(AutoPlayRun, SnoozeMinutesAreOneToSixtyAndNineWhenUnreadable)
+{
+    const std::pair<const char *, int> cases[] = {{nullptr, 9}, {"15", 15},  {"0", 1}, {"-3", 1},
+                                                  {"61", 60},   {"nine", 9}, {"", 9}};
+    for (const auto &[text, minutes] : cases) {
+        SCOPED_TRACE(text ? text : "(missing)");
+        Alarm r;
+        if (text)
+            r.start({{"time", "07:30:00"}, {"along", "1"}, {"snooze", text}});
+        else
+            r.start({{"time", "07:30:00"}, {"along", "1"}});
+        r.run->Snooze();
+        EXPECT_EQ(r.run->snoozeTimer()->interval(), minutes * 60 * 1000);
+    }
+}
+
 struct NoRun
 {
     const char *time; // nullptr: missing

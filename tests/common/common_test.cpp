@@ -1,3 +1,4 @@
+#include "common/appid.h"
 #include "common/apptitle.h"
 #include "common/errors.h"
 #include "common/exedir.h"
@@ -7,9 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -80,6 +82,76 @@ TEST(ExeDir, IsTheFolderOfTheRunningProgram)
 {
     EXPECT_EQ(exeDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
     EXPECT_EQ(besideExe(QStringLiteral("auto.ini")), exeDirectory() + QStringLiteral("/auto.ini"));
+}
+
+// A folder laid out as an installed copy: bin/ with share/applications/<id>.desktop.
+QString makeInstalledLayout(const QTemporaryDir &dir)
+{
+    const QString prefix = dir.filePath(QStringLiteral("usr"));
+    EXPECT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    EXPECT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/applications")));
+    QFile entry(prefix + QStringLiteral("/share/applications/") + appId() +
+                QStringLiteral(".desktop"));
+    EXPECT_TRUE(entry.open(QIODevice::WriteOnly));
+    return prefix + QStringLiteral("/bin");
+}
+
+TEST(SettingsDirectory, BesideAPortableCopyElseInTheUsersFolder)
+{
+    QTemporaryDir dir;
+    const QString portable = dir.path();
+    const QString installed = makeInstalledLayout(dir);
+    // Both programs decide alike only if a missing folder counts as not writable.
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    const QString home = QStringLiteral("/home/u");
+    const QString userDir = QStringLiteral("/home/u/.config/dawnlark");
+    struct Case
+    {
+        const char *what;
+        QString exeDir;
+        SettingsEnvironment env;
+        QString expected;
+    } cases[] = {
+        {"portable copy", portable, {{}, QStringLiteral("/x/cfg"), home}, portable},
+        {"installed copy, even where it may write", installed, {{}, {}, home}, userDir},
+        {"folder it cannot write", missing, {{}, {}, home}, userDir},
+        {"XDG_CONFIG_HOME",
+         installed,
+         {{}, QStringLiteral("/x/cfg/"), home},
+         QStringLiteral("/x/cfg/dawnlark")},
+        {"relative XDG_CONFIG_HOME is ignored",
+         installed,
+         {{}, QStringLiteral("cfg"), home},
+         userDir},
+        {"handed over",
+         portable,
+         {QStringLiteral("/srv/a b//"), {}, home},
+         QStringLiteral("/srv/a b")},
+        {"relative handed over is ignored", installed, {QStringLiteral("a"), {}, home}, userDir},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(chooseSettingsDirectory(c.exeDir, c.env), c.expected) << c.what;
+}
+
+TEST(SettingsDirectory, MakesTheUsersFolderPrivate)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    overrideExeDirectory(makeInstalledLayout(dir));
+    EXPECT_EQ(settingsFile(QStringLiteral("auto.ini")),
+              config + QStringLiteral("/dawnlark/auto.ini"));
+    for (const QString &made : QStringList{config, config + QStringLiteral("/dawnlark")}) {
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &st), 0) << made.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made.toStdString();
+    }
+
+    overrideExeDirectory(dir.path());
+    EXPECT_EQ(settingsDirectory(), dir.path());
+    overrideExeDirectory(QString());
 }
 
 } // namespace

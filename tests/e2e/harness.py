@@ -142,11 +142,14 @@ class Desktop:
 
     # -- X display and window manager ---------------------------------------------
 
-    def start_x(self, size="1280x1024x24", window_manager=True):
+    def start_x(self, size="1280x1024x24", window_manager=True, any_user=False):
+        """With any_user, clients of every user may connect (no access control), as
+        a program run as another user needs."""
         r, w = os.pipe()
         try:
             p = self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", size,
-                                    "-nolisten", "tcp", "-noreset"], pass_fds=(w,),
+                                    "-nolisten", "tcp", "-noreset", *(["-ac"] if any_user else [])],
+                           pass_fds=(w,),
                            what="the X server (Xvfb)")
         finally:
             os.close(w)
@@ -192,14 +195,16 @@ class Desktop:
 
     # -- D-Bus ----------------------------------------------------------------------
 
-    def start_bus(self, kind):
-        """A private bus; kind 'system' or 'session'. Returns its address."""
+    def start_bus(self, kind, any_user=False):
+        """A private bus; kind 'system' or 'session'. Returns its address. With
+        any_user, processes of every user may connect to it (a session bus takes
+        only its own user's otherwise)."""
         sock = self.path(f"{kind}.sock")
         p = self.spawn(f"dbus-{kind}", ["dbus-daemon", f"--{'session' if kind == 'session' else 'system'}",
                                         "--nofork", "--nopidfile", f"--address=unix:path={sock}"]
-                       if kind == "session" else
-                       ["dbus-daemon", "--config-file", self._system_bus_config(sock), "--nofork",
-                        "--nopidfile"], what=f"the {kind} bus (dbus-daemon)")
+                       if kind == "session" and not any_user else
+                       ["dbus-daemon", "--config-file", self._bus_config(kind, sock, any_user),
+                        "--nofork", "--nopidfile"], what=f"the {kind} bus (dbus-daemon)")
         wait_for(lambda: os.path.exists(sock) or p.poll() is not None, 10, f"the {kind} bus")
         if p.poll() is not None:
             raise PieceError(f"{kind} bus (dbus-daemon) exited: " + self.log(f"dbus-{kind}")[-500:])
@@ -207,18 +212,20 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS" if kind == "session" else "DBUS_SYSTEM_BUS_ADDRESS"] = address
         return address
 
-    def _system_bus_config(self, sock):
+    def _bus_config(self, kind, sock, any_user):
         # The session policy (anyone may own and call) on a socket of our own:
         # the stock system policy would refuse the mock its well-known name.
-        conf = self.path("system-bus.conf")
+        conf = self.path(f"{kind}-bus.conf")
+        users = '<allow user="*"/>' if any_user else ""
         with open(conf, "w") as f:
             f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>system</type>
+  <type>{kind}</type>
   <listen>unix:path={sock}</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
+    {users}
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
@@ -240,7 +247,8 @@ class Desktop:
             raise PieceError(f"the {template} mock needs the {kind} bus, which was not started")
         self.check_pieces()
         p = self.spawn(name, args, what=f"the {template} mock (dbusmock) on the {kind} bus")
-        bus_name = {"logind": "org.freedesktop.login1", "systemd": "org.freedesktop.systemd1"}[template]
+        bus_name = {"logind": "org.freedesktop.login1", "systemd": "org.freedesktop.systemd1",
+                    "notification_daemon": "org.freedesktop.Notifications"}[template]
         self.wait_for(lambda: self._has_name(bus_name, system), 15,
                       f"the {template} mock on the {kind} bus")
         if p.poll() is not None:
@@ -288,23 +296,63 @@ class Desktop:
 
     # -- sound server -------------------------------------------------------------
 
-    def start_pulse(self):
+    def start_pulse(self, announce=True):
+        """The sound server with a null sink, running. With announce=False clients
+        that look where they look without being told cannot find it yet: the test
+        and its tools reach it on a socket of their own, and announce_pulse() opens
+        the usual one once the sink is warm (a null sink that has just started holds
+        its first streams for about 2 s, which no real sound card does)."""
         # Where clients look without being told: $XDG_RUNTIME_DIR/pulse/native.
         native = os.path.join(self._dir("run/pulse", mode=0o700), "native")
-        self.env["PULSE_SERVER"] = f"unix:{native}"
+        own = self.path("pulse-test.sock")
+        self.env["PULSE_SERVER"] = f"unix:{native if announce else own}"
+        self._pulse_native = native
         p = self.spawn("pulseaudio", [
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit=no",
             f"--log-target=stderr", "-L", "module-null-sink sink_name=nullsink rate=44100 channels=2",
-            "-L", f"module-native-protocol-unix socket={native} auth-anonymous=1",
+            "-L", f"module-native-protocol-unix socket={native if announce else own} "
+                  "auth-anonymous=1",
             "-L", "module-always-sink"], what="the sound server (PulseAudio)")
-        self.wait_for(lambda: os.path.exists(native) and subprocess.run(
+        socket_path = self.env["PULSE_SERVER"][len("unix:"):]
+        self.wait_for(lambda: os.path.exists(socket_path) and subprocess.run(
             ["pactl", "info"], env=self.env, capture_output=True).returncode == 0,
                       15, "the sound server (PulseAudio)")
         subprocess.run(["pactl", "set-default-sink", "nullsink"], env=self.env, check=True)
         # Without a stream keeping the sink running the first real stream stalls.
         self.spawn("pacat-keepalive", ["pacat", "--playback", "--latency-msec=20", "/dev/zero"],
                    what="the sound server's keep-alive stream (pacat)")
+        if not announce:
+            time.sleep(2.5)
         return p
+
+    def announce_pulse(self):
+        """Opens the usual socket of a server started with announce=False; returns
+        the time from which clients find it."""
+        subprocess.run(["pactl", "load-module", "module-native-protocol-unix",
+                        f"socket={self._pulse_native}", "auth-anonymous=1"], env=self.env,
+                       check=True, capture_output=True, timeout=10)
+        return time.time()
+
+    def stop_pulse(self, sig=signal.SIGKILL):
+        """Ends the sound server (by default as a crash would) and the keep-alive
+        stream that hangs on it; stop recordings first, so their files are whole."""
+        for name in ("pacat-keepalive", "pulseaudio"):
+            for piece in [piece for piece in self._pieces if piece[1] == name]:
+                self._pieces.remove(piece)
+                self.stop(piece[2], sig)
+
+    def sink_inputs(self):
+        """The properties of each stream on the sound server: [{name: value}]."""
+        out = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env, capture_output=True,
+                             text=True, timeout=10).stdout
+        streams = []
+        for line in out.splitlines():
+            if line.startswith("Sink Input #"):
+                streams.append({})
+            elif streams and " = " in line:
+                key, value = line.strip().split(" = ", 1)
+                streams[-1][key] = value.strip('"')
+        return streams
 
     def start_recording(self, dest):
         if "pulseaudio" not in (n for _, n, _ in self._pieces):

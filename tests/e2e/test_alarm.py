@@ -91,7 +91,10 @@ class Alarm(unittest.TestCase):
             self.assertAlmostEqual(rec.frequency(run_start + 92, run_start + 118), SECOND_HZ,
                                    delta=5)
 
-            # Timer5 ticks every 30 s from the run's start; the fourth tick stops.
+            # Timer5 ticks every 30 s from the run's start, armed with the fade and
+            # before the output opens, so a slow sound server does not put the stop
+            # off; the fourth tick stops. The first step is heard through the
+            # stream's buffer (about 0.2 s late), the stop at once.
             quiet = rec.silence_from(run_start + 100)
             report("alarm", f"playback stopped {quiet - run_start:.2f} s after the run started "
                             "(due 120 s)")

@@ -42,6 +42,7 @@ class Settings(unittest.TestCase):
             player.click_control(page, PAGE, "DateTimePicker1", at=(10, 10))
             player.keys("Home", "shift+Right", "shift+Right")  # the hours, then on by itself
             player.type(clock(new_due).replace(":", ""))
+            player.set_field(page, PAGE, "et4", "12")  # Snooze: 12 mins
             desk.grab(shot_path("list-autoplay-set.png"), page)
             pressed = time.time()
             player.click_control(page, PAGE, "SpeedButton1")
@@ -71,7 +72,8 @@ class Settings(unittest.TestCase):
             self.assertEqual(ini["auto"]["time"], clock(new_due))
             self.assertEqual(list(ini["auto"]), ["time", "w0", "w1", "w2", "w3", "w4", "w5", "w6",
                                                  "w7", "along", "short", "off", "offt", "vol1",
-                                                 "volt", "mode"])
+                                                 "volt", "mode", "snooze"])
+            self.assertEqual(ini["auto"]["snooze"], "12")
 
             # The new service has armed the new time.
             pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],

@@ -224,6 +224,25 @@ TEST_F(PlaybackTest, OpenFilesReplacesThePlaylistAndPlaysTheFirst)
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
 }
 
+TEST_F(PlaybackTest, OpeningANameWithALineBreakRefusesItAndOpensTheRest)
+{
+    start();
+    const QString broken = m_dir.filePath(QStringLiteral("two\nlines.wav"));
+    QStringList answer{broken};
+    main().setFileChooser([&](QWidget *, const QString &, bool) { return answer; });
+    click(main().Button_play); // Open File
+    EXPECT_EQ(list().ListBox_hide->Count(), 0);
+    EXPECT_FALSE(device().Opened());
+    answer = {shortFile(1), broken, shortFile(2)};
+    main().N2->trigger(); // Open Files
+    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(1), shortFile(2)}));
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    ASSERT_EQ(m_errors.size(), 2);
+    for (const QString &error : m_errors)
+        EXPECT_TRUE(error.endsWith(m_dir.filePath(QStringLiteral("two\\nlines.wav"))))
+            << error.toStdString();
+}
+
 TEST_F(PlaybackTest, PauseFollowsTheDeviceAndFailsWithoutAnOpenFile)
 {
     writeListIni({longFile(20)});

@@ -270,3 +270,32 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowJoinThePlaylistInOrder)
 }
 
 #include "startup_test.moc"
+
+// The alarm's own Stop and Snooze are in the menu exactly while they mean something.
+TEST_F(MainWindowTest, AlarmCommandsInTheMenuWhileTheAlarmSoundsOrIsSnoozed)
+{
+    writeListIni({longFile(30)});
+    writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
+    writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
+    start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
+    TForm_main &w = main();
+    EXPECT_FALSE(w.AlarmStop->isVisible() || w.AlarmSnooze->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device().Mode() == TMediaPlayer::mpPlaying; }, 3000));
+    EXPECT_TRUE(device().alarmOutput());
+    EXPECT_TRUE(w.AlarmStop->isVisible() && w.AlarmSnooze->isVisible() && w.AlarmSep->isVisible());
+
+    w.AlarmSnooze->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.AlarmSnooze->isVisible(); }, 2000));
+    EXPECT_NE(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_TRUE(w.AlarmStop->isVisible());
+
+    w.AlarmStop->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.AlarmStop->isVisible(); }, 2000));
+    EXPECT_FALSE(w.AlarmSnooze->isVisible() || w.AlarmSep->isVisible());
+
+    // Plain playback afterwards is music, and offers no alarm commands.
+    w.N15->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device().Mode() == TMediaPlayer::mpPlaying; }, 3000));
+    EXPECT_FALSE(device().alarmOutput());
+    EXPECT_FALSE(w.AlarmStop->isVisible());
+}

@@ -163,6 +163,11 @@ protected:
     }
 
     QStringList shown() const { return form->listbox_show->Items(); }
+    // A drop as the windows make it: through the handler guard.
+    void drop(const QStringList &paths)
+    {
+        runGuarded([&] { form->dropFiles(paths); });
+    }
     QStringList parsed() const
     {
         QStringList out;
@@ -395,7 +400,7 @@ TEST_F(PlaylistWindow, MissingFileAtAStartUpShowsItsBareNumber)
     EXPECT_EQ(host.strip, QStringLiteral("4"));
 }
 
-TEST_F(PlaylistWindow, EachDroppedFileRewritesListIniAndNumbersOn)
+TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
 {
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
@@ -403,8 +408,7 @@ TEST_F(PlaylistWindow, EachDroppedFileRewritesListIniAndNumbersOn)
     f.ListBox_hide->setItemIndex(1);
     WriteCounter writes(dir.path());
     const QStringList dropped{song(QStringLiteral("x.mp3"), "ABC", "Song"),
-                              song(QStringLiteral("y.wav")), path(QStringLiteral("z"))};
-    QDir().mkpath(dropped[2]); // a folder is an entry like any other
+                              song(QStringLiteral("y.wav")), path(QStringLiteral("z.mp3"))};
 
     QMimeData data;
     QList<QUrl> urls;
@@ -413,12 +417,79 @@ TEST_F(PlaylistWindow, EachDroppedFileRewritesListIniAndNumbersOn)
     data.setUrls(urls);
     dragDrop(data, QPoint(150, 20), f.listbox_showView->viewport());
 
-    EXPECT_EQ(writes.take(), 3);
+    EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
-                                           QStringLiteral("5.")}));
+                                           QStringLiteral("5...")}));
     EXPECT_EQ(f.ListBox_hide->Items().mid(2), dropped);
+    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
     EXPECT_EQ(f.listbox_show->ItemIndex(), 1); // the drop leaves the current entry
     EXPECT_EQ(f.List2->Count(), 0);            // shuffle play is off
+
+    // However many files come at once, list.ini is written once, with all of them.
+    for (int n : {1, 1000, 10000}) {
+        QStringList many;
+        for (int i = 0; i < n; ++i)
+            many << QStringLiteral("/nowhere/%1-%2.mp3").arg(n).arg(i);
+        const int before = f.ListBox_hide->Count();
+        drop(many);
+        EXPECT_EQ(writes.take(), 1) << n;
+        EXPECT_EQ(parsed().size(), before + n);
+        EXPECT_EQ(f.listbox_show->Count(), before + n);
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
+{
+    TForm_list &f = open();
+    const QString music = path(QStringLiteral("Music"));
+    QDir().mkpath(music + QStringLiteral("/CD 2"));
+    QDir().mkpath(music + QStringLiteral("/Empty"));
+    for (const char *name : {"10.mp3", "9.wav", "CD 2/1.flac", "cover.jpg", "list.m3u"})
+        fixtures::writeFile(music + QLatin1Char('/') + QString::fromLatin1(name), "x");
+    ASSERT_EQ(symlink(".", QFile::encodeName(music + QStringLiteral("/CD 2/loop")).constData()), 0);
+    // A playlist given by itself is read; one found inside a folder is not an entry.
+    const QString m3u = path(QStringLiteral("mix.m3u"));
+    fixtures::writeFile(m3u, "#EXTM3U\r\n#EXTINF:-1,One\r\nMusic/10.mp3\r\n/else/where.ogg\r\n");
+    WriteCounter writes(dir.path());
+    drop({music, m3u, music + QStringLiteral("/Empty")});
+    EXPECT_EQ(f.ListBox_hide->Items(),
+              (QStringList{music + QStringLiteral("/9.wav"), music + QStringLiteral("/10.mp3"),
+                           music + QStringLiteral("/CD 2/1.flac"),
+                           music + QStringLiteral("/10.mp3"), QStringLiteral("/else/where.ogg")}));
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // An empty folder adds nothing and writes nothing.
+    drop({music + QStringLiteral("/Empty")});
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+}
+
+TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
+{
+    TForm_list &f = open();
+    const QString a = song(QStringLiteral("a.mp3")), b = song(QStringLiteral("b.mp3"));
+    const QString broken = path(QStringLiteral("two\nlines.mp3"));
+    fixtures::writeFile(broken, "x");
+    drop({a, broken, b});
+    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b}));
+    EXPECT_EQ(parsed(), (QStringList{a, b}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Cannot add this file to the playlist: its name holds a "
+                                        "line break.\n") +
+                             path(QStringLiteral("two\\nlines.mp3")));
+
+    // The same for Add; a folder's files too.
+    host.nextChoice = {path(QStringLiteral("c\r.mp3")), a};
+    f.addSBtn->click();
+    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b, a}));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].endsWith(path(QStringLiteral("c\\r.mp3")))) << errors[1].toStdString();
+    drop({dir.path()});
+    EXPECT_EQ(f.ListBox_hide->Count(), 5); // a.mp3 and b.mp3 again
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[2].endsWith(path(QStringLiteral("two\\nlines.mp3"))));
 }
 
 TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
@@ -624,15 +695,19 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     TForm_list &f = open();
     QDir().mkpath(listIni()); // a folder stands in its place
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(song(QStringLiteral("a.mp3")))});
+    data.setUrls({QUrl::fromLocalFile(song(QStringLiteral("a.mp3"))),
+                  QUrl::fromLocalFile(song(QStringLiteral("b.mp3")))});
     dragDrop(data, QPoint(5, 5), &f);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"") + listIni() +
                                      QStringLiteral("\". ")))
         << errors[0].toStdString();
-    // The drop stops there, with both lists still of one length.
-    EXPECT_EQ(f.ListBox_hide->Count(), 1);
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
+    // The lists keep every dropped entry, of one length.
+    EXPECT_EQ(f.ListBox_hide->Count(), 2);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b")}));
+    f.N5->trigger(); // Clear fails as well, after emptying the lists
+    errors.clear();
+    drop({path(QStringLiteral("a.mp3"))});
 
     // A list.ini that cannot be read leaves the playlist as it is, silently.
     f.bt4Click();
@@ -662,9 +737,12 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     QString answer;
     f.setDialogRunner([&](QFileDialog *d) {
         titles << d->windowTitle();
-        EXPECT_EQ(d->nameFilters(),
-                  (QStringList{QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")}));
-        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("txt"));
+        EXPECT_EQ(d->nameFilters(), (QStringList{QStringLiteral("M3U8 playlist (*.m3u8)"),
+                                                 QStringLiteral("M3U playlist (*.m3u)"),
+                                                 QStringLiteral("PLS playlist (*.pls)"),
+                                                 QStringLiteral("Plain text (*.txt)"),
+                                                 QStringLiteral("All files (*)")}));
+        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("m3u8"));
         return answer;
     });
 
@@ -712,13 +790,27 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
                                    QStringLiteral("Load from ..."), QStringLiteral("Load from ..."),
                                    QStringLiteral("Save to ...")}));
 
-    // Loading an empty file empties the playlist.
-    const QString empty = path(QStringLiteral("empty.txt"));
-    fixtures::writeFile(empty, QByteArray());
-    answer = empty;
+    // A file that yields no entry leaves the playlist as it was, and says so.
+    for (const char *name : {"empty.txt", "empty.m3u"}) {
+        answer = path(QString::fromLatin1(name));
+        fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
+        f.LoadSBtn->click();
+        EXPECT_EQ(f.ListBox_hide->Count(), 3);
+        EXPECT_EQ(f.listbox_show->Count(), 3);
+        EXPECT_EQ(errors.last(),
+                  QLatin1Char('"') + answer +
+                      QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
+    }
+    EXPECT_EQ(writes.take(), 0);
+
+    // Saved as M3U, with the names without their numbers, and loaded back.
+    answer = path(QStringLiteral("mine.m3u8"));
+    f.SaveSBtn->click();
+    EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
+                                              QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
+                                              "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn->click();
-    EXPECT_EQ(f.ListBox_hide->Count(), 0);
-    EXPECT_EQ(f.listbox_show->Count(), 0);
+    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
 
 TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)

@@ -79,22 +79,24 @@ TEST(AutoPlayPanel, FreshInstallShowsBuiltInValuesAndTheMainVolume)
     EXPECT_EQ(p.Label6->text(), QStringLiteral("60%"));
     EXPECT_EQ(p.sdbox->currentIndex(), 0);
     EXPECT_EQ(p.sdbox->currentText(), QStringLiteral("Turn off"));
+    EXPECT_EQ(p.et4->text(), QStringLiteral("9"));
 
-    // OK right after: half past seven in the stored form, all sixteen keys, in order.
+    // OK right after: half past seven in the stored form, all seventeen keys, in order.
     p.WriteSettings(f.ini);
-    EXPECT_EQ(f.text(), QStringLiteral("[auto]\r\ntime=07:30:00\r\nw0=0\r\nw1=0\r\nw2=0\r\nw3=0\r\n"
-                                       "w4=0\r\nw5=0\r\nw6=0\r\nw7=0\r\nalong=0\r\nshort=30\r\n"
-                                       "off=0\r\nofft=30\r\nvol1=120\r\nvolt=0\r\nmode=0\r\n"));
+    EXPECT_EQ(f.text(),
+              QStringLiteral("[auto]\r\ntime=07:30:00\r\nw0=0\r\nw1=0\r\nw2=0\r\nw3=0\r\n"
+                             "w4=0\r\nw5=0\r\nw6=0\r\nw7=0\r\nalong=0\r\nshort=30\r\n"
+                             "off=0\r\nofft=30\r\nvol1=120\r\nvolt=0\r\nmode=0\r\nsnooze=9\r\n"));
 }
 
 TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
 {
     // Keys in a shuffled order and other case, with other sections around: the OK
     // rewrites them in place, so the file keeps its order but every value is ours.
-    IniFixture f(
-        "[play]\r\nloop=1\r\n[AUTO]\r\nMode=2\r\nvolt=5\r\nvol1=150\r\nofft=45\r\noff=1\r\n"
-        "short=90\r\nalong=0\r\nw7=1\r\nw6=0\r\nw5=yes\r\nw4=1\r\nw3=0\r\nw2=1\r\nw1=1\r\n"
-        "w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n");
+    IniFixture f("[play]\r\nloop=1\r\n[AUTO]\r\nMode=2\r\nvolt=5\r\nSnooze=15\r\nvol1=150\r\nofft="
+                 "45\r\noff=1\r\n"
+                 "short=90\r\nalong=0\r\nw7=1\r\nw6=0\r\nw5=yes\r\nw4=1\r\nw3=0\r\nw2=1\r\nw1=1\r\n"
+                 "w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n");
     TAutoPlayPanel p;
     p.Fill(f.ini, kMainVolume);
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(6, 5, 4));
@@ -107,6 +109,7 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
     EXPECT_EQ(p.Label6->text(), QStringLiteral("75%"));
     EXPECT_EQ(p.et3->text(), QStringLiteral("5"));
     EXPECT_EQ(p.sdbox->currentIndex(), 2);
+    EXPECT_EQ(p.et4->text(), QStringLiteral("15"));
 
     // A second panel filled from what the first wrote writes the same bytes.
     IniFixture out;
@@ -114,7 +117,7 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
     EXPECT_EQ(out.text(),
               QStringLiteral("[auto]\r\ntime=06:05:04\r\nw0=0\r\nw1=1\r\nw2=1\r\nw3=0\r\n"
                              "w4=1\r\nw5=0\r\nw6=0\r\nw7=1\r\nalong=0\r\nshort=90\r\n"
-                             "off=1\r\nofft=45\r\nvol1=150\r\nvolt=5\r\nmode=2\r\n"));
+                             "off=1\r\nofft=45\r\nvol1=150\r\nvolt=5\r\nmode=2\r\nsnooze=15\r\n"));
     TAutoPlayPanel again;
     again.Fill(out.ini, 0);
     IniFixture out2;

@@ -91,6 +91,11 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkAndUninstalls)
     EXPECT_TRUE(unit.contains(
         QStringLiteral("\nExecStart=\"%1/Dawn lark 100%% $HOME/Dawnlark\"\n").arg(home.path())))
         << unit.toStdString();
+    // A copy in a folder of its own keeps its settings there, and the unit says so.
+    EXPECT_TRUE(unit.contains(
+        QStringLiteral("\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1/Dawn lark 100%% $HOME\"\n")
+            .arg(home.path())))
+        << unit.toStdString();
     EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
 
     // systemd itself reads it back; it only warns about what it dislikes.
@@ -161,6 +166,54 @@ TEST_F(Install, RefusalIsReported)
                              "denied\""));
 }
 
+// The unit hands the service the folder where the player keeps auto.ini: the one
+// the player passed in DAWNLARK_CONFIG_DIR, else the one the installer decides for
+// itself by the same rule.
+TEST_F(Install, TheUnitNamesTheSettingsFolder)
+{
+    const QString prefix = home.filePath(QStringLiteral("prefix"));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/applications")));
+    QFile entry(prefix + QStringLiteral("/share/applications/org.dawnlark.Player.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    const QString installed = prefix + QStringLiteral("/bin/Dawnlark");
+    ASSERT_TRUE(QFile::copy(program, installed));
+
+    struct Case
+    {
+        const char *what;
+        QString program;
+        QString handedOver;
+        QString folder;
+    } cases[] = {
+        {"installed copy", installed, QString(), configHome + QStringLiteral("/dawnlark")},
+        {"handed over by the player", installed, home.filePath(QStringLiteral("my 5% dir")),
+         home.filePath(QStringLiteral("my 5%% dir"))},
+        {"copy in a folder of its own", program, QString(),
+         QString(programDir).replace(QLatin1String("%"), QLatin1String("%%"))},
+    };
+    for (const Case &c : cases) {
+        QProcessEnvironment env = environment();
+        if (!c.handedOver.isEmpty())
+            env.insert(QStringLiteral("DAWNLARK_CONFIG_DIR"), c.handedOver);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(c.program, {QStringLiteral("-install"), QStringLiteral("-silent")});
+        ASSERT_TRUE(p.waitForFinished(10000)) << c.what;
+        EXPECT_EQ(p.exitCode(), 0) << c.what << p.readAllStandardError().toStdString();
+        const QString unit = readAll(unitFile());
+        EXPECT_TRUE(unit.contains(QStringLiteral("\nExecStart=\"%1\"\n")
+                                      .arg(QString(c.program).replace(QLatin1String("%"),
+                                                                      QLatin1String("%%")))) ||
+                    unit.contains(QStringLiteral("\nExecStart=%1\n").arg(c.program)))
+            << c.what << unit.toStdString();
+        EXPECT_TRUE(unit.contains(
+            QStringLiteral("\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1\"\n").arg(c.folder)))
+            << c.what << unit.toStdString();
+    }
+}
+
 TEST(UnitText, RefusesPathsSystemdCannotTake)
 {
     EXPECT_TRUE(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"))
@@ -169,6 +222,9 @@ TEST(UnitText, RefusesPathsSystemdCannotTake)
                             "/opt/it's/Dawnlark", "/opt/a\\b/Dawnlark", "relative/Dawnlark"}) {
         EXPECT_THROW(TServiceInstaller::unitText(QString::fromLatin1(bad)), EDawnlarkError) << bad;
     }
+    EXPECT_THROW(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"),
+                                             QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
+                 EDawnlarkError);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
+#include "common/exedir.h"
 #include "service/tservicecontrol.h"
+#include "service/tserviceinstaller.h"
 #include "systemdmock.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +23,9 @@ public:
     {
         QFile f(path());
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+        f.write("#!/bin/sh\n"
+                "echo \"$DAWNLARK_CONFIG_DIR\" >> \"$(dirname \"$0\")/config.txt\"\n"
+                "echo \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
@@ -36,6 +42,15 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The settings folder each run was handed (after runs() has waited for them).
+    QStringList configDirs() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("config.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
 private:
@@ -121,6 +136,7 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         control.OpenAtStartup();
         EXPECT_FALSE(control.hasUnit()) << c.what;
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
+        EXPECT_EQ(installer.configDirs(), QStringList{settingsDirectory()}) << c.what;
 
         // Still no unit at the Auto Play OK: nothing to stop or start, no second installer.
         control.Restart();
@@ -153,6 +169,57 @@ TEST(ServiceControl, UnitInstalledDuringTheRunIsRestarted)
     EXPECT_EQ(unitRequests(manager),
               (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),
                            QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
+}
+
+// A unit file that another copy of the programs wrote (a build folder, an older
+// install, other settings) would ring that copy's alarm: the installer writes it anew.
+TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    ASSERT_TRUE(QDir().mkpath(TServiceInstaller::unitFolder()));
+    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    struct Case
+    {
+        const char *what;
+        std::function<QString(const QString &program)> text;
+        bool rewritten;
+    } cases[] = {
+        {"another program",
+         [](const QString &) {
+             return TServiceInstaller::unitText(QStringLiteral("/opt/old/Dawnlark"),
+                                                settingsDirectory());
+         },
+         true},
+        {"another settings folder",
+         [](const QString &program) {
+             return TServiceInstaller::unitText(program, QStringLiteral("/elsewhere"));
+         },
+         true},
+        {"an older unit without the folder",
+         [](const QString &program) { return TServiceInstaller::unitText(program); }, true},
+        {"the unit it would write",
+         [](const QString &program) {
+             return TServiceInstaller::unitText(program, settingsDirectory());
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        FakeInstaller installer;
+        QFile f(unitFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text(installer.path()).toUtf8());
+        f.close();
+
+        TServiceControl control(installer.path(), manager.connection());
+        control.OpenAtStartup();
+        EXPECT_TRUE(control.hasUnit()) << c.what;
+        EXPECT_EQ(installer.runs(c.rewritten ? 1000 : 300),
+                  c.rewritten ? QStringList{QStringLiteral("-install")} : QStringList())
+            << c.what;
+    }
+    QFile::remove(unitFile);
 }
 
 TEST(ServiceControl, NoBusRunsTheInstaller)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRgb>
+
+// The colours of the delivered skin, shared by the skin and the program icon.
+namespace skinpalette {
+
+// One light from the top left; graphite face, one green accent.
+inline constexpr QRgb kFaceTop = qRgb(84, 88, 95);
+inline constexpr QRgb kFaceBottom = qRgb(46, 49, 55);
+inline constexpr QRgb kEdgeLight = qRgb(152, 158, 166);
+inline constexpr QRgb kEdgeDark = qRgb(14, 15, 17);
+inline constexpr QRgb kEdgeMid = qRgb(80, 84, 90);
+inline constexpr QRgb kInnerLight = qRgb(104, 109, 116);
+inline constexpr QRgb kInnerDark = qRgb(34, 36, 40);
+inline constexpr QRgb kInsetDark = qRgb(20, 21, 24);
+inline constexpr QRgb kInsetLight = qRgb(118, 123, 130);
+inline constexpr QRgb kPlate = qRgb(38, 40, 45);
+inline constexpr QRgb kWell = qRgb(28, 30, 34);
+inline constexpr QRgb kLcd = qRgb(10, 20, 13);
+inline constexpr QRgb kStrip = qRgb(0, 0, 0);
+inline constexpr QRgb kAccent = qRgb(102, 204, 102);
+inline constexpr QRgb kAccentShadow = qRgb(18, 44, 22);
+inline constexpr QRgb kAccentDim = qRgb(78, 134, 82);
+inline constexpr QRgb kAccentOff = qRgb(70, 106, 74);
+inline constexpr QRgb kAccentGrayOff = qRgb(82, 96, 86);
+inline constexpr QRgb kInk = qRgb(222, 226, 230);
+inline constexpr QRgb kInkShadow = qRgb(34, 36, 40);
+inline constexpr QRgb kInkOff = qRgb(108, 112, 118);
+inline constexpr QRgb kPrint = qRgb(176, 181, 188);
+
+} // namespace skinpalette

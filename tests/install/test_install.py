@@ -1,0 +1,83 @@
+"""`cmake --install` into a prefix: the programs, the desktop entry, the AppStream
+file and the icons, each where the desktop looks for it and accepted by its
+validator."""
+
+import configparser
+import os
+import subprocess
+import unittest
+
+from installed import APP_ID, ICON_SIZES, TempPrefix, expected_files, installed_files
+
+
+class Installed(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls._prefix = TempPrefix()
+        cls.prefix = cls._prefix.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._prefix.__exit__(None, None, None)
+
+    def path(self, rel):
+        return os.path.join(self.prefix, rel)
+
+    def test_every_file_where_the_desktop_looks(self):
+        self.assertEqual(installed_files(self.prefix), expected_files())
+        for program in ("bin/Pebbleplay", "bin/Dawnlark"):
+            self.assertTrue(os.access(self.path(program), os.X_OK), program)
+
+    def test_desktop_entry_is_valid_and_opens_the_audio_types(self):
+        entry = self.path(f"share/applications/{APP_ID}.desktop")
+        r = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        self.assertEqual((r.returncode, r.stdout + r.stderr), (0, ""))
+        ini = configparser.ConfigParser(interpolation=None, strict=True)
+        ini.optionxform = str
+        ini.read(entry, encoding="utf-8")
+        e = ini["Desktop Entry"]
+        self.assertEqual(e["Type"], "Application")
+        self.assertEqual(e["Name"], "Dawnlark Player")
+        self.assertEqual(e["Exec"], "Pebbleplay %F")
+        self.assertEqual(e["Icon"], APP_ID)
+        self.assertEqual(e["Categories"], "AudioVideo;Audio;Player;")
+        keywords = e["Keywords"].split(";")
+        self.assertIn("alarm", keywords)
+        self.assertIn("sleep timer", keywords)
+        mime = e["MimeType"].split(";")
+        self.assertEqual(mime[-1], "")
+        for t in ("audio/mpeg", "audio/x-wav", "audio/flac", "audio/ogg"):
+            self.assertIn(t, mime)
+        self.assertEqual(len(mime), len(set(mime)), "each type once")
+
+    def test_appstream_file_is_valid(self):
+        meta = self.path(f"share/metainfo/{APP_ID}.metainfo.xml")
+        r = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", meta],
+                           capture_output=True, text=True)
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        # Pedantic hints are allowed; errors, warnings and infos are not.
+        for line in r.stdout.splitlines():
+            self.assertFalse(line.startswith(("E:", "W:", "I:")), r.stdout)
+        with open(meta, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn(f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>", text)
+        self.assertIn("alarm", text)
+        self.assertIn("sleep timer", text)
+
+    def test_icon_at_every_size(self):
+        for size in ICON_SIZES:
+            png = self.path(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+            # width, height, colours; then the alpha channel's mean and top-left pixel
+            r = subprocess.run(["convert", png, "-format", "%w %h %k ", "-write", "info:",
+                                "-alpha", "extract", "-format", "%[fx:mean] %[fx:p{0,0}]",
+                                "info:"], capture_output=True, text=True, check=True)
+            w, h, colours, opaque, corner = r.stdout.split()
+            with self.subTest(size=size):
+                self.assertEqual((int(w), int(h)), (size, size))
+                self.assertGreater(int(colours), 4, "not blank")
+                self.assertGreater(float(opaque), 0.5, "mostly covered by the tile")
+                self.assertEqual(float(corner), 0.0, "a transparent corner around the tile")
+
+
+if __name__ == "__main__":
+    unittest.main()

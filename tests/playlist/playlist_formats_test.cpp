@@ -1,0 +1,206 @@
+// The playlist formats users trade between players, and the files of a dropped folder.
+#include "common/pathcodec.h"
+#include "playlist/folderscan.h"
+#include "playlist/playlistformats.h"
+#include "tests/support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string_view>
+#include <unistd.h>
+
+// Paths as their bytes in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &s : list)
+        *os << " \"" << encodePath(s).toStdString() << '"';
+    *os << " }";
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// A file named by bytes that need not be UTF-8.
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    FILE *f = fopen(encodePath(path).constData(), "wb");
+    ASSERT_TRUE(f);
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+    fclose(f);
+}
+
+class PlaylistFormats : public ::testing::Test
+{
+protected:
+    // The playlist lies in a folder with spaces; relative entries start there.
+    QString folder() const { return dir.filePath(QStringLiteral("My Lists")); }
+    QString inFolder(const char *name) const
+    {
+        return folder() + QLatin1Char('/') + QString::fromUtf8(name);
+    }
+    QStringList read(const char *name, const QByteArray &bytes)
+    {
+        QDir().mkpath(folder());
+        const QString file = inFolder(name);
+        fixtures::writeFile(file, bytes);
+        return readPlaylistAnyFormat(file);
+    }
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    void TearDown() override
+    {
+        fixtures::run(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PlaylistFormats, EachFileGivesItsEntries)
+{
+    QDir().mkpath(folder());
+    // A file whose name is Latin-1 bytes exists: its .m3u line keeps those bytes.
+    const QByteArray latin1Name = "caf\xe9.mp3";
+    const QString existingLatin1 = decodePath(encodePath(folder()) + "/" + latin1Name);
+    writeRaw(existingLatin1, "x");
+
+    struct Case
+    {
+        const char *file;
+        QByteArray bytes;
+        QStringList expected;
+    } cases[] = {
+        {"extinf.m3u",
+         "#EXTM3U\n#EXTINF:123,Artist - Title\nsub/a.mp3\n#EXTINF:-1,B\n../b.mp3\n/abs/c.mp3\n",
+         {inFolder("sub/a.mp3"), dir.filePath(QStringLiteral("b.mp3")),
+          QStringLiteral("/abs/c.mp3")}},
+        {"names.m3u8",
+         "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,\xc3\x89t\xc3\xa9\n\xc3\x89t\xc3\xa9 \xe2\x99\xab.flac\n",
+         {inFolder("\xc3\x89t\xc3\xa9 \xe2\x99\xab.flac")}},
+        // CR LF and Windows-1252 bytes that name no file: 0x92 is an apostrophe, 0xE9 é.
+        {"windows.m3u",
+         "#EXTM3U\r\nO\x92"
+         "Connor caf\xe9.mp3\r\n" +
+             latin1Name + "\r\n",
+         {inFolder("O\u2019Connor caf\u00e9.mp3"), existingLatin1}},
+        {"uris.m3u",
+         "file:///music/My%20Song.mp3\nfile://localhost/music/b%C3%A9.ogg\nhttp://radio/x\nfile://"
+         "host/y.mp3\n",
+         {QStringLiteral("/music/My Song.mp3"), QStringLiteral("/music/b\u00e9.ogg")}},
+        {"out-of-order.pls",
+         "[playlist]\r\nNumberOfEntries=3\r\nFile3=/m/c.mp3\r\nTitle3=C\r\nFile1=rel/a.mp3\r\n"
+         "file2=file:///m/b%20b.mp3\r\nLength1=-1\r\nVersion=2\r\n",
+         {inFolder("rel/a.mp3"), QStringLiteral("/m/b b.mp3"), QStringLiteral("/m/c.mp3")}},
+        {"empty.m3u", "#EXTM3U\n\n", {}},
+        // Any other extension is one path a line, as list.ini, unless it starts #EXTM3U.
+        {"plain.txt",
+         "#not a comment\r\n\r\nrel.mp3",
+         {QStringLiteral("#not a comment"), QString(), QStringLiteral("rel.mp3")}},
+        {"other.lst", "#EXTM3U\n#EXTINF:-1,x\nrel.mp3\n", {inFolder("rel.mp3")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(read(c.file, c.bytes), c.expected) << c.file;
+}
+
+TEST_F(PlaylistFormats, SaveThenLoadGivesTheSameListInEveryFormat)
+{
+    const QStringList paths{QStringLiteral("/m/a b.mp3"), QStringLiteral("/m/\u00c9t\u00e9.flac"),
+                            decodePath("/m/raw-\xff.mp3"), QStringLiteral("/m/missing.wav")};
+    const QStringList names{QStringLiteral("1. ABC - Song"), QStringLiteral("2. \u00c9t\u00e9"),
+                            QStringLiteral("3. raw-"), QStringLiteral("4")};
+    QDir().mkpath(folder());
+    for (const char *name : {"l.m3u8", "l.pls", "l.txt"}) {
+        writePlaylistAs(inFolder(name), paths, names);
+        // A .pls is read as an .m3u: bytes that are not UTF-8 and name no file are
+        // Windows-1252 text.
+        if (name == std::string_view("l.pls"))
+            continue;
+        const QString file = inFolder(name);
+        EXPECT_EQ(readPlaylistAnyFormat(file), paths) << name;
+    }
+    // An .m3u and a .pls keep a path's own bytes when they name a file.
+    const QStringList existing{dir.filePath(QStringLiteral("ok.mp3")),
+                               decodePath(encodePath(dir.path()) + "/raw-\xff.mp3")};
+    for (const QString &p : existing)
+        writeRaw(p, "x");
+    for (const char *name : {"e.m3u", "e.pls"}) {
+        writePlaylistAs(inFolder(name), existing, {});
+        EXPECT_EQ(readPlaylistAnyFormat(inFolder(name)), existing) << name;
+    }
+
+    EXPECT_EQ(fixtures::readFile(inFolder("l.m3u8")),
+              QByteArray("#EXTM3U\n#EXTINF:-1,ABC - Song\n/m/a b.mp3\n"
+                         "#EXTINF:-1,\xc3\x89t\xc3\xa9\n/m/\xc3\x89t\xc3\xa9.flac\n"
+                         "#EXTINF:-1,raw-\n/m/raw-\xff.mp3\n#EXTINF:-1,missing\n/m/missing.wav\n"));
+    EXPECT_EQ(fixtures::readFile(inFolder("l.pls")),
+              QByteArray("[playlist]\nFile1=/m/a b.mp3\nTitle1=ABC - Song\nLength1=-1\n"
+                         "File2=/m/\xc3\x89t\xc3\xa9.flac\nTitle2=\xc3\x89t\xc3\xa9\nLength2=-1\n"
+                         "File3=/m/raw-\xff.mp3\nTitle3=raw-\nLength3=-1\n"
+                         "File4=/m/missing.wav\nTitle4=missing\nLength4=-1\n"
+                         "NumberOfEntries=4\nVersion=2\n"));
+    EXPECT_EQ(
+        fixtures::readFile(inFolder("l.txt")),
+        QByteArray(
+            "/m/a b.mp3\r\n/m/\xc3\x89t\xc3\xa9.flac\r\n/m/raw-\xff.mp3\r\n/m/missing.wav\r\n"));
+}
+
+TEST(FolderScan, NaturalOrder)
+{
+    struct Case
+    {
+        const char *a, *b;
+        int expected;
+    } cases[] = {
+        {"2.mp3", "10.mp3", -1}, {"Track 9", "track 10", -1}, {"a", "B", -1},    {"007", "7", -1},
+        {"x1y2", "x1y10", -1},   {"abc", "abc", 0},           {"ab", "abc", -1}, {"10", "9a", 1},
+    };
+    for (const Case &c : cases) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(naturalCompare(a, b), c.expected) << c.a << " " << c.b;
+        EXPECT_EQ(naturalCompare(b, a), -c.expected) << c.b << " " << c.a;
+    }
+}
+
+TEST(FolderScan, TreeGivesItsAudioFilesInOrderOnce)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Music"));
+    auto file = [&](const QString &rel) {
+        QDir().mkpath(QFileInfo(root + QLatin1Char('/') + rel).path());
+        fixtures::writeFile(root + QLatin1Char('/') + rel, "x");
+    };
+    for (int i = 1; i <= 10; ++i)
+        file(QStringLiteral("Album/%1.mp3").arg(i));
+    file(QStringLiteral("Album/cover.jpg"));
+    file(QStringLiteral("Album/notes.txt"));
+    file(QStringLiteral("b/Deep/x.FLAC"));
+    file(QStringLiteral("a.ogg"));
+    QDir().mkpath(root + QStringLiteral("/Empty"));
+    QDir().mkpath(root + QStringLiteral("/folder.mp3")); // a folder with an audio name
+    // A loop back to the top and a second way into Album are not walked again.
+    ASSERT_EQ(symlink("..", QFile::encodeName(root + QStringLiteral("/b/Deep/up")).constData()), 0);
+    ASSERT_EQ(symlink("Album", QFile::encodeName(root + QStringLiteral("/z-link")).constData()), 0);
+    ASSERT_EQ(
+        symlink("Album/1.mp3", QFile::encodeName(root + QStringLiteral("/one.mp3")).constData()),
+        0);
+    ASSERT_EQ(
+        symlink("gone.mp3", QFile::encodeName(root + QStringLiteral("/dangling.mp3")).constData()),
+        0);
+
+    const auto audio = [](const QString &name) {
+        return name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) ||
+               name.endsWith(QLatin1String(".flac"), Qt::CaseInsensitive) ||
+               name.endsWith(QLatin1String(".ogg"), Qt::CaseInsensitive);
+    };
+    QStringList expected{root + QStringLiteral("/a.ogg")};
+    for (int i = 1; i <= 10; ++i)
+        expected << root + QStringLiteral("/Album/%1.mp3").arg(i);
+    expected << root + QStringLiteral("/b/Deep/x.FLAC") << root + QStringLiteral("/one.mp3");
+    EXPECT_EQ(filesInFolder(root + QLatin1Char('/'), audio), expected);
+    EXPECT_EQ(filesInFolder(root + QStringLiteral("/Empty"), audio), QStringList());
+    EXPECT_EQ(filesInFolder(root + QStringLiteral("/no-such"), audio), QStringList());
+}
+
+} // namespace
