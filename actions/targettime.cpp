@@ -1,11 +1,13 @@
 #include "actions/targettime.h"
 
+#include "schedule/nextalarm.h"
+
 namespace {
+// On the instant: setting the time of day again would move a time the clock shows
+// twice to its first showing.
 QDateTime toSecond(const QDateTime &t)
 {
-    QDateTime s = t;
-    s.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-    return s;
+    return t.addMSecs(-t.time().msec());
 }
 } // namespace
 
@@ -16,10 +18,12 @@ bool targetTimeReached(const QDateTime &previous, const QDateTime &now, const QT
     if (!from.isValid() || !to.isValid() || to <= from)
         return false;
     const QTime t(target.hour(), target.minute(), target.second());
-    QDateTime next(from.date(), t, from.timeSpec());
-    if (!next.isValid() || next <= from)
-        next = QDateTime(from.date().addDays(1), t, from.timeSpec());
-    // A day with no such local time (a clock change) still counts as reached once
-    // the span covers a whole day.
-    return (next.isValid() && next <= to) || from.daysTo(to) >= 2;
+    // The wake service's rule for a time the clock skips or shows twice: the moment
+    // of the jump, and the first of the two.
+    const Qt::TimeSpec spec = from.timeSpec() == Qt::UTC ? Qt::UTC : Qt::LocalTime;
+    const qint64 start = from.toMSecsSinceEpoch();
+    qint64 next = FirstLocalInstant(from.date(), t, spec);
+    if (next <= start)
+        next = FirstLocalInstant(from.date().addDays(1), t, spec);
+    return next <= to.toMSecsSinceEpoch();
 }

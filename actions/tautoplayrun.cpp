@@ -398,6 +398,14 @@ void TAutoPlayRun::SpeedButton2Click()
     }
 }
 
+void TAutoPlayRun::stopTest()
+{
+    TAutoPlayPanel *panel = m_list.Panel1.ifBuilt();
+    if (panel && panel->SpeedButton2->text() == kStop)
+        SpeedButton2Click();
+    m_list.Timer2->stop();
+}
+
 void TAutoPlayRun::Timer2Timer()
 {
     TAutoPlayPanel &panel = *m_list.Panel1;

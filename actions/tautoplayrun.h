@@ -59,6 +59,8 @@ public:
     void Timer5Timer();       // timed stop
     void SpeedButton2Click(); // TEST / STOP
     void Timer2Timer();       // fade-in step of the TEST
+    // Ends a TEST that is going, as its STOP does; nothing otherwise.
+    void stopTest();
 
     const Settings &settings() const { return m_settings; }
     int halfMinutes() const { return m_halfMinutes; }

@@ -316,6 +316,17 @@ void TMediaPlayer::Seek(int32_t ms)
     d->atEnd = length > 0 && to >= length;
 }
 
+void TMediaPlayer::SeekKeepingMode(int32_t ms)
+{
+    requireOpen(d->playbin);
+    const int was = d->mode;
+    Seek(ms);
+    if (was == mpPlaying)
+        Play();
+    else if (was == mpPaused && !d->broken)
+        d->mode = mpPaused; // the seek leaves the pipeline paused there
+}
+
 void TMediaPlayer::Rewind()
 {
     requireOpen(d->playbin);

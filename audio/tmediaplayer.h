@@ -73,6 +73,9 @@ public:
     void Resume();
     // Moves to ms (clamped to 0..Length) -> stopped there, whatever the mode was.
     void Seek(int32_t ms);
+    // Seek, then back to the mode of before: playing plays on from there, paused
+    // stays paused there, stopped stays stopped.
+    void SeekKeepingMode(int32_t ms);
     // Moves to 0 -> stopped; records no error.
     void Rewind();
 

@@ -1,7 +1,9 @@
 // Playlist editing at scale: refresh and add on 1,000 and 10,000 entries, load of a
 // 10,000-line file, drops of 1,000 and 10,000 files onto an empty list and of
-// 10,000 onto 10,000 entries. Files are made in a temporary folder;
-// the refresh runs warm (the tag blocks are in the page cache after the first pass).
+// 10,000 onto 10,000 entries. Files are made in a temporary folder; the refresh
+// runs warm (the files in the page cache and their tags in the tag cache after the
+// first pass). Refresh, add and load count until each entry carries its tag name; a drop
+// until every entry is listed and list.ini written (the tag names follow).
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
@@ -65,6 +67,13 @@ struct Library
     }
 };
 
+// Until the names read in the background are all in the list.
+void waitForNames(TForm_list &form)
+{
+    while (form.namesPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 std::unique_ptr<TForm_list> makeWindow(BenchHost &host)
 {
     auto service = std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
@@ -79,11 +88,16 @@ void BM_Refresh(benchmark::State &state)
     auto form = makeWindow(host);
     form->ListBox_hide->Assign(lib.files);
     form->SaveListIni();
-    form->bt4Click(); // warm the cache
-    for (auto _ : state)
+    form->bt4Click(); // warm the caches
+    waitForNames(*form);
+    for (auto _ : state) {
         form->bt4Click();
-    if (form->listbox_show->Count() != lib.files.size())
-        state.SkipWithError("refresh lost entries");
+        waitForNames(*form);
+    }
+    if (form->listbox_show->Count() != lib.files.size() ||
+        form->listbox_show->Strings(int(lib.files.size()) - 1) !=
+            QStringLiteral("%1. Artist - Title").arg(lib.files.size()))
+        state.SkipWithError("refresh lost entries or names");
 }
 BENCHMARK(BM_Refresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -93,12 +107,15 @@ void BM_Add(benchmark::State &state)
     BenchHost host;
     auto form = makeWindow(host);
     host.choice = lib.files;
+    form->N11Click(); // warm the caches
+    waitForNames(*form);
     for (auto _ : state) {
         state.PauseTiming();
         form->listbox_show->Clear();
         form->ListBox_hide->Clear();
         state.ResumeTiming();
         form->N11Click();
+        waitForNames(*form);
     }
 }
 BENCHMARK(BM_Add)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -112,8 +129,10 @@ void BM_Load(benchmark::State &state)
     form->ListBox_hide->Assign(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
     form->SaveSBtnClick();
-    for (auto _ : state)
+    for (auto _ : state) {
         form->LoadSBtnClick();
+        waitForNames(*form);
+    }
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
@@ -128,6 +147,7 @@ void BM_Drop(benchmark::State &state)
     auto form = makeWindow(host);
     for (auto _ : state) {
         state.PauseTiming();
+        waitForNames(*form);
         form->ListBox_hide->Assign(before);
         form->listbox_show->Assign(before);
         state.ResumeTiming();
@@ -149,6 +169,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A cache of its own, which the first pass of each row fills.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     setErrorBoxPresenter([](const QString &m) { qWarning("%s", qPrintable(m)); });
     benchmark::Initialize(&argc, argv);

@@ -36,15 +36,23 @@ void showErrorBox(const QString &message)
     box.exec();
 }
 
-void runGuarded(const std::function<void()> &fn) noexcept
+bool runGuarded(const std::function<void()> &fn,
+                const std::function<void(const QString &)> &report) noexcept
 {
     try {
         fn();
+        return true;
     } catch (const EDawnlarkError &e) {
-        showErrorBox(e.message());
+        report(e.message());
     } catch (const std::exception &e) {
-        showErrorBox(QString::fromLocal8Bit(e.what()));
+        report(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        report(QStringLiteral("Unknown error"));
     }
+    return false;
+}
+
+void runGuarded(const std::function<void()> &fn) noexcept
+{
+    runGuarded(fn, showErrorBox);
 }

@@ -12,6 +12,11 @@
 // Runs fn; an exception leaving it is shown with showErrorBox().
 void runGuarded(const std::function<void()> &fn) noexcept;
 
+// Runs fn; an exception leaving it goes to `report` with its message instead of
+// the box (a command that came from outside answers its caller). False then.
+bool runGuarded(const std::function<void()> &fn,
+                const std::function<void(const QString &)> &report) noexcept;
+
 // Wraps a handler for QObject::connect; the arguments of the signal are passed on.
 template <typename F> auto guard(F fn)
 {

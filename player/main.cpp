@@ -1,12 +1,19 @@
 #include "common/appid.h"
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
 #include "common/logging.h"
+#include "common/staletemporaries.h"
 #include "data/windowicon.h"
+#include "player/commandline.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
+#include "player/tmprisservice.h"
 #include "playlist/tform_list.h"
 #include "service/tservicecontrol.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <malloc.h>
 
 int main(int argc, char **argv)
@@ -31,16 +38,37 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+
+    // One player per user: a start while one runs hands it the command line. This
+    // comes before the windows, whose start-up reads and may install things.
+    const TCommandLine command = TCommandLine::fromArgv(argc, argv);
+    TMprisService bus(QDBusConnection::sessionBus());
+    if (bus.claim(command.alarm, command.paths) == TMprisService::Start::HandedOver)
+        return 0;
+
     QGuiApplication::setDesktopFileName(appId());
     QApplication::setWindowIcon(deliveredWindowIcon());
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
+    removeStaleTemporaries(settingsDirectory(),
+                           {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
     TForm_main Form_main(QApplication::arguments());
     // Its start-up reads the main window's volume, so it comes second.
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
+    bus.attach(&Form_main);
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
+    if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
+        QTimer::singleShot(0, &Form_main, guard([&Form_main, command](auto &&...) {
+                               if (!command.paths.isEmpty())
+                                   Form_main.openFiles(command.paths);
+                               if (!command.refused.isEmpty())
+                                   throw EDawnlarkError(
+                                       QStringLiteral("Only local files can be opened: %1")
+                                           .arg(command.refused.join(QLatin1String(", "))));
+                           }));
+    }
     return app.exec();
 }

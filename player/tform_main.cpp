@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -40,6 +41,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <exception>
 
 namespace {
 const QString kNoTrack = QStringLiteral("No MP3 Playing...");
@@ -115,6 +119,7 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     MediaPlayer = new TMediaPlayer(this);
     buildControls();
     buildMenu();
+    buildKeys();
     buildTimers();
 
     FormCreate();
@@ -271,6 +276,27 @@ void TForm_main::buildMenu()
             [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
 }
 
+// Keys of a desktop player beside the menu's: they act while the window is active.
+void TForm_main::buildKeys()
+{
+    const struct
+    {
+        Qt::Key key;
+        void (TForm_main::*handler)();
+    } keys[] = {
+        {Qt::Key_Space, &TForm_main::Button_puaseClick},
+        {Qt::Key_Left, &TForm_main::seekBack},
+        {Qt::Key_Right, &TForm_main::seekOn},
+    };
+    for (const auto &k : keys) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(k.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        bind(action, &QAction::triggered, this, k.handler);
+    }
+}
+
 QMenu *TForm_main::buildPopupMenu()
 {
     auto *menu = new QMenu(this);
@@ -409,8 +435,7 @@ void TForm_main::FormCreate()
 
     setAcceptDrops(true);
 
-    // Only the first argument counts, and only exactly as written.
-    if (m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto")) {
+    if (alarmRun()) {
         // The alarm's first sound waits for nothing but the 500 ms: not for a coarse
         // timer's slack, nor for GStreamer to read its registry and plugins, which
         // the idle loop does meanwhile.
@@ -418,9 +443,23 @@ void TForm_main::FormCreate()
         Timer3->start();
         QTimer::singleShot(0, this, [] { TMediaPlayer::WarmUp(); });
     }
+    skinform->installEventFilter(this);
+}
+
+bool TForm_main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == skinform && event->type() == QEvent::ToolTip)
+        skinform->setToolTip(m_list ? m_list->nextAlarmLine() : QString());
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- TPlayerHost ---
+
+bool TForm_main::alarmRun() const
+{
+    // Only the first argument counts, and only exactly as written.
+    return m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto");
+}
 
 QString TForm_main::titleStrip() const
 {
@@ -449,6 +488,7 @@ void TForm_main::startEntry(const QString &path, const QString &name)
         show_zt->start();
     if (m_autoPlayRun)
         m_autoPlayRun->entryStarted();
+    emit playbackChanged();
 }
 
 QString TForm_main::openFileName() const
@@ -539,6 +579,7 @@ void TForm_main::openplayfile()
         MediaPlayer->FileName = file;
         MediaPlayer->Open();
         MediaPlayer->Play();
+        emit playbackChanged();
     }
     if (shufflePlay()) {
         l.RefillShufflePool();
@@ -583,12 +624,15 @@ void TForm_main::N16Click()
     view_zt->SetText(QStringLiteral("3"));
     show_time->SetText(QStringLiteral("00:00"));
     showNoTrack();
+    emit playbackChanged();
 }
 
 void TForm_main::Button_puaseClick()
 {
-    if (list().listbox_show->Count() > 0)
+    if (list().listbox_show->Count() > 0) {
         MediaPlayer->Pause();
+        emit playbackChanged();
+    }
 }
 
 void TForm_main::stepEntry(int step)
@@ -701,6 +745,7 @@ void TForm_main::finishPlayback()
         m_autoPlayRun->alarmEnded();
     show_zt->stop();
     showNoTrack();
+    emit playbackChanged();
 }
 
 void TForm_main::show_ztTimer()
@@ -845,6 +890,120 @@ void TForm_main::filebarMouseUp()
     MediaPlayer->Play();
     if (!show_zt->isActive())
         show_zt->start();
+    emit seeked(MediaPlayer->Position());
+    emit playbackChanged();
+}
+
+// --- The command line, a second start, keys and the wheel ---
+
+void TForm_main::openFiles(const QStringList &paths)
+{
+    TForm_list &l = list();
+    const int before = l.ListBox_hide->Count();
+    // What the drop refused is reported after the files it took have started.
+    std::exception_ptr refused;
+    try {
+        l.dropFiles(paths);
+    } catch (const EDawnlarkError &) {
+        refused = std::current_exception();
+    }
+    if (l.ListBox_hide->Count() > before && l.listbox_show->Count() > before) {
+        l.listbox_show->setItemIndex(before);
+        l.listbox_showDblClick();
+    }
+    if (refused)
+        std::rethrow_exception(refused);
+}
+
+void TForm_main::restartAlarm()
+{
+    // Cancelled as by their Cancel; each dialog's exec returns once this handler has
+    // returned, and what its caller does then must not outlast the alarm's start.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTimer::singleShot(0, this, guard([this](auto &&...) {
+                           Timer3->stop();
+                           if (m_autoPlayRun) {
+                               // The last run's fade, timed stop, snooze and Auto Close go.
+                               m_autoPlayRun->StopAlarm();
+                               m_autoPlayRun->stopTest();
+                           }
+                           Timer4->stop();
+                           Timer5->stop();
+                           if (MediaPlayer->Opened() || show_zt->isActive())
+                               N16Click();
+                           // A fresh start reads the list from list.ini, which holds
+                           // this list, and begins at its first entry: so does this run.
+                           TForm_list &l = list();
+                           if (l.ListBox_hide->Count() > 0) {
+                               l.ListBox_hide->setItemIndex(0);
+                               l.listbox_show->setItemIndex(0);
+                           }
+                           Timer3->start();
+                       }));
+}
+
+void TForm_main::raiseWindow()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TForm_main::seekBy(int ms)
+{
+    if (!MediaPlayer->Opened())
+        return;
+    const qint64 length = MediaPlayer->Length();
+    if (length <= 0)
+        return;
+    // Short of the very end, where Play would start the file again; the end-of-track
+    // advance follows as after any play to the end.
+    const qint64 to = std::clamp<qint64>(qint64(MediaPlayer->Position()) + ms, 0,
+                                         std::max<qint64>(0, length - 1));
+    seekTo(int32_t(to));
+}
+
+void TForm_main::seekTo(int32_t ms)
+{
+    MediaPlayer->SeekKeepingMode(ms);
+    const int32_t position = MediaPlayer->Position();
+    filebar->SetPosition(progressPermille(position, MediaPlayer->Length()));
+    if (!slider_held)
+        show_time->SetText(format_mmss(position));
+    emit seeked(position);
+    emit playbackChanged();
+}
+
+void TForm_main::seekBack()
+{
+    seekBy(-5000);
+}
+
+void TForm_main::seekOn()
+{
+    seekBy(+5000);
+}
+
+void TForm_main::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    // One step of Volume Up or Down per notch (120); touchpads turn in smaller parts.
+    m_wheelTurn += event->angleDelta().y();
+    runGuarded([this] {
+        for (; m_wheelTurn >= 120; m_wheelTurn -= 120)
+            N11Click();
+        for (; m_wheelTurn <= -120; m_wheelTurn += 120)
+            N12Click();
+    });
 }
 
 // --- Displays and window modes ---

@@ -71,6 +71,7 @@ public:
     // --- TPlayerHost ---
     void listWindowBuilt(TForm_list &list) override { attachFormList(&list); }
     QWidget *mainWindow() override { return this; }
+    bool alarmRun() const override;
     TSkinEngine *skinEngine() override { return SkinEngine1; }
     QString titleStrip() const override;
     void setTitleStrip(const QString &caption) override;
@@ -139,6 +140,25 @@ public:
     void AlarmSnoozeClick();
     void showAlarmCommands();
 
+    // --- On the desktop: the command line, a second start, keys and the wheel ---
+    // Appends `paths` to the playlist as one drop and plays the first entry the
+    // drop added (none added: nothing plays).
+    void openFiles(const QStringList &paths);
+    // An alarm handed over by a later "-auto" start: open dialogs are cancelled,
+    // playback and a run already going stop, and the Auto Play run starts afresh
+    // on Timer3, as in a player started with "-auto".
+    void restartAlarm();
+    // Shows the main window, from the taskbar too, in front.
+    void raiseWindow();
+    // Moves within the open file by `ms`, from 0 to just before its end, keeping
+    // it playing or paused; nothing while no file is open.
+    void seekBy(int ms);
+    // Moves to `ms` in the open file and plays on or stays paused as before; at the
+    // end or beyond it the file has played out. Throws "No MCI device open".
+    void seekTo(int32_t ms);
+    void seekBack(); // Left: 5 s back
+    void seekOn();   // Right: 5 s on
+
     bool sliderHeld() const { return slider_held; }
 
     // --- Components ---
@@ -185,7 +205,17 @@ public:
     QTimer *Timer4 = nullptr;  // 10000 ms: fade-in step
     QTimer *Timer5 = nullptr;  // 30000 ms: timed stop
 
+signals:
+    // Playback started, stopped, paused or resumed, or moved to another position.
+    void playbackChanged();
+    // The position jumped (a seek), in ms.
+    void seeked(int32_t ms);
+
 protected:
+    void wheelEvent(QWheelEvent *event) override;
+    // The face's hint (skinform's tool tip) is the playlist window's next-alarm line,
+    // read as the hint comes up.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -197,6 +227,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildKeys();
     QMenu *buildPopupMenu();
     void buildTimers();
     // The title strip scrolls only while the window can be seen.
@@ -233,4 +264,5 @@ private:
 
     bool slider_held = false;
     QString m_savedDisplayText;
+    int m_wheelTurn = 0; // eighths of a degree not yet turned into volume steps
 };

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+
+struct TTagRead;
 
 // The name under which an entry is listed and shown in the title strip.
 
-// The last 128 bytes of a file. Unreadable: the file cannot be opened. NoTag: it
-// opens but holds no block (shorter than 128 bytes, a folder, a device).
-struct TTagBlock
-{
-    enum Status
-    {
-        Ok,
-        NoTag,
-        Unreadable
-    };
-    Status status = Unreadable;
-    QByteArray bytes; // 128 bytes when Ok
-};
-TTagBlock readTagBlock(const QString &path);
+// "n. " and the tag text when the tags gave one; otherwise "n. " and the file name
+// without its extension. Trimmed of blanks and control characters.
+QString shownNameFromTags(int n, const QString &path, const TTagRead &tags);
 
-// "n. artist - title" from a block whose artist field ends within 16 bytes and title
-// field within 21 bytes and whose artist is not empty; otherwise "n. " and the file
-// name minus its last four characters. Trimmed of blanks and control characters.
-QString shownNameFromBlock(int n, const QString &path, const TTagBlock &block);
+// The file-name form alone, which needs no read: what an entry shows until its
+// tags have been read.
+QString fileNameForm(int n, const QString &path);
 
-// Reads the block and names the entry; an unreadable file gets the fallback name:
+// Reads the tags and names the entry; an unreadable file gets the fallback name:
 // the number followed directly by `fallbackSuffix`.
 QString ShownName(int n, const QString &path, const QString &fallbackSuffix);
 

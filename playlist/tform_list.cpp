@@ -10,10 +10,13 @@
 #include "playlist/playlistfile.h"
 #include "playlist/playlistformats.h"
 #include "playlist/shownname.h"
+#include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
@@ -89,6 +92,10 @@ enum Tab
 };
 
 constexpr int kListButtonsFromBottom = 300 - 270;
+
+// Up to this many entries are named from their tags before an operation returns;
+// a longer list shows the file-name form first and is named in the background.
+constexpr qsizetype kNamedAtOnce = 64;
 
 // A guarded handler for signals whose arguments the handler does not take.
 template <typename F> auto guarded(F fn)
@@ -170,6 +177,10 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
             buildListPage();
             return b->ifBuilt();
         });
+    m_fill = std::make_unique<TNameFill>();
+    connect(m_fill.get(), &TNameFill::namesRead, this,
+            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
+    connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
     PopupMenu1.setBuilder([this] { return buildMenu(); });
@@ -310,6 +321,15 @@ void TForm_list::buildListPage()
         runGuarded([&] { DragFileProc_list(data); });
     };
     view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    // Enter plays the selected entry, as a double click does.
+    auto *playSelected = new QAction(view);
+    playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    playSelected->setShortcutContext(Qt::WidgetShortcut);
+    connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
+                if (listbox_show->Count() > 0)
+                    listbox_showDblClick();
+            }));
+    view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
     view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
@@ -357,6 +377,7 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
     // Checked once by FormCreate, which reported the first that did not convert.
     panel->Fill(std::exchange(m_autoPlayRead, {}));
+    panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
 
@@ -392,19 +413,33 @@ void TForm_list::AddShownName(const QString &path)
     listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
 }
 
-QStringList TForm_list::shownNames(const QStringList &paths) const
+void TForm_list::AddShownNames(const QStringList &paths)
 {
     const int base = listbox_show->Count();
+    const bool background = paths.size() > kNamedAtOnce;
     // The suffix of a name that cannot be read comes from the title strip once the
     // shown list holds an entry, as if the names went in one by one.
     const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
     QStringList names;
     names.reserve(paths.size());
+    QList<TNameJob> jobs;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const int n = base + int(i) + 1;
-        names << ::ShownName(n, paths.at(i), n > 1 ? suffix : QString());
+        const QString &fallback = n > 1 ? suffix : QString();
+        if (background) {
+            names << fileNameForm(n, paths.at(i));
+            jobs << TNameJob{n - 1, paths.at(i), fallback, false};
+        } else {
+            names << ::ShownName(n, paths.at(i), fallback);
+        }
     }
-    return names;
+    listbox_show->AddStrings(names);
+    m_fill->enqueue(std::move(jobs));
+}
+
+bool TForm_list::namesPending() const
+{
+    return m_fill->busy();
 }
 
 void TForm_list::appendEntries(const QStringList &paths)
@@ -412,7 +447,7 @@ void TForm_list::appendEntries(const QStringList &paths)
     ListBox_hide->AddStrings(paths);
     if (shuffleOn())
         List2->AddStrings(paths);
-    listbox_show->AddStrings(shownNames(paths));
+    AddShownNames(paths);
 }
 
 void TForm_list::finishAppend(bool changed, const QStringList &problems)
@@ -458,6 +493,7 @@ bool TForm_list::shuffleOn() const
 
 void TForm_list::rebuildShownNames()
 {
+    m_fill->cancel();
     const int remembered = listbox_show->ItemIndex();
     const QString suffix =
         listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
@@ -465,27 +501,71 @@ void TForm_list::rebuildShownNames()
     // holds its file exclusively: that is what renumbers the playing title.
     const QString openFile = m_host ? m_host->openFileName() : QString();
     const QStringList &paths = ListBox_hide->Items();
+    const bool background = paths.size() > kNamedAtOnce;
     QStringList names;
     names.reserve(paths.size());
+    QList<TNameJob> jobs;
     QString retitle;
     bool retitled = false;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const int n = int(i) + 1;
         const QString &path = paths.at(i);
-        const TTagBlock block =
-            !openFile.isEmpty() && path == openFile ? TTagBlock{} : readTagBlock(path);
-        if (block.status == TTagBlock::Unreadable) {
+        const bool isOpen = !openFile.isEmpty() && path == openFile;
+        if (background && !isOpen && i != remembered) {
+            names << fileNameForm(n, path);
+            jobs << TNameJob{int(i), path, suffix, true};
+            continue;
+        }
+        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
+        if (!tags.readable) {
             retitle = QString::number(n) + suffix;
             retitled = true;
             names << retitle;
         } else {
-            names << shownNameFromBlock(n, path, block);
+            names << shownNameFromTags(n, path, tags);
         }
     }
     listbox_show->Assign(names);
     if (retitled && m_host)
         m_host->setTitleStrip(retitle);
     listbox_show->setItemIndex(remembered);
+    m_fill->enqueue(std::move(jobs));
+}
+
+void TForm_list::applyReadNames(const QList<TNameResult> &results)
+{
+    const QStringList &paths = ListBox_hide->Items();
+    const int count = std::min(listbox_show->Count(), ListBox_hide->Count());
+    const int current = ListBox_hide->ItemIndex();
+    const QString strip = m_host ? m_host->titleStrip() : QString();
+    QList<std::pair<int, QString>> changes;
+    QString retitle;
+    for (const TNameResult &r : results) {
+        const int i = r.job.index;
+        // An entry that moved or went since it was asked for keeps its name: the
+        // refresh that follows every reordering asks again.
+        if (i < 0 || i >= count || paths.at(i) != r.job.path)
+            continue;
+        const int n = i + 1;
+        QString name;
+        if (!r.tags.readable) {
+            name = QString::number(n) + r.job.fallbackSuffix;
+            if (r.job.retitles)
+                retitle = name;
+        } else {
+            name = shownNameFromTags(n, r.job.path, r.tags);
+        }
+        const QString &old = listbox_show->Items().at(i);
+        if (name == old)
+            continue;
+        // The entry started before its tags were read shows its name in the strip.
+        if (i == current && old == strip && retitle.isEmpty())
+            retitle = name;
+        changes.append({i, std::move(name)});
+    }
+    listbox_show->setStrings(changes);
+    if (!retitle.isEmpty() && m_host)
+        m_host->setTitleStrip(retitle);
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -599,6 +679,7 @@ void TForm_list::N3Click()
 
 void TForm_list::N5Click()
 {
+    m_fill->cancel();
     listbox_show->Clear();
     ListBox_hide->Clear();
     SaveListIni();
@@ -761,12 +842,19 @@ void TForm_list::FormCreate()
     else
         TAutoPlayPanel::ReadSettings(ini, mainVolume, m_autoPlayRead);
 
-    m_service->OpenAtStartup();
+    m_service->OpenAtStartup(m_host && m_host->alarmRun());
 
     m_started = true;
     if (listbox_showView.isBuilt())
         enableListDrops();
     setAcceptDrops(true);
+}
+
+QString TForm_list::nextAlarmLine() const
+{
+    if (m_service->managerAbsent())
+        return QLatin1String(TServiceControl::kNoManagerLine);
+    return NextAlarmLine();
 }
 
 void TForm_list::FormShow()
@@ -834,6 +922,7 @@ void TForm_list::SpeedButton1Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     Panel1->WriteSettings(ini);
     m_service->Restart();
+    Panel1->refreshNextAlarm();
     hide();
 }
 

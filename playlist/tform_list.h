@@ -20,6 +20,8 @@ class TAutoClosePanel;
 class TAutoPlayPanel;
 class TListBox;
 class TListBoxView;
+class TNameFill;
+struct TNameResult;
 class TPlayerHost;
 class TServiceControl;
 class TSkinButton;
@@ -68,6 +70,12 @@ public:
     QString ShownName(const QString &path, int n) const;
     // Appends the shown name of `path` as the next number.
     void AddShownName(const QString &path);
+    // Appends the shown names of `paths` as the next numbers. Many at once are
+    // listed in the file-name form first and named from their tags in the
+    // background, as a refresh of a long list does.
+    void AddShownNames(const QStringList &paths);
+    // Entries still listed in the file-name form while their tags are read.
+    bool namesPending() const;
     // Appends the paths to the path list (and the shuffle pool while shuffle play
     // is on) and their shown names, numbered on; writes nothing.
     void appendEntries(const QStringList &paths);
@@ -114,6 +122,11 @@ public:
     void SpeedButton1Click(); // Auto Play OK
     void SpeedButton3Click(); // Auto Close OK
 
+    // When the alarm rings next, as the Auto Play page and the main window's face
+    // show it: NextAlarmLine() for auto.ini beside the program, or the service
+    // control's kNoManagerLine when no user manager will run the wake service.
+    QString nextAlarmLine() const;
+
     // The Auto Close state; armed exactly while Timer1 runs.
     TAutoCloseState &autoClose() { return *m_autoClose; }
     TServiceControl &serviceControl() { return *m_service; }
@@ -157,6 +170,8 @@ public:
     void setVisible(bool visible) override;
 
 signals:
+    // The tags of every entry listed in the file-name form have been read.
+    void shownNamesFilled();
     // The Auto Play page's TEST was clicked.
     void autoPlayTestClicked();
     // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
@@ -183,10 +198,13 @@ private:
     QString runDialog(QFileDialog *dialog);
     // Names every path anew (numbers from 1), the device's open file and unreadable
     // files by the number and the title strip's suffix, which retitles the strip.
+    // A long list is named from the tags in the background, all but the current
+    // entry, which is named at once.
     void rebuildShownNames();
+    // Names from the background reading, for entries that still hold the path they
+    // were read for.
+    void applyReadNames(const QList<TNameResult> &results);
     bool shuffleOn() const;
-    // The shown names of paths about to be appended, numbered on from the list.
-    QStringList shownNames(const QStringList &paths) const;
     // The end of an operation that appended: list.ini written once when `changed`,
     // then the problems met on the way reported in one error box.
     void finishAppend(bool changed, const QStringList &problems);
@@ -200,4 +218,6 @@ private:
     // What FormCreate read for a schedule page not yet made, filled in when it is.
     QStringList m_autoPlayRead;
     QStringList m_autoCloseRead;
+    // Last, so that its reading stops before the lists go.
+    std::unique_ptr<TNameFill> m_fill;
 };

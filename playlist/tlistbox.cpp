@@ -22,6 +22,22 @@ void TListBox::setStrings(int i, const QString &text)
     emit dataChanged(mi, mi, {Qt::DisplayRole});
 }
 
+void TListBox::setStrings(const QList<std::pair<int, QString>> &changes)
+{
+    if (changes.isEmpty())
+        return;
+    int first = Count();
+    int last = -1;
+    for (const auto &[i, text] : changes) {
+        if (i < 0 || i >= Count())
+            throwListIndexError(i);
+        m_items[i] = text;
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+}
+
 void TListBox::Add(const QString &text)
 {
     Insert(Count(), text);

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // One of the playlist's three lists: ordered text entries, a current index and a
@@ -24,6 +25,8 @@ public:
     // Entry i; throws EStringListError "List index out of bounds (i)" outside the list.
     QString Strings(int i) const;
     void setStrings(int i, const QString &text);
+    // Sets several entries at once (each index inside the list, else throws).
+    void setStrings(const QList<std::pair<int, QString>> &changes);
 
     void Add(const QString &text);
     void AddStrings(const QStringList &texts);

@@ -21,6 +21,10 @@ public:
     virtual void listWindowBuilt(TForm_list &) {}
 
     virtual QWidget *mainWindow() = 0;
+
+    // Started by the wake service for an alarm ("-auto"): nobody may be at the
+    // screen, so nothing may wait for an answer that is not needed.
+    virtual bool alarmRun() const { return false; }
     virtual TSkinEngine *skinEngine() = 0;
 
     // Caption of the title strip message_word (the application title is not touched).

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -134,17 +135,17 @@ void TAutoPlayPanel::buildControls()
     };
     std::vector<Row> rows{
         {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
-        {left, 40, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
-        {left, 60, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
+        {left, 38, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
+        {left, 58, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
         {left,
-         90,
+         85,
          {heading("Options"),
           {rb1, 0, 2},
           {et1, 28, 3},
           {caption(this, QStringLiteral("mins")), 0, 8},
           {rb2}}},
         {left,
-         116,
+         109,
          {underHeading,
           {cb3, 0, 2},
           {sdbox, 76, 6},
@@ -152,12 +153,12 @@ void TAutoPlayPanel::buildControls()
           {et2, 28, 3},
           {secsLabel}}},
         {left,
-         146,
+         136,
          {heading("Volume"),
           {caption(this, QStringLiteral("Perform fade in effect first ")), 0, 0},
           {et3, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
-        {left, 172, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
+        {left, 160, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
         {left,
          203,
          {{caption(this, QStringLiteral("Snooze:")), 0, 3},
@@ -193,12 +194,50 @@ void TAutoPlayPanel::buildControls()
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
+    nextAlarmLabel = caption(this, QString());
+    nextAlarmLabel->setObjectName(QStringLiteral("nextAlarmLabel"));
+    nextAlarmLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // One line between the volume and the bottom row of Snooze, TEST and OK.
+    nextAlarmLabel->setGeometry(left, 182, width() - 2 * left, 16);
+    m_nextAlarmTimer = new QTimer(this);
+    m_nextAlarmTimer->setSingleShot(true);
+    connect(m_nextAlarmTimer, &QTimer::timeout, this,
+            guard([this](auto &&...) { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
     connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
     connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
     connect(TrackBar1, &QSlider::valueChanged, this,
             guard([this](auto &&...) { TrackBar1Change(); }));
+}
+
+void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)
+{
+    m_nextAlarmSource = std::move(source);
+    if (isVisible())
+        refreshNextAlarm();
+}
+
+void TAutoPlayPanel::refreshNextAlarm()
+{
+    nextAlarmLabel->setText(m_nextAlarmSource ? m_nextAlarmSource() : QString());
+    if (!isVisible())
+        return;
+    // Just after the minute turns, so that "in N min" steps with the clock.
+    const QTime now = QTime::currentTime();
+    m_nextAlarmTimer->start(60'000 - (now.second() * 1000 + now.msec()) + 50);
+}
+
+void TAutoPlayPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    refreshNextAlarm();
+}
+
+void TAutoPlayPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    m_nextAlarmTimer->stop();
 }
 
 void TAutoPlayPanel::setStopOptionsEnabled(bool enabled)

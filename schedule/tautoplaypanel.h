@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimeEdit;
+class QTimer;
 class TIniFile;
 
 // The Auto Play page of the playlist window (Panel1, 295 x 233, lowered bevel): the
@@ -54,6 +55,12 @@ public:
     // Throws EIniFileException at the first key that cannot be written.
     void WriteSettings(TIniFile &ini) const;
 
+    // The line under the controls that says when the alarm rings next. The source
+    // gives its text; it is asked at each showing of the page, at the start of each
+    // minute while the page is shown, and at refreshNextAlarm().
+    void setNextAlarmSource(std::function<QString()> source);
+    void refreshNextAlarm();
+
     // "Play": enables cb3, sdbox, "Notice:", et2 and "secs".
     void rb1Click();
     // "Play all the time": disables those five. et1 stays enabled either way.
@@ -85,6 +92,7 @@ public:
     QLineEdit *et4 = nullptr;            // snooze minutes, built-in "9"
     QPushButton *SpeedButton2 = nullptr; // "TEST"
     QPushButton *SpeedButton1 = nullptr; // "OK"
+    QLabel *nextAlarmLabel = nullptr;    // "Next alarm: ...", above Snooze, TEST and OK
 
     // The style sheet and the placing of the controls wait for the page's first
     // show: both pages start hidden, and polishing their sheets would otherwise cost
@@ -92,8 +100,14 @@ public:
     // values but have neither the page's look nor their places.
     void setVisible(bool visible) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void buildControls();
     std::function<void()> m_styleOnShow;
+    std::function<QString()> m_nextAlarmSource;
+    QTimer *m_nextAlarmTimer = nullptr;
     void setStopOptionsEnabled(bool enabled);
 };

@@ -1,8 +1,9 @@
 #include "service/tdawnlark.h"
 
 #include "common/logging.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/servicelog.h"
+#include "service/tservicelock.h"
 
 #include <cerrno>
 #include <csignal>
@@ -72,6 +73,27 @@ int TDawnlark::Run()
         qCCritical(lcService, "Dawnlark runs as a service of the systemd user manager and must "
                               "be started by it: systemctl --user start dawnlark.service");
         return 1;
+    }
+
+    // Two services of one user would both start a player at the alarm.
+    TServiceLock lock;
+    switch (lock.acquire()) {
+    case TServiceLock::Result::Held:
+        break;
+    case TServiceLock::Result::Taken:
+        qCCritical(lcService,
+                   "Another Dawnlark service already runs for this user%s (it holds %s); "
+                   "this one ends",
+                   lock.detail().isEmpty()
+                       ? ""
+                       : qUtf8Printable(QStringLiteral(", process ") + lock.detail()),
+                   qUtf8Printable(lock.path()));
+        return 1;
+    case TServiceLock::Result::Unusable:
+        qCWarning(lcService, "Cannot make sure that only one service runs: %s%s%s",
+                  qUtf8Printable(lock.path()), lock.path().isEmpty() ? "" : ": ",
+                  qUtf8Printable(lock.detail()));
+        break;
     }
 
     // Blocked before any thread exists, so only the wait below ever takes them; the

@@ -28,8 +28,9 @@ public:
     ~TDawnlark();
 
     // Runs the service until SIGTERM or SIGINT. Returns the exit code: 0 after a stop,
-    // 1 when the start failed or the program was not started by the service manager
-    // (no $NOTIFY_SOCKET); either is logged.
+    // 1 when the start failed, the program was not started by the service manager
+    // (no $NOTIFY_SOCKET) or another service of the user runs (TServiceLock); each is
+    // logged.
     int Run();
 
     // seconds = SecondsToNextAlarm(); the wake thread for them. Throws on an

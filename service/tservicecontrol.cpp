@@ -25,9 +25,13 @@ TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
 {
 }
 
-void TServiceControl::OpenAtStartup()
+void TServiceControl::OpenAtStartup(bool alarmRun)
 {
-    if (findUnit() && unitIsCurrent())
+    const bool found = findUnit();
+    const UnitFile file = unitFile();
+    if (found && file != UnitFile::Stale)
+        return;
+    if (alarmRun || (!found && file == UnitFile::Current))
         return;
     // The installer runs in the player's environment, but the folder is handed over
     // as decided here, so the unit's service reads the auto.ini this player writes.
@@ -40,25 +44,28 @@ void TServiceControl::OpenAtStartup()
     installer.startDetached();
 }
 
-bool TServiceControl::unitIsCurrent() const
+TServiceControl::UnitFile TServiceControl::unitFile() const
 {
     // A unit written by another copy of the programs (a build folder, an older
     // install) would start that copy's service on that copy's settings.
     QFile file(TServiceInstaller::unitFolder() + QLatin1Char('/') + QLatin1String(kUnitName));
     if (!file.open(QIODevice::ReadOnly))
-        return true; // not ours to replace: made elsewhere, or by hand
+        return UnitFile::Missing;
     try {
         return QString::fromUtf8(file.readAll()) ==
-               TServiceInstaller::unitText(m_installerPath, settingsDirectory());
+                       TServiceInstaller::unitText(m_installerPath, settingsDirectory())
+                   ? UnitFile::Current
+                   : UnitFile::Stale;
     } catch (const std::exception &) {
-        return true; // the installer could not write a better one
+        return UnitFile::Current; // the installer could not write a better one
     }
 }
 
 bool TServiceControl::findUnit()
 {
     m_unitPath.clear();
-    if (!m_bus.isConnected())
+    m_managerAbsent = !m_bus.isConnected();
+    if (m_managerAbsent)
         return false;
     // GetUnit knows only loaded units; LoadUnit also reads one from disk.
     for (const char *method : {"GetUnit", "LoadUnit"}) {
@@ -67,6 +74,9 @@ bool TServiceControl::findUnit()
                                            SystemdManager::kInterface, QLatin1String(method));
         call << QLatin1String(kUnitName);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+        m_managerAbsent = SystemdManager::isAbsent(reply);
+        if (m_managerAbsent)
+            return false;
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             continue;
         m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();

@@ -7,9 +7,10 @@
 // through the systemd user manager (org.freedesktop.systemd1 on the session bus),
 // installs it when it is missing, and restarts it so that it re-reads auto.ini.
 //
-// Every call runs on the player's user-interface thread. Nothing here throws and
-// nothing is reported: a manager that cannot be reached or a request it refuses is
-// skipped silently, as if the service were not there.
+// Every call runs on the player's user-interface thread. Nothing here throws: a
+// manager that cannot be reached or a request it refuses is skipped, as if the
+// service were not there. That no manager is there at all is kept
+// (managerAbsent()), so that the player can say no alarm will ring.
 class TServiceControl
 {
 public:
@@ -26,8 +27,11 @@ public:
     // "<installerPath> -install" as a separate process and does not wait for it,
     // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
     // when the unit file in the user's unit folder is not the one the installer would
-    // write now (another copy's path or settings folder).
-    void OpenAtStartup();
+    // write now (another copy's path or settings folder). It does not when that file
+    // is the one it would write and only the manager does not know it (with no
+    // manager, installing again would change nothing), nor in an alarm run (nobody
+    // may be there to answer the installer's message box).
+    void OpenAtStartup(bool alarmRun = false);
 
     // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
     // not find is asked for again (the installer has made it since); without one it
@@ -40,6 +44,11 @@ public:
 
     // True once the unit has been found.
     bool hasUnit() const { return !m_unitPath.isEmpty(); }
+    // True when the last look for the unit found no user manager on the bus (or no
+    // bus): nothing will run the service, so no alarm rings.
+    bool managerAbsent() const { return m_managerAbsent; }
+    // What the player shows then where it would show the next alarm.
+    static constexpr const char *kNoManagerLine = "No alarm will ring: no systemd user manager";
 
     static constexpr int kSettleMs = 1000;
     static constexpr int kStopPollMs = 1000;
@@ -48,7 +57,16 @@ public:
 
 private:
     bool findUnit();
-    bool unitIsCurrent() const;
+    // The unit file in the user's unit folder against the one the installer would
+    // write now. A unit the manager found without such a file was made elsewhere or
+    // by hand, and is not the player's to replace.
+    enum class UnitFile
+    {
+        Missing,
+        Current,
+        Stale
+    };
+    UnitFile unitFile() const;
     QString property(const QString &name) const;
     bool request(const char *method);
     void waitWhile(const QString &state, int pauseMs);
@@ -57,4 +75,5 @@ private:
     QDBusConnection m_bus;
     QString m_unitPath;
     bool m_restarting = false;
+    bool m_managerAbsent = false;
 };

@@ -133,13 +133,9 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return true;
-    const QString name = reply.errorName();
-    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NoServer") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+    if (SystemdManager::isAbsent(reply))
         return false;
-    throw EDawnlarkError(reply.errorMessage().isEmpty() ? name : reply.errorMessage());
+    throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }
 
 void TServiceInstaller::Install()
@@ -210,18 +206,28 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool &
     return app;
 }
 
-void tell(bool gui, bool failure, const QString &text)
+enum class Tone
+{
+    Information,
+    Warning,
+    Failure
+};
+
+void tell(bool gui, Tone tone, const QString &text)
 {
     if (gui) {
         const QString title = QStringLiteral("Dawnlark");
-        if (failure)
+        if (tone == Tone::Failure)
             QMessageBox::critical(nullptr, title, text);
+        else if (tone == Tone::Warning)
+            QMessageBox::warning(nullptr, title, text);
         else
             QMessageBox::information(nullptr, title, text);
         return;
     }
-    std::fprintf(failure ? stderr : stdout, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(failure ? stderr : stdout);
+    FILE *stream = tone == Tone::Information ? stdout : stderr;
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stream);
 }
 } // namespace
 
@@ -241,20 +247,23 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
         const QString format =
             install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
                     : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
-        tell(gui, true,
+        tell(gui, Tone::Failure,
              format.arg(QLatin1String(TServiceInstaller::kDisplayName),
                         QString::fromUtf8(e.what())));
         return 1;
     }
+    if (install && !installer.managerReached()) {
+        // Not a success to keep quiet about, -silent or not: nothing runs the service.
+        tell(gui, Tone::Warning, QLatin1String(TServiceInstaller::kNoManagerMessage));
+        return 0;
+    }
     if (!installer.managerReached())
         qCInfo(lcService,
-               install ? "The systemd user manager did not answer; %s is enabled by its link in "
-                         "default.target.wants and starts at the next login"
-                       : "The systemd user manager did not answer; the link of %s in "
-                         "default.target.wants is removed",
+               "The systemd user manager did not answer; the link of %s in default.target.wants "
+               "is removed",
                TServiceInstaller::kUnitName);
     if (!switches.silent)
-        tell(gui, false,
+        tell(gui, Tone::Information,
              install ? QStringLiteral("Service installed successfully")
                      : QStringLiteral("Service uninstalled successfully"));
     return 0;

@@ -11,16 +11,22 @@
 //
 // The unit file goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
 // (~/.config/systemd/user by default). It is enabled and disabled through the
-// user manager on bus; when no manager answers there (no session bus, or no
-// systemd on it), the link in default.target.wants is made or removed by hand and
-// the unit starts at the next login. The unit names the program at its own path
-// and the settings folder that the program resolves (settingsDirectory()), which
-// the player hands over in DAWNLARK_CONFIG_DIR when it starts the installer.
+// user manager on bus; when no manager answers there (no session bus, no systemd
+// on it, or an activation file for it that fails), the link in
+// default.target.wants is made or removed by hand, for a later login that has a
+// manager. The unit names the program at its own path and the settings folder that
+// the program resolves (settingsDirectory()), which the player hands over in
+// DAWNLARK_CONFIG_DIR when it starts the installer.
 class TServiceInstaller
 {
 public:
     static constexpr const char *kUnitName = "dawnlark.service";
     static constexpr const char *kDisplayName = "Dawnlark Task";
+    // What "-install" says instead of its success when no user manager answered.
+    static constexpr const char *kNoManagerMessage =
+        "Service installed, but no systemd user manager is running for you, so nothing "
+        "runs it and no alarm will ring. It starts at your next login to a session with a "
+        "systemd user manager.";
 
     explicit TServiceInstaller(QString executable,
                                QDBusConnection bus = QDBusConnection::sessionBus());
@@ -49,5 +55,6 @@ private:
 
 // The "-install" / "-uninstall" command of the service program: does it and tells
 // the user in a message box when a display is there, on the terminal otherwise.
-// "-silent" leaves out the success message. Returns the exit code.
+// "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
+// exit code.
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches);

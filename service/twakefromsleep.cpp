@@ -3,7 +3,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/logging.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/sessionenvironment.h"
 #include "service/startprogram.h"
 
@@ -21,11 +21,21 @@ qint64 wholeSecond(const QDateTime &t)
 {
     return t.toMSecsSinceEpoch() - t.time().msec();
 }
+
+// The moment to count the next alarm from: now, but never before the alarm that
+// rang last, so that a clock set back does not bring it round a second time.
+QDateTime countFrom(qint64 rangAtMs)
+{
+    ::tzset();
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toMSecsSinceEpoch() < rangAtMs ? QDateTime::fromMSecsSinceEpoch(rangAtMs) : now;
+}
 } // namespace
 
-TWakeFromSleep::TWakeFromSleep(int seconds, const QDateTime &from, QString zoneFile)
-    : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000), m_zoneFile(zoneFile),
-      m_timer(std::move(zoneFile))
+TWakeFromSleep::TWakeFromSleep(int seconds, const QDateTime &from, QString zoneFile,
+                               qint64 rangAtMs)
+    : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000), m_rangAt(rangAtMs),
+      m_zoneFile(zoneFile), m_timer(std::move(zoneFile))
 {
     start();
 }
@@ -78,13 +88,12 @@ void TWakeFromSleep::run()
         if (QDateTime::currentMSecsSinceEpoch() >= m_target)
             break;
         // Otherwise the alarm lies at a different distance now; the zone may be new.
-        ::tzset();
         try {
-            const QDateTime now = QDateTime::currentDateTime();
-            const int seconds = SecondsToNextAlarm(now);
+            const QDateTime from = countFrom(m_rangAt);
+            const int seconds = SecondsToNextAlarm(from);
             if (seconds <= 0)
                 return;
-            m_target = wholeSecond(now) + qint64(seconds) * 1000;
+            m_target = wholeSecond(from) + qint64(seconds) * 1000;
         } catch (const std::exception &e) {
             qCWarning(lcService, "No alarm after the clock change: %s", e.what());
             return;
@@ -106,16 +115,15 @@ void TWakeFromSleep::run()
     }
 
     int seconds = -1;
-    QDateTime now;
+    QDateTime from;
     try {
-        ::tzset();
-        now = QDateTime::currentDateTime();
-        seconds = SecondsToNextAlarm(now);
+        from = countFrom(m_target);
+        seconds = SecondsToNextAlarm(from);
     } catch (const std::exception &e) {
         qCWarning(lcService, "No next alarm: %s", e.what());
         return;
     }
     QMutexLocker lock(&m_mutex);
     if (!m_stopped)
-        m_successor = std::make_unique<TWakeFromSleep>(seconds, now, m_zoneFile);
+        m_successor = std::make_unique<TWakeFromSleep>(seconds, from, m_zoneFile, m_target);
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 // The wake thread: waits for one alarm on a timer that wakes the computer, waits
@@ -16,7 +17,8 @@
 // and leaves no successor. A timer that cannot be created ends it the same way. A
 // player that cannot be started is logged; the chain goes on. When the clock is set
 // or the time zone changes while it waits, it reads the alarm again and waits for
-// the new time.
+// the new time. An alarm rings at most once: a successor never waits for the
+// instant its predecessor rang or one before it, even when the clock is set back.
 //
 // Stop() ends the waiting thread and all its successors promptly; the destructor
 // stops and joins them.
@@ -24,15 +26,19 @@ class TWakeFromSleep final : public QThread
 {
 public:
     // from: the moment the seconds were counted from (its milliseconds are dropped),
-    // so that the alarm falls on its whole second.
+    // so that the alarm falls on its whole second. rangAtMs: the instant (ms since
+    // the epoch) of the alarm that rang last, 0 for none.
     explicit TWakeFromSleep(int seconds, const QDateTime &from = QDateTime::currentDateTime(),
-                            QString zoneFile = QStringLiteral("/etc/localtime"));
+                            QString zoneFile = QStringLiteral("/etc/localtime"),
+                            qint64 rangAtMs = 0);
     ~TWakeFromSleep() override;
 
     // The termination request: any thread may call it.
     void Stop();
 
     qint64 dueValue() const { return m_due; }
+    // The instant it waits for, in ms since the epoch; it moves when the clock does.
+    qint64 target() const { return m_target; }
     // The successor, once this thread has started the player; null before.
     TWakeFromSleep *successor() const;
 
@@ -43,7 +49,8 @@ protected:
 
 private:
     qint64 m_due;
-    qint64 m_target;
+    std::atomic<qint64> m_target;
+    qint64 m_rangAt;
     QString m_zoneFile;
     TWakeTimer m_timer;
     mutable QMutex m_mutex;

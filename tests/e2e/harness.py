@@ -195,16 +195,19 @@ class Desktop:
 
     # -- D-Bus ----------------------------------------------------------------------
 
-    def start_bus(self, kind, any_user=False):
+    def start_bus(self, kind, any_user=False, activatable=None):
         """A private bus; kind 'system' or 'session'. Returns its address. With
         any_user, processes of every user may connect to it (a session bus takes
-        only its own user's otherwise)."""
+        only its own user's otherwise). activatable: {bus name: program} that the
+        bus starts when the name is asked for; with it the bus has no other
+        activation files (the stock session bus has the system's)."""
         sock = self.path(f"{kind}.sock")
-        p = self.spawn(f"dbus-{kind}", ["dbus-daemon", f"--{'session' if kind == 'session' else 'system'}",
-                                        "--nofork", "--nopidfile", f"--address=unix:path={sock}"]
-                       if kind == "session" and not any_user else
-                       ["dbus-daemon", "--config-file", self._bus_config(kind, sock, any_user),
-                        "--nofork", "--nopidfile"], what=f"the {kind} bus (dbus-daemon)")
+        argv = ["dbus-daemon", "--nofork", "--nopidfile"]
+        if kind == "session" and not any_user and activatable is None:
+            argv += ["--session", f"--address=unix:path={sock}"]
+        else:
+            argv += ["--config-file", self._bus_config(kind, sock, any_user, activatable or {})]
+        p = self.spawn(f"dbus-{kind}", argv, what=f"the {kind} bus (dbus-daemon)")
         wait_for(lambda: os.path.exists(sock) or p.poll() is not None, 10, f"the {kind} bus")
         if p.poll() is not None:
             raise PieceError(f"{kind} bus (dbus-daemon) exited: " + self.log(f"dbus-{kind}")[-500:])
@@ -212,9 +215,16 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS" if kind == "session" else "DBUS_SYSTEM_BUS_ADDRESS"] = address
         return address
 
-    def _bus_config(self, kind, sock, any_user):
+    def _bus_config(self, kind, sock, any_user, activatable):
         # The session policy (anyone may own and call) on a socket of our own:
         # the stock system policy would refuse the mock its well-known name.
+        servicedir = ""
+        if activatable:
+            services = self._dir(f"{kind}-bus-services")
+            servicedir = f"<servicedir>{services}</servicedir>"
+            for name, program in activatable.items():
+                with open(os.path.join(services, f"{name}.service"), "w") as f:
+                    f.write(f"[D-BUS Service]\nName={name}\nExec={program}\n")
         conf = self.path(f"{kind}-bus.conf")
         users = '<allow user="*"/>' if any_user else ""
         with open(conf, "w") as f:
@@ -224,6 +234,7 @@ class Desktop:
   <type>{kind}</type>
   <listen>unix:path={sock}</listen>
   <auth>EXTERNAL</auth>
+  {servicedir}
   <policy context="default">
     {users}
     <allow send_destination="*" eavesdrop="true"/>

@@ -3,7 +3,8 @@ the page from the main window's menu, types a new time and presses OK; the
 player writes auto.ini and restarts dawnlark.service through the user manager
 (StopUnit, then StartUnit). The test is that user manager for the real Dawnlark:
 it stops the running service on StopUnit and starts a new one on StartUnit, and
-the new one starts the player with -auto 5 s after the new time."""
+the new one starts the player with -auto 5 s after the new time, which hands the
+alarm to the player that runs."""
 
 import configparser
 import os
@@ -13,7 +14,7 @@ import unittest
 
 import harness
 from player_desk import (Player, alarm_settings, auto_ini, clock, desktop, next_whole_second,
-                         report, shot_path, systemd_calls, tone, wait_for_process)
+                         report, shot_path, systemd_calls, tone)
 
 PAGE = "Panel1"
 UNIT_CALLS = ("StopUnit", "StartUnit")
@@ -75,15 +76,17 @@ class Settings(unittest.TestCase):
                                                  "volt", "mode", "snooze"])
             self.assertEqual(ini["auto"]["snooze"], "12")
 
-            # The new service has armed the new time.
-            pid = wait_for_process(desk, [os.path.join(app, "Pebbleplay"), "-auto"],
-                                   new_due - time.time() + 10)
-            delay = desk.process_start_time(pid) - new_due
-            report("settings", f"the restarted service started the player {delay:.2f} s after "
-                               f"the new time {clock(new_due)}")
-            self.assertGreaterEqual(delay, 4.9)
-            self.assertLess(delay, 7.0)
-            self.assertTrue(desk.alive(proc), "the user's player runs on beside it")
+            # The new service has armed the new time. Its "Pebbleplay -auto" hands the
+            # alarm to the user's player, which starts the run half a second later.
+            player.wait_title("1. wake", new_due - time.time() + 12)
+            delay = time.time() - new_due
+            report("settings", f"the alarm of the restarted service began in the user's player "
+                               f"{delay:.2f} s after the new time {clock(new_due)}")
+            self.assertGreaterEqual(delay, 5.4)
+            self.assertLess(delay, 7.5)
+            self.assertTrue(desk.alive(proc), "the user's player runs the alarm")
+            self.assertEqual([pid for pid, argv in desk.processes_under(app)
+                              if os.path.basename(argv[0]) == "Pebbleplay"], [proc.pid])
 
 
 if __name__ == "__main__":

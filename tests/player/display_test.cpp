@@ -7,6 +7,7 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QTimer>
 
 TEST_F(MainWindowTest, StatusPollShowsPositionAndProgress)
@@ -114,4 +115,16 @@ TEST_F(MainWindowTest, TitleStripRestsWhileTheWindowCannotBeSeen)
     w.N26Click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.Timer1->isActive());
+
+TEST_F(MainWindowTest, FaceHintTellsTheNextAlarmAsThePlaylistWindowDoes)
+{
+    writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
+    start();
+    TForm_main &w = main();
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), w.skinform->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w.skinform, &hint);
+    // No user manager on this test's bus: no alarm will ring, whatever is set.
+    EXPECT_EQ(w.skinform->toolTip(), list().nextAlarmLine());
+    EXPECT_EQ(w.skinform->toolTip(), QLatin1String(TServiceControl::kNoManagerLine));
+    EXPECT_EQ(w.Button_play->toolTip(), QStringLiteral("Play"));
 }

@@ -1,3 +1,5 @@
+#include "common/pathcodec.h"
+#include "player/commandline.h"
 #include "player/mainlayout.h"
 #include "player/shufflepick.h"
 #include "player/timetext.h"
@@ -7,6 +9,7 @@
 #include <QSize>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 TEST(FormatMmss, DropsHoursAndPadsToTwoDigits)
 {
@@ -101,4 +104,60 @@ TEST(ListWindowPlace, UnderTheMainWindowOrAboveItKeptOnTheScreen)
             << c.main.x() << "," << c.main.y();
     // A screen lower than both windows: the list keeps to the top edge.
     EXPECT_EQ(listWindowPlace(QRect(0, 100, 340, 59), list, QRect(0, 0, 800, 250)), QPoint(0, 0));
+}
+
+TEST(CommandLine, PathsUrisAndTheAlarmSwitch)
+{
+    const QByteArray cwd = "/home/u/music";
+    const struct
+    {
+        QList<QByteArray> args;
+        bool alarm;
+        std::vector<const char *> paths;
+        std::vector<const char *> refused;
+    } cases[] = {
+        {{}, false, {}, {}},
+        {{"-auto"}, true, {}, {}},
+        // Only the first argument, exactly as written, is the switch; the rest is ignored.
+        {{"-auto", "a.mp3"}, true, {}, {}},
+        {{"a.mp3", "-auto"}, false, {"/home/u/music/a.mp3", "/home/u/music/-auto"}, {}},
+        {{"-AUTO"}, false, {"/home/u/music/-AUTO"}, {}},
+        {{"../b.wav", "./c d.mp3", "/x//y/./z.mp3"},
+         false,
+         {"/home/u/b.wav", "/home/u/music/c d.mp3", "/x/y/z.mp3"},
+         {}},
+        {{"file:///tmp/a%20b.mp3", "file://localhost/tmp/c.mp3"},
+         false,
+         {"/tmp/a b.mp3", "/tmp/c.mp3"},
+         {}},
+        // A colon after the first slash makes no scheme.
+        {{"./a:b.mp3", "/m/a:b.mp3"}, false, {"/home/u/music/a:b.mp3", "/m/a:b.mp3"}, {}},
+        {{"http://radio/x.mp3", "file://otherhost/a.mp3", "a.mp3"},
+         false,
+         {"/home/u/music/a.mp3"},
+         {"http://radio/x.mp3", "file://otherhost/a.mp3"}},
+        {{""}, false, {}, {}},
+    };
+    auto strings = [](const std::vector<const char *> &texts) {
+        QStringList out;
+        for (const char *t : texts)
+            out << QString::fromUtf8(t);
+        return out;
+    };
+    for (const auto &c : cases) {
+        const TCommandLine line = TCommandLine::parse(c.args, cwd);
+        EXPECT_EQ(line.alarm, c.alarm) << c.args.join(' ').constData();
+        EXPECT_EQ(line.paths, strings(c.paths)) << c.args.join(' ').constData();
+        EXPECT_EQ(line.refused, strings(c.refused)) << c.args.join(' ').constData();
+    }
+}
+
+TEST(CommandLine, BytesThatAreNotUtf8SurviveAsTheSamePath)
+{
+    const QByteArray latin1 = "/m/caf\xe9.mp3";
+    for (const QByteArray &arg : {latin1, QByteArray("file:///m/caf%E9.mp3")}) {
+        const TCommandLine line = TCommandLine::parse({arg}, "/");
+        ASSERT_EQ(line.paths.size(), 1) << arg.constData();
+        EXPECT_EQ(encodePath(line.paths.first()), latin1) << arg.constData();
+    }
 }

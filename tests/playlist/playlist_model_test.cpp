@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,26 +119,46 @@ TEST(ShownName, TagFormAndItsLimits)
     }
 }
 
-TEST(ShownName, TagTextIsUtf8OrLatin1)
+TEST(ShownName, Id3v1TextIsUtf8OrWindows1252)
 {
     QTemporaryDir dir;
-    const QString utf8 = tagged(dir, QStringLiteral("a.mp3"), "Caf\xc3\xa9", "Bj\xc3\xb6rk");
-    EXPECT_EQ(ShownName(1, utf8, QString()), QStringLiteral("1. Bj\u00f6rk - Caf\u00e9"));
-    const QString latin1 = tagged(dir, QStringLiteral("b.mp3"), "Caf\xe9", "Bj\xf6rk");
-    EXPECT_EQ(ShownName(1, latin1, QString()), QStringLiteral("1. Bj\u00f6rk - Caf\u00e9"));
+    struct Case
+    {
+        const char *title;
+        const char *artist;
+        const char16_t *expected;
+    } cases[] = {
+        {"Caf\xc3\xa9", "Bj\xc3\xb6rk", u"1. Bj\u00f6rk - Caf\u00e9"}, // UTF-8
+        {"Caf\xe9", "Bj\xf6rk", u"1. Bj\u00f6rk - Caf\u00e9"},         // single-byte
+        {"\x93Hi\x94 \x80"
+         "5",
+         "O\x92"
+         "Connor",
+         u"1. O\u2019Connor - \u201cHi\u201d \u20ac5"},
+    };
+    for (const Case &c : cases) {
+        const QString path = tagged(dir, QStringLiteral("a.mp3"), c.title, c.artist);
+        EXPECT_EQ(ShownName(1, path, QString()), QString::fromUtf16(c.expected)) << c.artist;
+        QFile::remove(path);
+    }
 }
 
-TEST(ShownName, FileNameFormCutsFourCharacters)
+TEST(ShownName, FileNameFormDropsTheExtension)
 {
     QTemporaryDir dir;
     struct Case
     {
         const char *name;
         const char *expected;
-    } cases[] = {{"Song.flac", "3. Song."}, {"a.b", "3."}, {"x.mp3", "3. x"}};
+    } cases[] = {{"Song.flac", "3. Song"},
+                 {"a.b", "3. a"},
+                 {"x.mp3", "3. x"},
+                 {"two.dots.ogg", "3. two.dots"},
+                 {"no extension", "3. no extension"},
+                 {".hidden", "3. .hidden"}};
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
-        fixtures::writeFile(path, QByteArray(200, '\0')); // a block of NULs: no artist
+        fixtures::writeFile(path, QByteArray(200, '\0')); // a block of NULs: no tag
         EXPECT_EQ(ShownName(3, path, QString()), QString::fromUtf8(c.expected)) << c.name;
     }
 }
@@ -153,7 +175,10 @@ TEST(ShownName, FilesWithoutABlockGetTheFileNameForm)
     QDir().mkpath(folder);
     EXPECT_EQ(ShownName(2, folder, QStringLiteral(". X")), QStringLiteral("2. Albums"));
     EXPECT_EQ(ShownName(2, QStringLiteral("/dev/null"), QStringLiteral(". X")),
-              QStringLiteral("2.")); // "null" minus four characters is nothing
+              QStringLiteral("2. null"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.mp3"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ShownName(2, fifo, QStringLiteral(". X")), QStringLiteral("2. pipe"));
 }
 
 TEST(ShownName, UnreadableFileGetsNumberAndSuffix)
@@ -201,15 +226,51 @@ TEST(PlaylistFile, BytesSurviveASaveAndLoad)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("list.txt"));
     const QByteArray raw = QByteArray("/m/\xff\xfe-\xc3\xa9-\xed\xa0\x80-\xf0\x9f\x8e\xb5-\xc3") +
-                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n";
+                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n\xEF\xBB\xBF/m/bom.mp3\r\n";
     fixtures::writeFile(file, raw);
     const QStringList paths = readPlaylistFile(file);
-    ASSERT_EQ(paths.size(), 3);
+    ASSERT_EQ(paths.size(), 4);
     EXPECT_EQ(paths[1].size(), 5000);
     writePlaylistFile(file, paths);
     EXPECT_EQ(fixtures::readFile(file), raw);
     EXPECT_EQ(encodePath(decodePath("\xc3\xa9")), QByteArray("\xc3\xa9"));
     EXPECT_EQ(decodePath("\xc3\xa9"), QStringLiteral("\u00e9"));
+}
+
+// A list.ini that is a link: ours is followed (also to a file not made yet, which
+// is made where it points), one somebody else planted in a shared folder is not.
+TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    fixtures::makeSharedFolder(shared);
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    fixtures::writeFile(mine, "/m/old.mp3\r\n");
+    const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
+    fixtures::makeLink("../mine.txt", own);
+    writePlaylistFile(own, {QStringLiteral("/m/a.mp3")});
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_TRUE(QFileInfo(own).isSymLink());
+
+    const QString dangling = dir.filePath(QStringLiteral("shared/list.ini"));
+    fixtures::makeLink("../made.txt", dangling);
+    writePlaylistFile(dangling, {QStringLiteral("/m/b.mp3")});
+    EXPECT_EQ(fixtures::readFile(dir.filePath(QStringLiteral("made.txt"))),
+              QByteArray("/m/b.mp3\r\n"));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root to make";
+    const QString planted = dir.filePath(QStringLiteral("shared/planted.ini"));
+    fixtures::makeLink("../mine.txt", planted, true);
+    try {
+        writePlaylistFile(planted, {QStringLiteral("/m/c.mp3")});
+        ADD_FAILURE() << "written through the link";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file \"") + planted +
+                                   QStringLiteral("\". Permission denied"));
+    }
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(PlaylistFile, FailuresNameThePathAndReason)

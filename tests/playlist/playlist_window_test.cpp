@@ -6,6 +6,7 @@
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
+#include "schedule/nextalarm.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
@@ -15,6 +16,7 @@
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
 #include "skin/tskingraphic.h"
+#include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
@@ -151,13 +153,12 @@ protected:
 
     // The installer stand-in leaves a mark, so a test sees whether the start-up got
     // as far as the service hand-over.
-    TForm_list &open()
+    TForm_list &open(const QDBusConnection &bus = QDBusConnection(QStringLiteral("no-such-bus")))
     {
         const QString installer = path(QStringLiteral("installer.sh"));
         fixtures::writeFile(installer, "#!/bin/sh\ntouch \"$(dirname \"$0\")/installed\"\n");
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        auto service = std::make_unique<TServiceControl>(
-            installer, QDBusConnection(QStringLiteral("no-such-bus")));
+        auto service = std::make_unique<TServiceControl>(installer, bus);
         form = std::make_unique<TForm_list>(&host, std::move(service));
         return *form;
     }
@@ -663,7 +664,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     f.addSBtn->click();
     EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
-                                    QStringLiteral("3."), QStringLiteral("4. Tiny"),
+                                    QStringLiteral("3. null"), QStringLiteral("4. Tiny"),
                                     QStringLiteral("5. a")}));
     EXPECT_EQ(f.ListBox_hide->Count(), 5);
     EXPECT_EQ(f.List2->Count(), 5);
@@ -823,6 +824,7 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     TForm_list &f = open();
     ASSERT_EQ(f.ListBox_hide->Count(), 100001);
     ASSERT_EQ(f.listbox_show->Count(), 100001);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.namesPending(), 20000);
     EXPECT_EQ(f.listbox_show->Strings(99999), QStringLiteral("100000"));
 
     const QString saved = path(QStringLiteral("saved.txt"));
@@ -890,6 +892,41 @@ TEST_F(PlaylistWindow, AutoPlayOkWritesTheSettingsAndHides)
               QStringLiteral("1"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("vol1"), QString()),
               QStringLiteral("120")); // the main window's volume, as filled at start-up
+}
+
+TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=07:30:00\nw0=1\n");
+    TForm_list &f = open(manager.connection());
+    f.show();
+    f.aboutClick();
+    const QLabel *line = f.Panel1->nextAlarmLabel;
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), NextAlarmLine());
+    EXPECT_TRUE(line->text().startsWith(QLatin1String("Next alarm: ")))
+        << line->text().toStdString();
+
+    // The OK tells the new alarm, and so does the page the next time it shows.
+    f.Panel1->w0->setChecked(false);
+    f.Panel1->SpeedButton1->click();
+    EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=06:00:00\nw0=1\n");
+    f.show();
+    EXPECT_EQ(line->text(), NextAlarmLine());
+    EXPECT_TRUE(line->text().contains(QLatin1String(", 06:00 (in "))) << line->text().toStdString();
+}
+
+TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)
+{
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=07:30:00\nw0=1\n");
+    TForm_list &f = open();
+    f.show();
+    f.aboutClick();
+    EXPECT_EQ(f.Panel1->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
+    EXPECT_EQ(f.nextAlarmLine(), QLatin1String(TServiceControl::kNoManagerLine));
 }
 
 TEST_F(PlaylistWindow, MinimizeTakesTheMainWindowAlongAndCloseOnlyHides)

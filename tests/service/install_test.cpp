@@ -78,48 +78,66 @@ QString readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST_F(Install, WithoutManagerWritesUnitAndLinkAndUninstalls)
+TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
 {
-    const Result installed = run({QStringLiteral("/INSTALL"), QStringLiteral("/SILENT")});
-    EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
-    EXPECT_EQ(installed.out, QString()); // silent
+    // No bus at all, and Debian's session bus whose activation file for the manager
+    // runs /bin/false. Either way nothing will run the service, and the installer
+    // says so plainly, -silent or not, instead of its success.
+    SystemdMock failing(SystemdMock::FailingActivation);
+    ASSERT_FALSE(failing.address().isEmpty()) << failing.error().toStdString();
+    const struct
+    {
+        const char *what;
+        QString bus;
+        QStringList installArgs;
+    } cases[] = {
+        {"no bus", QString(), {QStringLiteral("/INSTALL"), QStringLiteral("/SILENT")}},
+        {"activation fails", failing.address(), {QStringLiteral("-install")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result installed = run(c.installArgs, c.bus);
+        EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+        EXPECT_EQ(installed.out, QString());
+        EXPECT_EQ(installed.err.trimmed(), QLatin1String(TServiceInstaller::kNoManagerMessage));
 
-    const QString unit = readAll(unitFile());
-    EXPECT_TRUE(unit.contains(QLatin1String("\nDescription=Dawnlark Task\n")));
-    EXPECT_TRUE(unit.contains(QLatin1String("\nType=notify\n")));
-    EXPECT_TRUE(unit.contains(QLatin1String("\nWantedBy=default.target\n")));
-    EXPECT_TRUE(unit.contains(
-        QStringLiteral("\nExecStart=\"%1/Dawn lark 100%% $HOME/Dawnlark\"\n").arg(home.path())))
-        << unit.toStdString();
-    // A copy in a folder of its own keeps its settings there, and the unit says so.
-    EXPECT_TRUE(unit.contains(
-        QStringLiteral("\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1/Dawn lark 100%% $HOME\"\n")
-            .arg(home.path())))
-        << unit.toStdString();
-    EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
+        const QString unit = readAll(unitFile());
+        EXPECT_TRUE(unit.contains(QLatin1String("\nDescription=Dawnlark Task\n")));
+        EXPECT_TRUE(unit.contains(QLatin1String("\nType=notify\n")));
+        EXPECT_TRUE(unit.contains(QLatin1String("\nWantedBy=default.target\n")));
+        EXPECT_TRUE(unit.contains(
+            QStringLiteral("\nExecStart=\"%1/Dawn lark 100%% $HOME/Dawnlark\"\n").arg(home.path())))
+            << unit.toStdString();
+        // A copy in a folder of its own keeps its settings there, and the unit says so.
+        EXPECT_TRUE(unit.contains(
+            QStringLiteral("\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1/Dawn lark 100%% $HOME\"\n")
+                .arg(home.path())))
+            << unit.toStdString();
+        EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
 
-    // systemd itself reads it back; it only warns about what it dislikes.
-    QProcess verify;
-    verify.setProcessEnvironment(environment());
-    verify.start(QStringLiteral("systemd-analyze"),
-                 {QStringLiteral("--user"), QStringLiteral("verify"), QStringLiteral("--man=no"),
-                  unitFile()});
-    ASSERT_TRUE(verify.waitForFinished(20000));
-    EXPECT_EQ(verify.exitCode(), 0);
-    EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+        // systemd itself reads it back; it only warns about what it dislikes.
+        QProcess verify;
+        verify.setProcessEnvironment(environment());
+        verify.start(QStringLiteral("systemd-analyze"),
+                     {QStringLiteral("--user"), QStringLiteral("verify"),
+                      QStringLiteral("--man=no"), unitFile()});
+        ASSERT_TRUE(verify.waitForFinished(20000));
+        EXPECT_EQ(verify.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
 
-    const Result removed = run({QStringLiteral("-Uninstall")});
-    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
-    EXPECT_EQ(removed.out.trimmed(), QStringLiteral("Service uninstalled successfully"));
-    EXPECT_FALSE(QFileInfo::exists(unitFile()));
-    EXPECT_FALSE(QFileInfo(wantsLink()).isSymLink());
+        const Result removed = run({QStringLiteral("-Uninstall")}, c.bus);
+        EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+        EXPECT_EQ(removed.out.trimmed(), QStringLiteral("Service uninstalled successfully"));
+        EXPECT_FALSE(QFileInfo::exists(unitFile()));
+        EXPECT_FALSE(QFileInfo(wantsLink()).isSymLink());
 
-    const Result again = run({QStringLiteral("-uninstall")});
-    EXPECT_EQ(again.exitCode, 1);
-    EXPECT_TRUE(again.err.contains(QRegularExpression(
-        QStringLiteral("^Service \"Dawnlark Task\" failed to uninstall with error: \".+\"$"),
-        QRegularExpression::MultilineOption)))
-        << again.err.toStdString();
+        const Result again = run({QStringLiteral("-uninstall")}, c.bus);
+        EXPECT_EQ(again.exitCode, 1);
+        EXPECT_TRUE(again.err.contains(QRegularExpression(
+            QStringLiteral("^Service \"Dawnlark Task\" failed to uninstall with error: \".+\"$"),
+            QRegularExpression::MultilineOption)))
+            << again.err.toStdString();
+    }
 }
 
 TEST_F(Install, ThroughTheUserManager)

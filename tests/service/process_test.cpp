@@ -75,6 +75,9 @@ protected:
                   "echo \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n");
         QFile::setPermissions(path("Pebbleplay"), QFileDevice::Permissions(0x7755));
         QFile::setPermissions(path("Dawnlark"), QFileDevice::Permissions(0x7755));
+        // The runtime folder of the test's own "user", where the service's lock lies.
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("run")));
+        QFile::setPermissions(path("run"), QFileDevice::Permissions(0x7777));
     }
     void TearDown() override
     {
@@ -109,18 +112,24 @@ protected:
     void start(bool withNotifySocket, const QStringList &prefix = {},
                const QProcessEnvironment &extra = {})
     {
+        startAnother(service, withNotifySocket ? &notify : nullptr, prefix, extra);
+    }
+    void startAnother(QProcess &process, NotifySocket *socket, const QStringList &prefix = {},
+                      const QProcessEnvironment &extra = {})
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *drop : {"NOTIFY_SOCKET", "JOURNAL_STREAM", "DISPLAY", "WAYLAND_DISPLAY",
                                  "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QLatin1String(drop));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
         env.insert(extra);
-        if (withNotifySocket)
-            env.insert(QStringLiteral("NOTIFY_SOCKET"), notify.name());
-        service.setProcessEnvironment(env);
+        if (socket)
+            env.insert(QStringLiteral("NOTIFY_SOCKET"), socket->name());
+        process.setProcessEnvironment(env);
         QStringList argv = prefix;
         argv << path("Dawnlark");
-        service.start(argv.takeFirst(), argv);
-        ASSERT_TRUE(service.waitForStarted(5000));
+        process.start(argv.takeFirst(), argv);
+        ASSERT_TRUE(process.waitForStarted(5000));
     }
 
     QStringList started() const
@@ -174,6 +183,35 @@ TEST_F(ServiceProcess, AlarmStartsThePlayerFiveSecondsLater)
     if (::geteuid() == 0) { // root may wake the machine: nothing to say
         EXPECT_EQ(service.readAllStandardError(), QByteArray());
     }
+}
+
+TEST_F(ServiceProcess, OneServicePerUser)
+{
+    const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(alarm);
+    start(true);
+    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+
+    NotifySocket secondNotify;
+    QProcess second;
+    startAnother(second, &secondNotify);
+    ASSERT_TRUE(second.waitForFinished(3000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(secondNotify.receive(0), QString()); // never ready
+    const QString log = QString::fromLocal8Bit(second.readAllStandardError()).trimmed();
+    EXPECT_EQ(log, QStringLiteral("Another Dawnlark service already runs for this user, process "
+                                  "%1 (it holds %2); this one ends")
+                       .arg(service.processId())
+                       .arg(path("run/dawnlark.lock")));
+
+    expectPlayerStartedAfter(alarm); // once
+    expectCleanStop();
+
+    // The lock ends with its holder.
+    startAnother(second, &secondNotify);
+    EXPECT_EQ(secondNotify.receive(2000), QStringLiteral("READY=1"));
+    second.terminate();
+    EXPECT_TRUE(second.waitForFinished(3000));
 }
 
 // The service starts with the user manager at login, before the desktop has told

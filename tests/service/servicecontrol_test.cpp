@@ -116,14 +116,15 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
     struct Case
     {
         const char *what;
-        bool manager;
+        SystemdMock::Kind bus;
         bool noSuchUnit;
     } cases[] = {
-        {"no such unit", true, true},
-        {"no manager on the bus", false, false},
+        {"no such unit", SystemdMock::Manager, true},
+        {"no manager on the bus", SystemdMock::NoManager, false},
+        {"an activation file that fails", SystemdMock::FailingActivation, false},
     };
     for (const Case &c : cases) {
-        SystemdMock bus(c.manager);
+        SystemdMock bus(c.bus);
         ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
         if (c.noSuchUnit)
             bus.addManagerMethod(
@@ -135,12 +136,13 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         TServiceControl control(installer.path(), bus.connection());
         control.OpenAtStartup();
         EXPECT_FALSE(control.hasUnit()) << c.what;
+        EXPECT_EQ(control.managerAbsent(), c.bus != SystemdMock::Manager) << c.what;
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
         EXPECT_EQ(installer.configDirs(), QStringList{settingsDirectory()}) << c.what;
 
         // Still no unit at the Auto Play OK: nothing to stop or start, no second installer.
         control.Restart();
-        if (c.manager) {
+        if (c.bus == SystemdMock::Manager) {
             EXPECT_TRUE(unitRequests(bus).isEmpty()) << c.what;
         }
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
@@ -230,11 +232,54 @@ TEST(ServiceControl, NoBusRunsTheInstaller)
                                                           QStringLiteral("nowhere")));
     control.OpenAtStartup();
     EXPECT_FALSE(control.hasUnit());
+    EXPECT_TRUE(control.managerAbsent());
     EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")});
     QElapsedTimer t;
     t.start();
     control.Restart();
     EXPECT_LT(t.elapsed(), 100);
+}
+
+// Installing again cannot help when the unit is there and only the manager is
+// missing, and an alarm run may have nobody to answer the installer's box: ten
+// starts must not leave ten installers waiting.
+TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
+{
+    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    const auto writeUnit = [&](const QString &program) {
+        QDir().mkpath(TServiceInstaller::unitFolder());
+        QFile unit(unitFile);
+        ASSERT_TRUE(unit.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        unit.write(TServiceInstaller::unitText(program, settingsDirectory()).toUtf8());
+    };
+    const struct
+    {
+        const char *what;
+        const char *unitFor; // "self": the installer's own program, nullptr: no unit file
+        bool alarmRun;
+        bool installerRuns;
+    } cases[] = {
+        {"the unit it would write, in place", "self", false, false},
+        {"the unit of a copy elsewhere", "/opt/elsewhere/Dawnlark", false, true},
+        {"no unit, alarm run", nullptr, true, false},
+        {"no unit, ordinary start", nullptr, false, true},
+    };
+    for (const auto &c : cases) {
+        SystemdMock bus(SystemdMock::FailingActivation);
+        ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
+        FakeInstaller installer;
+        QFile::remove(unitFile);
+        if (c.unitFor)
+            writeUnit(qstrcmp(c.unitFor, "self") == 0 ? installer.path()
+                                                      : QString::fromLatin1(c.unitFor));
+        TServiceControl control(installer.path(), bus.connection());
+        control.OpenAtStartup(c.alarmRun);
+        EXPECT_TRUE(control.managerAbsent()) << c.what;
+        EXPECT_EQ(installer.runs(c.installerRuns ? 1000 : 300),
+                  c.installerRuns ? QStringList{QStringLiteral("-install")} : QStringList())
+            << c.what;
+    }
+    QFile::remove(unitFile);
 }
 
 } // namespace

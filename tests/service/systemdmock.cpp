@@ -2,6 +2,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -12,20 +13,43 @@ const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
 int g_serial = 0;
 } // namespace
 
-SystemdMock::SystemdMock(bool withManager)
+SystemdMock::SystemdMock(Kind kind)
     : m_connectionName(QStringLiteral("systemdmock-%1").arg(++g_serial))
 {
-    m_daemon.start(
-        QStringLiteral("dbus-daemon"),
-        {QStringLiteral("--session"), QStringLiteral("--nofork"),
-         QStringLiteral("--print-address=1"),
-         QStringLiteral("--address=unix:path=") + m_dir.filePath(QStringLiteral("bus"))});
+    const QString listen = QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("bus"));
+    QStringList args{QStringLiteral("--nofork"), QStringLiteral("--print-address=1")};
+    if (kind == Manager) {
+        args << QStringLiteral("--session") << QStringLiteral("--address=") + listen;
+    } else {
+        // Without the system's service folders, so that only what the test puts there
+        // can be started.
+        const QString services = m_dir.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        if (kind == FailingActivation) {
+            QFile activation(services + QStringLiteral("/org.freedesktop.systemd1.service"));
+            activation.open(QIODevice::WriteOnly);
+            activation.write("[D-BUS Service]\nName=org.freedesktop.systemd1\nExec=/bin/false\n");
+        }
+        QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
+        config.open(QIODevice::WriteOnly);
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                     "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>" +
+                     listen.toUtf8() + "</listen><auth>EXTERNAL</auth><servicedir>" +
+                     services.toUtf8() +
+                     "</servicedir><policy context=\"default\"><allow send_destination=\"*\" "
+                     "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+                     "</policy></busconfig>\n");
+        config.close();
+        args << QStringLiteral("--config-file=") + config.fileName();
+    }
+    m_daemon.start(QStringLiteral("dbus-daemon"), args);
     if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) {
         m_error = QStringLiteral("dbus-daemon did not start");
         return;
     }
     const QString address = QString::fromLatin1(m_daemon.readLine()).trimmed();
-    if (!withManager) {
+    if (kind != Manager) {
         m_address = address;
         return;
     }

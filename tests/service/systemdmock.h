@@ -11,7 +11,15 @@
 class SystemdMock
 {
 public:
-    explicit SystemdMock(bool withManager = true);
+    enum Kind
+    {
+        Manager,   // the dbusmock manager owns org.freedesktop.systemd1
+        NoManager, // nobody owns the name and nothing can start it
+        // Debian's activation file for the name, which runs /bin/false: asking the
+        // name fails with org.freedesktop.DBus.Error.Spawn.ChildExited.
+        FailingActivation,
+    };
+    explicit SystemdMock(Kind kind = Manager);
     ~SystemdMock();
 
     // Empty when the bus or the manager did not come up; the reason is in error().

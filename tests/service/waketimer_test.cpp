@@ -1,6 +1,6 @@
 #include "common/exedir.h"
 #include "schedule/convert.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 #include "service/twakefromsleep.h"
 #include "service/twaketimer.h"
 
@@ -186,6 +186,27 @@ TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
     EXPECT_LT(t.elapsed(), 1000);
     // Ended threads stay in the chain, but hold no timer.
     EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+TEST_F(WakeThread, ClockSetBackDoesNotRingTheSameAlarmAgain)
+{
+    // The alarm of a few seconds from now has rung already: the clock was set back
+    // after it (here the wall clock stands where the set-back clock would). The
+    // successor waits for tomorrow's; the change of the clock makes it look again,
+    // and it must not fall back on the alarm that rang.
+    const qint64 rang = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(rang);
+    const QDateTime fromRang = QDateTime::fromMSecsSinceEpoch(rang);
+    const int toTomorrow = SecondsToNextAlarm(fromRang);
+    const qint64 tomorrow = rang + qint64(toTomorrow) * 1000;
+    TWakeFromSleep successor(toTomorrow, fromRang, zone, rang);
+    EXPECT_EQ(successor.target(), tomorrow);
+
+    QThread::msleep(200); // waiting
+    replaceZoneFile(zone);
+    QThread::msleep(300);
+    EXPECT_EQ(successor.target(), tomorrow);
+    EXPECT_FALSE(successor.isFinished());
 }
 
 TEST_F(WakeThread, StopDuringTheDelayStartsNothing)

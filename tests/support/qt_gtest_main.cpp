@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 // Every test binary runs with a QApplication on the offscreen platform and its own
-// runtime and configuration folders, so widget tests work without a display and
-// nothing reads or writes the user's settings or units.
+// runtime, configuration and cache folders, so widget tests work without a display
+// and nothing reads or writes the user's settings, units or tag cache.
 int main(int argc, char **argv)
 {
     QTemporaryDir runtime;
@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qunsetenv("DAWNLARK_CONFIG_DIR");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 #include "common/errors.h"
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,6 +103,42 @@ TEST_F(NextAlarm, UnreadableTimeFails)
         FAIL() << "no error";
     } catch (const EConvertError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("'7 Uhr' is not a valid time"));
+    }
+}
+
+TEST_F(NextAlarm, LineTellsWhenAndHowLongFromNow)
+{
+    const struct
+    {
+        const char *settings;
+        QDateTime now;
+        const char *line;
+    } rows[] = {
+        {"w0=1\n", local(2026, 12, 23, 22, 18, 0), "No alarm set"},
+        {"time=07:30:00\nw0=0\n", local(2026, 12, 23, 22, 18, 0), "No alarm set"},
+        {"time=07:30:00\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
+         "Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"},
+        // later today; the half minute left over counts as a whole one
+        {"time=07:30:00\nw0=1\n", local(2026, 12, 24, 7, 0, 30),
+         "Next alarm: Thu 24 Dec, 07:30 (in 30 min)"},
+        {"time=07:30:15\nw0=1\n", local(2026, 12, 24, 7, 30, 0),
+         "Next alarm: Thu 24 Dec, 07:30:15 (in 1 min)"},
+        // a week ahead: Mondays only, Monday after the alarm
+        {"time=07:00:00\nw2=1\n", local(2026, 12, 21, 8, 0, 0),
+         "Next alarm: Mon 28 Dec, 07:00 (in 6 d 23 h 0 min)"},
+        // across the spring change the night is an hour short; a skipped time rings
+        // at the jump
+        {"time=07:00:00\nw0=1\n", local(2026, 3, 28, 8, 0, 0),
+         "Next alarm: Sun 29 Mar, 07:00 (in 22 h 0 min)"},
+        {"time=02:30:00\nw0=1\n", local(2026, 3, 29, 1, 0, 0),
+         "Next alarm: Sun 29 Mar, 03:00 (in 1 h 0 min)"},
+        {"time=07:00:00\nw0=1\n", local(2026, 10, 24, 8, 0, 0),
+         "Next alarm: Sun 25 Oct, 07:00 (in 1 d 0 h 0 min)"},
+        {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0), "'7 Uhr' is not a valid time"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(NextAlarmLine(row.now, ini(row.settings)), QLatin1String(row.line))
+            << row.settings << " at " << row.now.toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -1,10 +1,11 @@
-#include "service/nextalarm.h"
+#include "schedule/nextalarm.h"
 
 #include "common/exedir.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
+#include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
 #include <optional>
@@ -25,14 +26,14 @@ const Key &weekdayKey(const QDate &date)
     return kWeekdayKeys[date.dayOfWeek() % 7 + 1];
 }
 
-bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time)
+bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time, Qt::TimeSpec spec)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, spec);
     return local.date() > date || (local.date() == date && local.time() >= time);
 }
 } // namespace
 
-qint64 FirstLocalInstant(const QDate &date, const QTime &time)
+qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec spec)
 {
     const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
 
@@ -41,9 +42,9 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time)
     std::optional<qint64> best;
     for (int hours = -28; hours <= 28; hours += 14) {
         const qint64 around = wallAsUtc + hours * kHourMs;
-        const int offset = QDateTime::fromMSecsSinceEpoch(around).offsetFromUtc();
+        const int offset = QDateTime::fromMSecsSinceEpoch(around, spec).offsetFromUtc();
         const qint64 candidate = wallAsUtc - qint64(offset) * 1000;
-        const QDateTime shown = QDateTime::fromMSecsSinceEpoch(candidate);
+        const QDateTime shown = QDateTime::fromMSecsSinceEpoch(candidate, spec);
         if (shown.date() == date && shown.time() == time)
             best = std::min(best.value_or(candidate), candidate);
     }
@@ -55,7 +56,7 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time)
     qint64 hi = wallAsUtc / 1000 + 28 * 3600;
     while (hi - lo > 1) {
         const qint64 mid = lo + (hi - lo) / 2;
-        if (showsAtLeast(mid * 1000, date, time))
+        if (showsAtLeast(mid * 1000, date, time, spec))
             hi = mid;
         else
             lo = mid;
@@ -97,4 +98,34 @@ int SecondsToNextAlarm(const QDateTime &now)
 qint64 DueValue(int seconds)
 {
     return qint64(seconds) * 10'000'000;
+}
+
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath)
+{
+    int seconds = -1;
+    try {
+        seconds = SecondsToNextAlarm(now, iniPath);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    if (seconds < 0)
+        return QLatin1String(kNoAlarmLine);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(
+        now.toMSecsSinceEpoch() - now.time().msec() + qint64(seconds) * 1000, now.timeSpec());
+    // English names, as every other text of the player.
+    const QString format = when.time().second() == 0 ? QStringLiteral("ddd d MMM, HH:mm")
+                                                     : QStringLiteral("ddd d MMM, HH:mm:ss");
+    const qint64 minutes = (qint64(seconds) + 59) / 60;
+    QString in;
+    if (minutes >= 24 * 60)
+        in += QString::number(minutes / (24 * 60)) + QStringLiteral(" d ");
+    if (minutes >= 60)
+        in += QString::number(minutes / 60 % 24) + QStringLiteral(" h ");
+    in += QString::number(minutes % 60) + QStringLiteral(" min");
+    return QStringLiteral("Next alarm: %1 (in %2)").arg(QLocale::c().toString(when, format), in);
+}
+
+QString NextAlarmLine(const QDateTime &now)
+{
+    return NextAlarmLine(now, besideExe(kFileName));
 }

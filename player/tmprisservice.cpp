@@ -1,0 +1,474 @@
+#include "player/tmprisservice.h"
+
+#include "audio/tmediaplayer.h"
+#include "common/errors.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "common/pathcodec.h"
+#include "player/commandline.h"
+#include "player/mprisobject.h"
+#include "player/tform_main.h"
+#include "playlist/shownname.h"
+#include "playlist/tagreader.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "skin/tskinslider.h"
+
+#include <QAction>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kHandOverInterface = QStringLiteral("org.dawnlark.Player1");
+// A later start waits this long for the running player before it runs on its own.
+constexpr int kHandOverTimeoutMs = 3000;
+
+QString fileUrl(const QString &path)
+{
+    return QStringLiteral("file://") + QString::fromLatin1(encodePath(path).toPercentEncoding("/"));
+}
+} // namespace
+
+TMprisService::TMprisService(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_bus(bus), m_object(new TMprisObject(this))
+{
+    qDBusRegisterMetaType<QList<QByteArray>>();
+}
+
+TMprisService::~TMprisService()
+{
+    if (m_ownsName) {
+        m_bus.unregisterObject(QLatin1String(kObjectPath));
+        m_bus.interface()->unregisterService(QLatin1String(kServiceName));
+    }
+}
+
+TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
+{
+    if (!m_bus.isConnected())
+        return Start::Alone;
+    const QString path = QLatin1String(kObjectPath);
+    if (!m_bus.registerVirtualObject(path, m_object)) {
+        qCWarning(lcPlayer) << "cannot put the player on the session bus:"
+                            << m_bus.lastError().message();
+        return Start::Alone;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_bus.interface()->registerService(QLatin1String(kServiceName),
+                                           QDBusConnectionInterface::DontQueueService,
+                                           QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_ownsName = true;
+        return Start::First;
+    }
+    m_bus.unregisterObject(path);
+
+    QList<QByteArray> encoded;
+    for (const QString &p : paths)
+        encoded << encodePath(p);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(kServiceName), path, kHandOverInterface, QStringLiteral("HandOver"));
+    call << QVariant::fromValue(encoded) << alarm;
+    const QDBusMessage answer = m_bus.call(call, QDBus::Block, kHandOverTimeoutMs);
+    if (answer.type() == QDBusMessage::ReplyMessage)
+        return Start::HandedOver;
+    // An alarm must sound, and a start must show a player: on its own, then.
+    qCWarning(lcPlayer) << "the running player did not take the command line:"
+                        << answer.errorMessage();
+    return Start::Alone;
+}
+
+void TMprisService::attach(TForm_main *form)
+{
+    if (m_form == form)
+        return;
+    m_form = form;
+    connect(form, &TForm_main::playbackChanged, this, &TMprisService::scheduleAnnounce);
+    connect(form->show_zt, &QTimer::timeout, this, &TMprisService::scheduleAnnounce);
+    connect(form->MediaPlayer, &TMediaPlayer::OnNotify, this, &TMprisService::scheduleAnnounce);
+    connect(form->vol, &TSkinSlider::OnChange, this, &TMprisService::scheduleAnnounce);
+    connect(form->N8, &QAction::toggled, this, &TMprisService::scheduleAnnounce);
+    connect(form->N9, &QAction::toggled, this, &TMprisService::scheduleAnnounce);
+    connect(form, &TForm_main::seeked, this, [this](int32_t ms) {
+        if (!m_ownsName)
+            return;
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QLatin1String(kObjectPath), kPlayerInterface, QStringLiteral("Seeked"));
+        signal << qlonglong(ms) * 1000;
+        m_bus.send(signal);
+    });
+    m_announced = playerProperties();
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &[paths, alarm] : waiting)
+        runHandOver(paths, alarm);
+}
+
+void TMprisService::beginCall()
+{
+    m_inCall = true;
+    m_errorName.clear();
+    m_errorMessage.clear();
+}
+
+std::pair<QString, QString> TMprisService::endCall()
+{
+    m_inCall = false;
+    return {std::exchange(m_errorName, {}), std::exchange(m_errorMessage, {})};
+}
+
+void TMprisService::fail(const QString &errorName, const QString &message)
+{
+    if (!m_inCall) {
+        showErrorBox(message);
+        return;
+    }
+    if (m_errorName.isEmpty()) {
+        m_errorName = errorName;
+        m_errorMessage = message;
+    }
+}
+
+bool TMprisService::ready()
+{
+    if (m_form)
+        return true;
+    fail(QLatin1String(kErrorName), QStringLiteral("The player is starting."));
+    return false;
+}
+
+void TMprisService::command(const std::function<void()> &fn)
+{
+    if (!ready())
+        return;
+    runGuarded(fn, [this](const QString &message) { fail(QLatin1String(kErrorName), message); });
+    scheduleAnnounce();
+}
+
+// --- org.mpris.MediaPlayer2 ---
+
+void TMprisService::Raise()
+{
+    command([this] { m_form->raiseWindow(); });
+}
+
+void TMprisService::Quit()
+{
+    command([this] { m_form->N23Click(); });
+}
+
+// --- org.mpris.MediaPlayer2.Player ---
+
+void TMprisService::Next()
+{
+    command([this] { m_form->N6Click(); });
+}
+
+void TMprisService::Previous()
+{
+    command([this] { m_form->N5Click(); });
+}
+
+void TMprisService::Pause()
+{
+    command([this] {
+        if (m_form->MediaPlayer->Mode() == TMediaPlayer::mpPlaying)
+            m_form->Button_puaseClick();
+    });
+}
+
+void TMprisService::Play()
+{
+    if (!ready())
+        return;
+    const int mode = m_form->MediaPlayer->Mode();
+    if (mode == TMediaPlayer::mpPlaying)
+        return;
+    if (mode == TMediaPlayer::mpPaused) {
+        command([this] { m_form->Button_puaseClick(); });
+        return;
+    }
+    if (m_form->formList()->listbox_show->Count() == 0) {
+        // Play on an empty playlist asks for a file: the caller is answered now, and
+        // the dialog opens afterwards, as after a click on Play.
+        QTimer::singleShot(0, m_form, guard([form = m_form](auto &&...) { form->N15Click(); }));
+        return;
+    }
+    command([this] { m_form->N15Click(); });
+}
+
+void TMprisService::PlayPause()
+{
+    if (!ready())
+        return;
+    const int mode = m_form->MediaPlayer->Mode();
+    if (mode == TMediaPlayer::mpPlaying || mode == TMediaPlayer::mpPaused)
+        command([this] { m_form->Button_puaseClick(); });
+    else
+        Play();
+}
+
+void TMprisService::Stop()
+{
+    command([this] { m_form->N16Click(); });
+}
+
+void TMprisService::Seek(qlonglong offsetUs)
+{
+    command([this, offsetUs] {
+        TMediaPlayer &device = *m_form->MediaPlayer;
+        if (!device.Opened())
+            return;
+        const qint64 length = device.Length();
+        if (length <= 0) // the alarm tone has no length to move in
+            return;
+        const qint64 to = std::max<qint64>(0, device.Position() + offsetUs / 1000);
+        if (to >= length)
+            m_form->N6Click();
+        else
+            m_form->seekTo(int32_t(to));
+    });
+}
+
+void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong positionUs)
+{
+    command([this, track, positionUs] {
+        TMediaPlayer &device = *m_form->MediaPlayer;
+        // A position for a track that is no longer the current one is stale.
+        if (!device.Opened() || track != trackId())
+            return;
+        const qint64 length = device.Length();
+        if (positionUs < 0 || positionUs / 1000 > length)
+            return;
+        m_form->seekTo(
+            int32_t(std::min<qint64>(positionUs / 1000, std::max<qint64>(0, length - 1))));
+    });
+}
+
+void TMprisService::OpenUri(const QString &uri)
+{
+    command([this, uri] {
+        const QString path = localPathOfUri(uri.toUtf8());
+        if (path.isEmpty())
+            throw EDawnlarkError(QStringLiteral("Only local files can be opened: %1").arg(uri));
+        m_form->openFiles({path});
+    });
+}
+
+QString TMprisService::playbackStatus() const
+{
+    if (!m_form)
+        return QStringLiteral("Stopped");
+    const TMediaPlayer &device = *m_form->MediaPlayer;
+    switch (device.Mode()) {
+    case TMediaPlayer::mpPlaying:
+        return QStringLiteral("Playing");
+    case TMediaPlayer::mpPaused:
+        return QStringLiteral("Paused");
+    case TMediaPlayer::mpStopped:
+        // At the end of a file with the status poll running, the next entry starts
+        // within a second: to the desktop playback goes on.
+        if (m_form->show_zt->isActive())
+            return QStringLiteral("Playing");
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+QString TMprisService::loopStatus() const
+{
+    return m_form && m_form->N8->isChecked() ? QStringLiteral("Playlist") : QStringLiteral("None");
+}
+
+void TMprisService::setLoopStatus(const QString &status)
+{
+    if (!ready())
+        return;
+    bool on = false;
+    if (status == QLatin1String("Playlist")) {
+        on = true;
+    } else if (status != QLatin1String("None")) {
+        fail(QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+             QStringLiteral("The player repeats the playlist or nothing, not \"%1\".").arg(status));
+        return;
+    }
+    command([this, on] {
+        if (m_form->N8->isChecked() != on)
+            m_form->N8Click();
+    });
+}
+
+bool TMprisService::shuffle() const
+{
+    return m_form && m_form->N9->isChecked();
+}
+
+void TMprisService::setShuffle(bool on)
+{
+    command([this, on] {
+        if (m_form->N9->isChecked() != on)
+            m_form->N9Click();
+    });
+}
+
+QDBusObjectPath TMprisService::trackId() const
+{
+    metadata();
+    return QDBusObjectPath(QStringLiteral("/org/dawnlark/Player/Track/%1").arg(m_trackSerial));
+}
+
+QVariantMap TMprisService::metadata() const
+{
+    if (!m_form || !m_form->MediaPlayer->Opened())
+        return {{QStringLiteral("mpris:trackid"),
+                 QVariant::fromValue(QDBusObjectPath(
+                     QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack")))}};
+    const TMediaPlayer &device = *m_form->MediaPlayer;
+    const QString path = device.FileName;
+    if (path != m_trackPath) {
+        m_trackPath = path;
+        ++m_trackSerial;
+        m_trackTitle.clear();
+        m_trackArtist.clear();
+        if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
+            m_trackTitle = QStringLiteral("Alarm tone");
+        } else {
+            const TTagRead tags = readTags(path);
+            m_trackTitle = tags.title;
+            m_trackArtist = tags.artist;
+            if (m_trackTitle.isEmpty())
+                m_trackTitle = QFileInfo(path).completeBaseName();
+        }
+    }
+    QVariantMap map{
+        {QStringLiteral("mpris:trackid"),
+         QVariant::fromValue(
+             QDBusObjectPath(QStringLiteral("/org/dawnlark/Player/Track/%1").arg(m_trackSerial)))},
+        {QStringLiteral("xesam:title"), m_trackTitle},
+    };
+    if (!m_trackArtist.isEmpty())
+        map.insert(QStringLiteral("xesam:artist"), QStringList{m_trackArtist});
+    if (path != QLatin1String(TMediaPlayer::kAlarmTone))
+        map.insert(QStringLiteral("xesam:url"), fileUrl(path));
+    const qint64 length = device.Length();
+    if (length > 0)
+        map.insert(QStringLiteral("mpris:length"), qlonglong(length * 1000));
+    return map;
+}
+
+double TMprisService::volume() const
+{
+    return m_form ? m_form->volume() / 200.0 : 0.0;
+}
+
+void TMprisService::setVolume(double volume)
+{
+    if (std::isnan(volume)) {
+        fail(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+             QStringLiteral("The volume is not a number."));
+        return;
+    }
+    const int level = int(std::lround(std::clamp(volume, 0.0, 1.0) * 200));
+    command([this, level] { m_form->setVolume(level); });
+}
+
+qlonglong TMprisService::position() const
+{
+    return m_form ? qlonglong(m_form->MediaPlayer->Position()) * 1000 : 0;
+}
+
+bool TMprisService::canGoNext() const
+{
+    return m_form && m_form->formList() && m_form->formList()->ListBox_hide->Count() > 0;
+}
+
+bool TMprisService::canPause() const
+{
+    return m_form && m_form->MediaPlayer->Opened();
+}
+
+bool TMprisService::canSeek() const
+{
+    return m_form && m_form->MediaPlayer->Opened() && m_form->MediaPlayer->Length() > 0;
+}
+
+// --- org.dawnlark.Player1 ---
+
+void TMprisService::HandOver(const QList<QByteArray> &encoded, bool alarm)
+{
+    QStringList paths;
+    for (const QByteArray &p : encoded)
+        paths << decodePath(p);
+    if (!m_form) {
+        m_waiting.append({paths, alarm});
+        return;
+    }
+    runHandOver(paths, alarm);
+}
+
+void TMprisService::runHandOver(const QStringList &paths, bool alarm)
+{
+    // The later start is answered at once and ends; the work follows in this player,
+    // whose error box reports what fails.
+    TForm_main *form = m_form;
+    QTimer::singleShot(0, form, guard([form, paths, alarm](auto &&...) {
+                           if (alarm)
+                               form->restartAlarm();
+                           else if (paths.isEmpty())
+                               form->raiseWindow();
+                           else
+                               form->openFiles(paths);
+                       }));
+}
+
+// --- PropertiesChanged ---
+
+QVariantMap TMprisService::playerProperties() const
+{
+    return {
+        {QStringLiteral("PlaybackStatus"), playbackStatus()},
+        {QStringLiteral("LoopStatus"), loopStatus()},
+        {QStringLiteral("Shuffle"), shuffle()},
+        {QStringLiteral("Metadata"), metadata()},
+        {QStringLiteral("Volume"), volume()},
+        {QStringLiteral("CanGoNext"), canGoNext()},
+        {QStringLiteral("CanGoPrevious"), canGoNext()},
+        {QStringLiteral("CanPause"), canPause()},
+        {QStringLiteral("CanSeek"), canSeek()},
+    };
+}
+
+void TMprisService::scheduleAnnounce()
+{
+    if (!m_form || m_announceQueued || !m_ownsName)
+        return;
+    m_announceQueued = true;
+    // One announcement for all the changes of one handler.
+    QTimer::singleShot(0, this, &TMprisService::announce);
+}
+
+void TMprisService::announce()
+{
+    m_announceQueued = false;
+    const QVariantMap now = playerProperties();
+    QVariantMap changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (m_announced.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    m_announced = now;
+    if (changed.isEmpty())
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QLatin1String(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    signal << kPlayerInterface << changed << QStringList();
+    m_bus.send(signal);
+}

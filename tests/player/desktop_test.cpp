@@ -1,0 +1,131 @@
+#include "mainwindow_fixture.h"
+
+#include "skin/tskinimagetext.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+#include <QWheelEvent>
+
+class DesktopTest : public MainWindowTest
+{
+protected:
+    QString playing() { return QFileInfo(device().FileName).fileName(); }
+    QStringList listIni()
+    {
+        QFile f(m_dir.filePath(QStringLiteral("list.ini")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(f.readAll())
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    void turnWheel(int delta)
+    {
+        const QPointF at(60, 8);
+        QWheelEvent event(at, main().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&main(), &event);
+    }
+};
+
+TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
+{
+    writeListIni({shortFile(0)});
+    start();
+    runGuarded([&] { main().openFiles({shortFile(1), shortFile(2)}); });
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(list().ListBox_hide->Items(),
+              (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
+    EXPECT_EQ(listIni(), list().ListBox_hide->Items());
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_EQ(main().titleStrip(), list().listbox_show->Strings(1));
+    // The advance goes on after the entry that plays.
+    EXPECT_EQ(list().ListBox_hide->ItemIndex(), 1);
+}
+
+TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterThePlay)
+{
+    start();
+    const QString m3u = m_dir.filePath(QStringLiteral("two.m3u"));
+    fixtures::writeFile(
+        m3u, (shortFile(3) + QLatin1Char('\n') + shortFile(4) + QLatin1Char('\n')).toUtf8());
+    const QString empty = m_dir.filePath(QStringLiteral("empty.m3u"));
+    fixtures::writeFile(empty, "#EXTM3U\n");
+    runGuarded([&] { main().openFiles({m3u, empty}); });
+    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(3), shortFile(4)}));
+    EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors.first().contains(QStringLiteral("empty.m3u")))
+        << m_errors.first().toStdString();
+}
+
+TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
+{
+    start();
+    runGuarded([this] { main().seekBy(5000); }); // nothing open: nothing happens
+    EXPECT_TRUE(m_errors.isEmpty());
+
+    const QString file = longFile(20);
+    runGuarded([&] { main().openFiles({file}); });
+    ASSERT_TRUE(waitForPosition(200));
+    main().seekBy(5000);
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_GE(device().Position(), 5200);
+    EXPECT_LT(device().Position(), 6500);
+
+    main().Button_puaseClick();
+    ASSERT_EQ(device().Mode(), TMediaPlayer::mpPaused);
+    main().seekBy(-60000);
+    EXPECT_EQ(device().Position(), 0);
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPaused) << "a paused file stays paused";
+    main().seekBy(60000);
+    EXPECT_EQ(device().Position(), device().Length() - 1);
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPaused);
+    // The status poll sees a paused file, not one that has ended.
+    main().show_ztTimer();
+    EXPECT_EQ(playing(), QFileInfo(file).fileName());
+    EXPECT_EQ(main().view_zt->Text(), QStringLiteral("2"));
+}
+
+TEST_F(DesktopTest, EachNotchOfTheWheelIsOneVolumeStep)
+{
+    start();
+    main().setVolume(100);
+    turnWheel(60);
+    EXPECT_EQ(main().volume(), 100) << "half a notch";
+    turnWheel(60);
+    EXPECT_EQ(main().volume(), 105);
+    turnWheel(-360);
+    EXPECT_EQ(main().volume(), 90);
+    main().setVolume(198);
+    turnWheel(240);
+    EXPECT_EQ(main().volume(), 200);
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(200));
+}
+
+TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEntry)
+{
+    writeListIni({shortFile(0), longFile(20)});
+    writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:00:00"));
+    writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
+    start();
+    list().listbox_show->setItemIndex(1);
+    main().N15Click();
+    ASSERT_EQ(playing(), QFileInfo(longFile(20)).fileName());
+
+    QDialog dialog(&main());
+    int result = -1;
+    QTimer::singleShot(50, &main(), [this] { main().restartAlarm(); });
+    QTimer::singleShot(0, &main(), [&] { result = dialog.exec(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result != -1; }, 2000));
+    EXPECT_EQ(result, QDialog::Rejected);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main().Timer3->isActive(); }, 1000));
+    EXPECT_FALSE(device().Opened()) << "what played by hand has stopped";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return device().Opened(); }, 2000));
+    EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_FALSE(main().Timer3->isActive());
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}

@@ -1,0 +1,385 @@
+// Names from the tags of real audio files, the tag cache, and the background
+// naming of long lists while they are edited.
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "playlist/shownname.h"
+#include "playlist/tagcache.h"
+#include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tplayerhost.h"
+#include "service/tservicecontrol.h"
+#include "tests/support/fixtures.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <taglib/apetag.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/textidentificationframe.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+TagLib::String str(const char *utf8)
+{
+    return TagLib::String(utf8, TagLib::String::UTF8);
+}
+
+void sox(const QString &path)
+{
+    ASSERT_EQ(fixtures::run(QStringLiteral("sox"),
+                            {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                             path, QStringLiteral("synth"), QStringLiteral("0.2"),
+                             QStringLiteral("sine"), QStringLiteral("440")}),
+              0);
+}
+
+// An MP3 with an ID3v2 tag of the given version; text frames in `encoding`.
+void id3v2Mp3(const QString &path, int version, const char *artist, const char *title,
+              TagLib::String::Type encoding = TagLib::String::UTF8)
+{
+    fixtures::makeMp3(path, 200);
+    TagLib::MPEG::File f(QFile::encodeName(path).constData(), false);
+    TagLib::ID3v2::Tag *tag = f.ID3v2Tag(true);
+    auto frame = [&](const char *id, const char *text) {
+        if (!text)
+            return;
+        auto *fr = new TagLib::ID3v2::TextIdentificationFrame(id, encoding);
+        // Raw bytes for a single-byte frame, so that the file holds them as given.
+        fr->setText(encoding == TagLib::String::Latin1
+                        ? TagLib::String(text, TagLib::String::Latin1)
+                        : str(text));
+        tag->addFrame(fr);
+    };
+    frame("TPE1", artist);
+    frame("TIT2", title);
+    ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
+                       version == 3 ? TagLib::ID3v2::v3 : TagLib::ID3v2::v4));
+}
+
+// The smallest MP4 TagLib accepts: a file type box and a movie header.
+void emptyMp4(const QString &path)
+{
+    auto box = [](const char *type, const QByteArray &body) -> QByteArray {
+        QByteArray b;
+        const quint32 size = quint32(8 + body.size());
+        b += char(size >> 24);
+        b += char(size >> 16);
+        b += char(size >> 8);
+        b += char(size);
+        return b + type + body;
+    };
+    QByteArray mvhd(100, '\0');
+    mvhd[15] = char(0xE8); // time scale 1000
+    mvhd[14] = char(0x03);
+    fixtures::writeFile(path, box("ftyp", QByteArray("M4A \0\0\0\0M4A mp42isom", 20)) +
+                                  box("moov", box("mvhd", mvhd)));
+}
+
+class BenchlessHost : public TPlayerHost
+{
+public:
+    QWidget window;
+    QString strip = QStringLiteral("No MP3 Playing...");
+    QStringList choice;
+    QWidget *mainWindow() override { return &window; }
+    TSkinEngine *skinEngine() override { return nullptr; }
+    QString titleStrip() const override { return strip; }
+    void setTitleStrip(const QString &c) override { strip = c; }
+    bool shufflePlay() const override { return false; }
+    void startEntry(const QString &, const QString &) override {}
+    QStringList chooseFiles(const QString &, bool) override { return choice; }
+    void Play() override {}
+    void Stop() override {}
+    int volume() const override { return 100; }
+    void setVolume(int) override {}
+    void setTimeDisplay(const QString &) override {}
+    QString savedDisplayText() const override { return {}; }
+    bool autoCloseIndicator() const override { return false; }
+    void setAutoCloseIndicator(bool) override {}
+};
+
+} // namespace
+
+TEST(Tags, EachKindOfTagGivesItsName)
+{
+    QTemporaryDir dir;
+    auto p = [&](const char *name) { return dir.filePath(QString::fromUtf8(name)); };
+    struct Case
+    {
+        QString path;
+        const char *expected;
+    };
+    std::vector<Case> cases;
+
+    cases.push_back({p("v23.mp3"), "7. Ab - Morning Song"});
+    id3v2Mp3(cases.back().path, 3, "Ab", "Morning Song");
+    // Beyond the block's short-field limits: those apply to an ID3v1 block only.
+    cases.push_back({p("v24.mp3"), "7. The Artist With A Long Name - A Title Longer Than Twenty"});
+    id3v2Mp3(cases.back().path, 4, "The Artist With A Long Name", "A Title Longer Than Twenty");
+    cases.push_back({p("latin1.mp3"), "7. O\u2019Connor - \u201cLive\u201d"});
+    id3v2Mp3(cases.back().path, 3,
+             "O\x92"
+             "Connor",
+             "\x93Live\x94", TagLib::String::Latin1);
+    cases.push_back({p("utf8-in-latin1.mp3"), "7. Bj\u00f6rk - Caf\u00e9"});
+    id3v2Mp3(cases.back().path, 3, "Bj\xc3\xb6rk", "Caf\xc3\xa9", TagLib::String::Latin1);
+    // A title and no artist: the title alone.
+    cases.push_back({p("titleonly.mp3"), "7. Just A Title"});
+    id3v2Mp3(cases.back().path, 4, nullptr, "Just A Title");
+    // A richer tag without a title leaves the ID3v1 block to name the file.
+    cases.push_back({p("artistonly.mp3"), "7. Old - Block"});
+    id3v2Mp3(cases.back().path, 4, "Rich Artist", nullptr);
+    fixtures::appendId3v1(cases.back().path, "Block", "Old");
+    // An ID3v2 tag wins over an ID3v1 block.
+    cases.push_back({p("both.mp3"), "7. New - Tag"});
+    id3v2Mp3(cases.back().path, 3, "New", "Tag");
+    fixtures::appendId3v1(cases.back().path, "Block", "Old");
+
+    // An APE tag, before the ID3v1 block or at the very end.
+    for (int withBlock : {0, 1}) {
+        cases.push_back({p(withBlock ? "ape-v1.mp3" : "ape.mp3"), "7. Ape Artist - Ape Title"});
+        fixtures::makeMp3(cases.back().path, 200);
+        TagLib::MPEG::File f(QFile::encodeName(cases.back().path).constData(), false);
+        f.APETag(true)->setArtist(str("Ape Artist"));
+        f.APETag(true)->setTitle(str("Ape Title"));
+        if (withBlock) {
+            f.ID3v1Tag(true)->setArtist(str("Old"));
+            f.ID3v1Tag(true)->setTitle(str("Block"));
+        }
+        ASSERT_TRUE(f.save(TagLib::MPEG::File::APE | (withBlock ? TagLib::MPEG::File::ID3v1 : 0),
+                           TagLib::File::StripNone));
+    }
+
+    cases.push_back({p("id3v1.mp3"), "7. ABC - Song"});
+    fixtures::makeMp3(cases.back().path, 200, QStringLiteral("Song"), QStringLiteral("ABC"));
+
+    cases.push_back({p("vorbis.ogg"), "7. Vorbis Artist - \u00c9t\u00e9"});
+    sox(cases.back().path);
+    {
+        TagLib::Ogg::Vorbis::File f(QFile::encodeName(cases.back().path).constData(), false);
+        f.tag()->setArtist(str("Vorbis Artist"));
+        f.tag()->setTitle(str("\xc3\x89t\xc3\xa9"));
+        ASSERT_TRUE(f.save());
+    }
+    cases.push_back({p("song.flac"), "7. Flac Artist - Flac Title"});
+    sox(cases.back().path);
+    {
+        TagLib::FLAC::File f(QFile::encodeName(cases.back().path).constData(), false);
+        f.xiphComment(true)->setArtist(str("Flac Artist"));
+        f.xiphComment(true)->setTitle(str("Flac Title"));
+        ASSERT_TRUE(f.save());
+    }
+    cases.push_back({p("untagged.flac"), "7. untagged"});
+    sox(cases.back().path);
+
+    cases.push_back({p("tune.m4a"), "7. Mp4 Artist - Mp4 Title"});
+    emptyMp4(cases.back().path);
+    {
+        TagLib::MP4::File f(QFile::encodeName(cases.back().path).constData(), false);
+        ASSERT_TRUE(f.isValid());
+        f.tag()->setArtist(str("Mp4 Artist"));
+        f.tag()->setTitle(str("Mp4 Title"));
+        ASSERT_TRUE(f.save());
+    }
+
+    // Its last 128 bytes pass the field tests but do not start with "TAG".
+    cases.push_back({p("Field Recording.wav"), "7. Field Recording"});
+    fixtures::makeWav(cases.back().path, 200);
+    {
+        QByteArray notATag = "XYZ" + QByteArray("Song").leftJustified(30, '\0') +
+                             QByteArray("ABC").leftJustified(30, '\0');
+        QFile f(cases.back().path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(notATag.leftJustified(128, '\0'));
+    }
+
+    for (const Case &c : cases)
+        EXPECT_EQ(ShownName(7, c.path, QString()), QString::fromUtf8(c.expected))
+            << c.path.toStdString();
+}
+
+class TagFill : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideExeDirectory(dir.path());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+        setErrorBoxPresenter([](const QString &m) { ADD_FAILURE() << m.toStdString(); });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setErrorBoxPresenter(nullptr);
+    }
+
+    // `count` files named f<i>.mp3 whose ID3v1 block names them "A<i> - T<i>".
+    QStringList library(int count, const QString &prefix = QStringLiteral("f"))
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString path = dir.filePath(prefix + QString::number(i) + QStringLiteral(".mp3"));
+            fixtures::writeFile(path, QByteArray(256, 'a'));
+            fixtures::appendId3v1(path, "T" + QByteArray::number(i), "A" + QByteArray::number(i));
+            paths << path;
+        }
+        return paths;
+    }
+
+    void writeList(const QStringList &paths)
+    {
+        QByteArray bytes;
+        for (const QString &p : paths)
+            bytes += QFile::encodeName(p) + "\r\n";
+        fixtures::writeFile(dir.filePath(QStringLiteral("list.ini")), bytes);
+    }
+
+    TForm_list &open()
+    {
+        auto service = std::make_unique<TServiceControl>(
+            QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("no-such-bus")));
+        form = std::make_unique<TForm_list>(&host, std::move(service));
+        return *form;
+    }
+
+    void waitForNames() { QTRY_VERIFY_WITH_TIMEOUT(!form->namesPending(), 20000); }
+
+    // Every entry carries the name the rule gives its own path at its own place.
+    void expectNamesMatchPaths()
+    {
+        const QStringList &paths = form->ListBox_hide->Items();
+        ASSERT_EQ(form->listbox_show->Count(), paths.size());
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            ASSERT_EQ(form->listbox_show->Strings(int(i)),
+                      ShownName(int(i) + 1, paths.at(i), QString()))
+                << "entry " << i;
+    }
+
+    static QString cacheFile() { return TTagCache::defaultFileName(); }
+
+    QTemporaryDir dir;
+    BenchlessHost host;
+    std::unique_ptr<TForm_list> form;
+};
+
+TEST_F(TagFill, ALongListShowsTheCurrentEntryAtOnceAndTheRestSoonAfter)
+{
+    const QStringList paths = library(500);
+    writeList(paths);
+    TForm_list &f = open();
+    EXPECT_TRUE(f.namesPending());
+    EXPECT_EQ(f.listbox_show->Strings(0), QStringLiteral("1. A0 - T0"));
+    EXPECT_EQ(f.listbox_show->Strings(499), QStringLiteral("500. f499"));
+    waitForNames();
+    expectNamesMatchPaths();
+    EXPECT_EQ(f.listbox_show->Strings(499), QStringLiteral("500. A499 - T499"));
+}
+
+TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
+{
+    const QStringList paths = library(3000);
+    const QStringList more = library(300, QStringLiteral("g"));
+    writeList(paths);
+    TForm_list &f = open();
+    QTest::qWait(1);
+    // Add many (named in the background too), delete the first entry, move the current one.
+    host.choice = more;
+    f.N11Click();
+    f.listbox_show->ClearSelection();
+    f.listbox_show->setSelected(0, true);
+    f.N3Click();
+    QTest::qWait(1);
+    f.listbox_show->setItemIndex(5);
+    f.listbox_show->Move(5, 1);
+    f.ListBox_hide->Move(5, 1);
+    f.SaveListIni();
+    f.bt4Click();
+    // The main window's Open Files: both lists emptied and filled anew, no refresh,
+    // while the refresh's names are still being read.
+    const QStringList reopened = QStringList(paths.mid(100, 30)) + more.mid(0, 10);
+    f.ListBox_hide->Clear();
+    f.listbox_show->Clear();
+    f.ListBox_hide->AddStrings(reopened);
+    f.AddShownNames(reopened);
+    waitForNames();
+    expectNamesMatchPaths();
+    EXPECT_EQ(f.ListBox_hide->Items(), reopened);
+}
+
+TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
+{
+    const QStringList paths = library(100);
+    writeList(paths);
+    open();
+    waitForNames();
+    form.reset(); // saves the cache
+    ASSERT_TRUE(QFile::exists(cacheFile()));
+
+    // The same bytes' length and time: the cache answers, the file is not read.
+    const QString edited = paths.at(50);
+    struct stat before;
+    ASSERT_EQ(stat(QFile::encodeName(edited).constData(), &before), 0);
+    fixtures::writeFile(edited, QByteArray(256, 'a'));
+    fixtures::appendId3v1(edited, "NEW", "A50");
+    auto setTime = [&](long nsec) {
+        timespec times[2] = {before.st_atim, before.st_mtim};
+        times[1].tv_nsec = nsec;
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(edited).constData(), times, 0), 0);
+    };
+    setTime(before.st_mtim.tv_nsec);
+    open();
+    waitForNames();
+    EXPECT_EQ(form->listbox_show->Strings(50), QStringLiteral("51. A50 - T50"));
+
+    // One nanosecond later: read again.
+    setTime((before.st_mtim.tv_nsec + 1) % 1000000000);
+    form->bt4Click();
+    waitForNames();
+    EXPECT_EQ(form->listbox_show->Strings(50), QStringLiteral("51. A50 - NEW"));
+}
+
+TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
+{
+    const QStringList paths = library(100);
+    writeList(paths);
+    open();
+    waitForNames();
+    form.reset();
+    const QByteArray good = fixtures::readFile(cacheFile());
+    TTagCache original;
+    original.load();
+    ASSERT_GT(original.count(), 90);
+    QByteArray flipped = good;
+    flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x20);
+    const QByteArray damages[] = {good.left(good.size() / 2), flipped, QByteArray(5000, '\xff'),
+                                  QByteArray()};
+    for (const QByteArray &damaged : damages) {
+        fixtures::writeFile(cacheFile(), damaged);
+        open();
+        waitForNames();
+        expectNamesMatchPaths();
+        form.reset();
+        TTagCache reread;
+        reread.load();
+        EXPECT_EQ(reread.count(), original.count());
+    }
+    // Not a file at all: the names are read, nothing is kept.
+    QFile::remove(cacheFile());
+    ASSERT_TRUE(QDir().mkpath(cacheFile()));
+    open();
+    waitForNames();
+    expectNamesMatchPaths();
+}
