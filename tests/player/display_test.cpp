@@ -115,6 +115,7 @@ TEST_F(MainWindowTest, TitleStripRestsWhileTheWindowCannotBeSeen)
     w.N26Click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.Timer1->isActive());
+}
 
 TEST_F(MainWindowTest, FaceHintTellsTheNextAlarmAsThePlaylistWindowDoes)
 {
