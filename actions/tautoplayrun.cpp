@@ -116,13 +116,12 @@ void TAutoPlayRun::Timer3Timer()
     if (!s.along) {
         m_halfMinutes = -1;
         if (s.off) {
-            TAutoClosePanel &panel = *m_list.Panel2;
+            // Armed by armStop, in count-down mode; the page shows it when it does.
             TAutoCloseState &state = m_list.autoClose();
-            panel.Edit1->setText(QString::number(s.offt));
-            panel.RadioButton2->setChecked(true);
-            state.mode = false;
-            panel.CheckBox1->setChecked(true);
-            panel.sdbox2->setCurrentIndex(s.mode);
+            state.setNotice(QString::number(s.offt));
+            state.setAction(s.mode >= 0 && size_t(s.mode) < kPowerActions.size()
+                                ? QString(kPowerActions[size_t(s.mode)])
+                                : QString());
             m_armedAutoClose = true;
         }
     }
@@ -175,9 +174,8 @@ void TAutoPlayRun::armStop()
         return;
     }
     TAutoCloseState &state = m_list.autoClose();
-    state.total = countDownSeconds(m_settings.shortMinutes);
-    state.elapsed = 0;
-    m_list.Timer1->start();
+    state.setTrigger(false, state.target(), countDownSeconds(m_settings.shortMinutes));
+    state.arm();
     if (m_autoClose)
         m_autoClose->markArmed();
 }
@@ -210,13 +208,13 @@ void TAutoPlayRun::StopAlarm()
     qCInfo(lcActions) << "alarm: stopped";
     m_snoozeTimer.stop();
     m_snoozed = false;
-    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || m_list.Timer1->isActive());
+    TAutoCloseState &state = m_list.autoClose();
+    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || state.armed());
     m_stopSuspended = m_closeSuspended = false;
     m_timer4->stop();
     m_timer5->stop();
     if (closeArmed) {
-        m_list.Timer1->stop();
-        m_list.Panel2->CheckBox1->setChecked(false);
+        state.disarm();
         m_host.setAutoCloseIndicator(false);
     }
     m_armedAutoClose = false;
@@ -238,9 +236,9 @@ void TAutoPlayRun::Snooze()
     m_stopSuspended = m_timer5->isActive();
     m_timer5->stop();
     // An Auto Close that the user has since disarmed stays off.
-    m_closeSuspended = m_armedAutoClose && m_list.Timer1->isActive();
+    m_closeSuspended = m_armedAutoClose && m_list.autoClose().armed();
     if (m_closeSuspended)
-        m_list.Timer1->stop();
+        m_list.autoClose().suspend();
     m_armedAutoClose = m_closeSuspended;
     m_snoozed = true;
     m_alarmSounding = false;
@@ -264,7 +262,7 @@ void TAutoPlayRun::SnoozeTimer()
     qCInfo(lcActions) << "alarm: the snooze is over";
     // What was suspended starts again at full length; an Auto Close that the user
     // has armed meanwhile is theirs.
-    if (m_closeSuspended && m_list.Timer1->isActive())
+    if (m_closeSuspended && m_list.autoClose().armed())
         m_armedAutoClose = false;
     else if (m_closeSuspended || m_stopSuspended)
         armStop();
@@ -380,7 +378,7 @@ void TAutoPlayRun::Timer5Timer()
 
 void TAutoPlayRun::SpeedButton2Click()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1;
+    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     if (panel.SpeedButton2->text() == kTest) {
         // A fade-minutes text that is no number counts as a fade; its ticks then
         // report the bad value while the test runs.
@@ -408,7 +406,7 @@ void TAutoPlayRun::stopTest()
 
 void TAutoPlayRun::Timer2Timer()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1;
+    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     const int target = panel.TrackBar1->value();
     if (m_host.volume() < target) {
         const int minutes = StrToInt(panel.et3->text());

@@ -273,7 +273,7 @@ void TForm_main::buildMenu()
     // their right-clicks on to the face.
     skinform->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(skinform, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { PopupMenu1.ensure()->popup(skinform->mapToGlobal(pos)); });
 }
 
 // Keys of a desktop player beside the menu's: they act while the window is active.
@@ -1180,7 +1180,7 @@ void TForm_main::N33Click()
 
 void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 {
-    PopupMenu1->popup(event->globalPos());
+    PopupMenu1.ensure()->popup(event->globalPos());
 }
 
 void TForm_main::closeEvent(QCloseEvent *event)

@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -157,7 +158,7 @@ QIcon glyph(int kind)
 TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host),
       m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
-      m_autoClose(std::make_unique<TAutoCloseState>())
+      m_autoClose(new TAutoCloseState(this))
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -184,6 +185,14 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
     PopupMenu1.setBuilder([this] { return buildMenu(); });
+    connect(m_autoClose, &TAutoCloseState::armedChanged, this, [this] {
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            showAutoCloseState(panel);
+    });
+    connect(m_autoClose, &TAutoCloseState::counted, this, [this] {
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            panel->suiEdit1->setText(QString::number(m_autoClose->minutesLeft()));
+    });
     buildControls();
     buildActions();
     if (m_host)
@@ -242,8 +251,7 @@ void TForm_list::buildControls()
     bt4->hide();
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1 = m_autoClose->timer();
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
 
@@ -336,7 +344,7 @@ void TForm_list::buildListPage()
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
-                PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
+                PopupMenu1.ensure()->popup(listbox_showView.ensure()->viewport()->mapToGlobal(pos));
             }));
 
     auto listButton = [this](TOnFirstUse<QToolButton> &holder, int kind, int left,
@@ -375,8 +383,8 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     connect(panel->SpeedButton1, &QPushButton::clicked, this,
             guarded([this] { SpeedButton1Click(); }));
     connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
-    // Checked once by FormCreate, which reported the first that did not convert.
-    panel->Fill(std::exchange(m_autoPlayRead, {}));
+    // FormCreate has already reported the key that did not convert.
+    panel->Fill({std::exchange(m_autoPlayRead, {}), {}});
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
@@ -389,14 +397,45 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
     connect(panel->SpeedButton3, &QPushButton::clicked, this,
             guarded([this] { SpeedButton3Click(); }));
     connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
-    panel->Fill(std::exchange(m_autoCloseRead, {}));
+    panel->Fill({std::exchange(m_autoCloseRead, {}), {}});
+    // The page mirrors the state from now on: what it shows while armed, and what
+    // the user changes of the notice and the action, which counts even after OK.
+    if (m_autoClose->armed() || m_autoClose->suspended()) {
+        showAutoCloseState(panel);
+    } else {
+        m_autoClose->setNotice(panel->Edit1->text());
+        m_autoClose->setAction(panel->sdbox2->currentText());
+    }
+    connect(panel->Edit1, &QLineEdit::textChanged, m_autoClose, &TAutoCloseState::setNotice);
+    connect(panel->sdbox2, &QComboBox::currentTextChanged, m_autoClose,
+            &TAutoCloseState::setAction);
     return panel;
+}
+
+void TForm_list::showAutoCloseState(TAutoClosePanel *panel)
+{
+    const TAutoCloseState &state = *m_autoClose;
+    panel->CheckBox1->setChecked(state.armed());
+    // A snooze's suspension shows the box off, but keeps the notice and the action.
+    if (!state.armed() && !state.suspended())
+        return;
+    if (state.armed())
+        (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
+    if (panel->Edit1->text() != state.notice())
+        panel->Edit1->setText(state.notice());
+    if (panel->sdbox2->currentText() != state.action()) {
+        const int item = panel->sdbox2->findText(state.action(), Qt::MatchExactly);
+        panel->sdbox2->setCurrentIndex(item);
+        if (item < 0 && !state.action().isEmpty())
+            panel->sdbox2->setEditText(state.action());
+    }
 }
 
 void TForm_list::enableListDrops()
 {
-    listbox_showView->setDragEnabled(true);
-    listbox_showView->setAcceptDrops(true);
+    TListBoxView *view = listbox_showView.ensure();
+    view->setDragEnabled(true);
+    view->setAcceptDrops(true);
 }
 
 // --- Naming and list.ini --------------------------------------------------------
@@ -704,11 +743,12 @@ void TForm_list::N8Click()
 
 void TForm_list::listbox_showDragOver(int y, bool &accept)
 {
-    const int itemHeight = listbox_showView->ItemHeight();
+    TListBoxView *view = listbox_showView.ensure();
+    const int itemHeight = view->ItemHeight();
     if (y <= itemHeight / 4)
-        listbox_showView->scrollLines(-1);
-    if (y >= listbox_showView->height() - itemHeight)
-        listbox_showView->scrollLines(1);
+        view->scrollLines(-1);
+    if (y >= view->height() - itemHeight)
+        view->scrollLines(1);
     // The view reports only drags that started in itself.
     accept = true;
 }
@@ -716,7 +756,7 @@ void TForm_list::listbox_showDragOver(int y, bool &accept)
 void TForm_list::listbox_showDragDrop(int x, int y)
 {
     const int current = listbox_show->ItemIndex();
-    const QModelIndex target = listbox_showView->indexAt(QPoint(x, y));
+    const QModelIndex target = listbox_showView.ensure()->indexAt(QPoint(x, y));
     if (current < 0 || !target.isValid() || current >= listbox_show->Count())
         return;
     const int t = target.row();
@@ -833,14 +873,24 @@ void TForm_list::FormCreate()
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->volume() : 0;
-    if (TAutoClosePanel *panel = Panel2.ifBuilt())
-        panel->Fill(ini);
-    else
-        TAutoClosePanel::ReadSettings(ini, m_autoCloseRead);
-    if (TAutoPlayPanel *panel = Panel1.ifBuilt())
-        panel->Fill(ini, mainVolume);
-    else
-        TAutoPlayPanel::ReadSettings(ini, mainVolume, m_autoPlayRead);
+    // A page not made yet keeps what was read until it is; a key that does not
+    // convert is reported now either way.
+    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, QStringList &kept) {
+        if (auto *panel = page.ifBuilt()) {
+            panel->Fill(read);
+            return;
+        }
+        kept = read.values;
+        if (!read.error.isEmpty())
+            throw EConvertError(read.error);
+    };
+    const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
+    if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
+        m_autoClose->setNotice(TAutoClosePanel::noticeOf(closeRead.values));
+        m_autoClose->setAction(TAutoClosePanel::actionOf(closeRead.values));
+    }
+    fillOrKeep(Panel2, closeRead, m_autoCloseRead);
+    fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
 
     m_service->OpenAtStartup(m_host && m_host->alarmRun());
 
@@ -859,14 +909,11 @@ QString TForm_list::nextAlarmLine() const
 
 void TForm_list::FormShow()
 {
-    if (!Timer1->isActive()) {
-        // A page not yet made has it off.
-        if (TAutoClosePanel *panel = Panel2.ifBuilt())
-            panel->CheckBox1->setChecked(false);
-        return;
-    }
-    Panel2->RadioButton1->setChecked(m_autoClose->mode);
-    Panel2->RadioButton2->setChecked(!m_autoClose->mode);
+    // A page not yet made has it off.
+    if (m_autoClose->armed())
+        showAutoCloseState(Panel2.ensure());
+    else if (TAutoClosePanel *panel = Panel2.ifBuilt())
+        showAutoCloseState(panel);
 }
 
 void TForm_list::switchTab(int tab)
@@ -878,7 +925,7 @@ void TForm_list::switchTab(int tab)
     // Pages not yet made stay so until their tab is chosen.
     const auto show = [](auto &page, bool visible) {
         if (visible || page.isBuilt())
-            page->setVisible(visible);
+            page.ensure()->setVisible(visible);
     };
     show(Panel3, tab == kTabList);
     show(Panel1, tab == kTabAutoPlay);
@@ -920,26 +967,28 @@ void TForm_list::Botton_MinClick()
 void TForm_list::SpeedButton1Click()
 {
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    Panel1->WriteSettings(ini);
+    TAutoPlayPanel *panel = Panel1.ensure();
+    panel->WriteSettings(ini);
     m_service->Restart();
-    Panel1->refreshNextAlarm();
+    panel->refreshNextAlarm();
     hide();
 }
 
 void TForm_list::SpeedButton3Click()
 {
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    Panel2->WriteSettings(ini);
+    TAutoClosePanel *panel = Panel2.ensure();
+    panel->WriteSettings(ini);
     if (m_host)
         m_host->setAutoCloseIndicator(false);
-    if (Panel2->CheckBox1->isChecked()) {
-        m_autoClose->mode = Panel2->RadioButton1->isChecked();
-        m_autoClose->target = Panel2->DateTimePicker2->time();
-        m_autoClose->total = countDownSeconds(StrToInt(Panel2->suiEdit1->text()));
-        m_autoClose->elapsed = 0;
-        Timer1->start();
+    if (panel->CheckBox1->isChecked()) {
+        m_autoClose->setTrigger(panel->RadioButton1->isChecked(), panel->DateTimePicker2->time(),
+                                countDownSeconds(StrToInt(panel->suiEdit1->text())));
+        m_autoClose->setNotice(panel->Edit1->text());
+        m_autoClose->setAction(panel->sdbox2->currentText());
+        m_autoClose->arm();
     } else {
-        Timer1->stop();
+        m_autoClose->disarm();
     }
     hide();
 }

@@ -37,11 +37,12 @@ struct TAutoCloseState;
 // FormCreate (the list from list.ini, both panels from auto.ini, the service
 // check). Closing it only hides it.
 //
-// Its pages are made when first reached: the list page (Panel3, the visible list,
-// the four list buttons) when the window is first shown, each schedule page when
-// its tab is first chosen or when anything reads or sets its controls. A page made
-// late shows what it would have shown had it been there from the start: the
-// settings FormCreate read, the entries and selection of the lists.
+// Its pages are made on first use, each where a caller asks for it with ensure():
+// the list page (Panel3, the visible list, the four list buttons) when the window
+// is first shown, each schedule page when its tab is first chosen or when a caller
+// reads or sets its controls. A page made late shows what it would have shown had
+// it been there from the start: the settings FormCreate read, the Auto Close state,
+// the entries and selection of the lists.
 //
 // Every change of the playlist's membership or order rewrites list.ini beside the
 // executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
@@ -127,7 +128,7 @@ public:
     // control's kNoManagerLine when no user manager will run the wake service.
     QString nextAlarmLine() const;
 
-    // The Auto Close state; armed exactly while Timer1 runs.
+    // The Auto Close state, which owns Timer1.
     TAutoCloseState &autoClose() { return *m_autoClose; }
     TServiceControl &serviceControl() { return *m_service; }
     TPlayerHost *host() const { return m_host; }
@@ -164,7 +165,7 @@ public:
     QAction *N8 = nullptr;             // "Invert Select(&I)"
     QAction *N3 = nullptr;             // "Delete(&D)" Delete
     QAction *N5 = nullptr;             // "Clear List(&C)"
-    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick (the actions attach to it)
+    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
     QTimer *Timer2 = nullptr;          // 10000 ms, fade of the Auto Play TEST
 
     void setVisible(bool visible) override;
@@ -193,6 +194,9 @@ private:
     TAutoClosePanel *buildAutoClosePage();
     // Drags inside the list and drops of files, once the start-up has run.
     void enableListDrops();
+    // The Auto Close page shows the state: off when disarmed, else armed with the
+    // state's trigger mode, notice and action.
+    void showAutoCloseState(TAutoClosePanel *panel);
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
@@ -211,7 +215,7 @@ private:
 
     TPlayerHost *m_host;
     std::unique_ptr<TServiceControl> m_service;
-    std::unique_ptr<TAutoCloseState> m_autoClose;
+    TAutoCloseState *m_autoClose; // a child, made before the controls
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;

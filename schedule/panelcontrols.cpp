@@ -128,19 +128,6 @@ QLabel *caption(QWidget *parent, const QString &text, bool bold)
     return l;
 }
 
-void readThenFill(const std::function<void(QStringList &)> &read,
-                  const std::function<void(const QStringList &)> &fill)
-{
-    QStringList values;
-    try {
-        read(values);
-    } catch (...) {
-        fill(values);
-        throw;
-    }
-    fill(values);
-}
-
 void setChoice(QComboBox *box, int index)
 {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);

@@ -67,18 +67,10 @@ struct Binding
 
 } // namespace
 
-TAutoPlayPanel::TAutoPlayPanel(QWidget *parent) : QFrame(parent)
+TAutoPlayPanel::TAutoPlayPanel(QWidget *parent)
+    : TSchedulePanel(QStringLiteral("Panel1"), parent)
 {
-    setObjectName(QStringLiteral("Panel1"));
-    setFixedSize(295, 233);
     buildControls();
-}
-
-void TAutoPlayPanel::setVisible(bool visible)
-{
-    if (visible && m_styleOnShow)
-        std::exchange(m_styleOnShow, nullptr)();
-    QFrame::setVisible(visible);
 }
 
 TAutoPlayPanel::~TAutoPlayPanel() = default;
@@ -165,7 +157,7 @@ void TAutoPlayPanel::buildControls()
           {et4, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
     };
-    m_styleOnShow = [this, rows = std::move(rows)] {
+    styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(
             this, panelPixelSize(
                       [](QFrame *probe) {
@@ -182,7 +174,7 @@ void TAutoPlayPanel::buildControls()
                       },
                       width() - 3));
         placeRows(rows);
-    };
+    });
 
     SpeedButton2 = new QPushButton(QStringLiteral("TEST"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -327,30 +319,31 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
 
 } // namespace
 
-void TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values)
+TPanelSettings TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume)
 {
-    values.clear();
-    for (const Binding &b : bindings(nullptr)) {
-        const QString fallback =
-            b.key.name == K::kVol1.name ? QString::number(mainVolume) : QString(b.key.defaultValue);
-        const QString text = ini.ReadString(K::kAuto, b.key.name, fallback);
-        if (b.check)
-            b.check(text);
-        values << text;
-    }
+    const std::vector<Binding> table = bindings(nullptr);
+    return readEach(
+        qsizetype(table.size()),
+        [&](qsizetype i) {
+            const K::Key &key = table[size_t(i)].key;
+            const QString fallback =
+                key.name == K::kVol1.name ? QString::number(mainVolume) : QString(key.defaultValue);
+            return ini.ReadString(K::kAuto, key.name, fallback);
+        },
+        [&](qsizetype i, const QString &text) {
+            if (table[size_t(i)].check)
+                table[size_t(i)].check(text);
+        });
 }
 
-void TAutoPlayPanel::Fill(const QStringList &values)
+qsizetype TAutoPlayPanel::fieldCount() const
 {
-    const std::vector<Binding> table = bindings(this);
-    for (qsizetype i = 0; i < values.size() && i < qsizetype(table.size()); ++i)
-        table[size_t(i)].fill(values[i]);
+    return qsizetype(bindings(nullptr).size());
 }
 
-void TAutoPlayPanel::Fill(const TIniFile &ini, int mainVolume)
+void TAutoPlayPanel::fillField(qsizetype i, const QString &value)
 {
-    readThenFill([&](QStringList &values) { ReadSettings(ini, mainVolume, values); },
-                 [this](const QStringList &values) { Fill(values); });
+    bindings(this)[size_t(i)].fill(value);
 }
 
 void TAutoPlayPanel::WriteSettings(TIniFile &ini) const

@@ -117,22 +117,22 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
         {{"time", "07:30:00"}, {"short", "30"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
     const QByteArray before = fixtures::readFile(r.ini().FileName());
     r.make();
-    r.list->Panel2->RadioButton1->setChecked(true);
-    r.list->Panel2->Edit1->setText(QStringLiteral("30"));
+    r.list->Panel2.ensure()->RadioButton1->setChecked(true);
+    r.list->Panel2.ensure()->Edit1->setText(QStringLiteral("30"));
     r.playlist({QStringLiteral("/music/a.wav")});
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
     run.Timer3Timer();
 
     const TAutoCloseState &state = r.list->autoClose();
-    EXPECT_FALSE(state.mode);
-    EXPECT_EQ(state.total, 1800);
-    EXPECT_EQ(state.elapsed, 0);
+    EXPECT_FALSE(state.mode());
+    EXPECT_EQ(state.total(), 1800);
+    EXPECT_EQ(state.elapsed(), 0);
     EXPECT_TRUE(r.list->Timer1->isActive());
     EXPECT_FALSE(r.Timer5.isActive());
-    EXPECT_EQ(r.list->Panel2->Edit1->text(), QStringLiteral("12"));
-    EXPECT_TRUE(r.list->Panel2->RadioButton2->isChecked());
-    EXPECT_TRUE(r.list->Panel2->CheckBox1->isChecked());
-    EXPECT_EQ(r.list->Panel2->sdbox2->currentText(), QStringLiteral("Standby"));
+    EXPECT_EQ(r.list->Panel2.ensure()->Edit1->text(), QStringLiteral("12"));
+    EXPECT_TRUE(r.list->Panel2.ensure()->RadioButton2->isChecked());
+    EXPECT_TRUE(r.list->Panel2.ensure()->CheckBox1->isChecked());
+    EXPECT_EQ(r.list->Panel2.ensure()->sdbox2->currentText(), QStringLiteral("Standby"));
     EXPECT_EQ(fixtures::readFile(r.ini().FileName()), before);
 }
 
@@ -165,7 +165,8 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         run.Timer4Timer();
         run.Timer5Timer();
         run.Timer5Timer();
-        state.elapsed = 40;
+        for (int i = 0; i < 40; ++i)
+            state.countSecond();
         ASSERT_TRUE(end->isActive());
 
         run.Snooze();
@@ -190,8 +191,8 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         EXPECT_EQ(r.host.vol, 33);
         EXPECT_TRUE(end->isActive());
         if (autoClose) {
-            EXPECT_EQ(state.elapsed, 0);
-            EXPECT_EQ(state.total, 60);
+            EXPECT_EQ(state.elapsed(), 0);
+            EXPECT_EQ(state.total(), 60);
         } else {
             for (int tick = 1; tick < 4; ++tick)
                 run.Timer5Timer();
@@ -225,7 +226,7 @@ TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
             EXPECT_FALSE(r.Timer4.isActive());
             EXPECT_FALSE(r.Timer5.isActive());
             EXPECT_FALSE(r.list->Timer1->isActive());
-            EXPECT_FALSE(r.list->Panel2->CheckBox1->isChecked());
+            EXPECT_FALSE(r.list->Panel2.ensure()->CheckBox1->isChecked());
             // A sounding alarm is stopped; a snoozed one has nothing left to stop.
             EXPECT_EQ(r.host.calls.mid(calls),
                       snoozed ? QStringList{} : QStringList{QStringLiteral("Stop")});
@@ -333,9 +334,9 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
         EXPECT_TRUE(r.Timer4.isActive());
         EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
         EXPECT_EQ(run.settings().volt, c.volt);
-        EXPECT_EQ(r.list->autoClose().total, c.shortMinutes * 60);
-        EXPECT_EQ(r.list->Panel2->Edit1->text(), QString::number(c.offt));
-        EXPECT_EQ(r.list->Panel2->sdbox2->currentIndex(), c.mode);
+        EXPECT_EQ(r.list->autoClose().total(), c.shortMinutes * 60);
+        EXPECT_EQ(r.list->Panel2.ensure()->Edit1->text(), QString::number(c.offt));
+        EXPECT_EQ(r.list->Panel2.ensure()->sdbox2->currentIndex(), c.mode);
         EXPECT_TRUE(r.list->Timer1->isActive());
     }
 }
@@ -393,7 +394,7 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
     r.make();
     r.host.vol = 150;
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    TAutoPlayPanel &panel = *r.list->Panel1;
+    TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
@@ -413,7 +414,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         Alarm r;
         r.make();
         TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-        TAutoPlayPanel &panel = *r.list->Panel1;
+        TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         panel.et3->setText(QStringLiteral("1"));
         panel.TrackBar1->setValue(100);
         r.host.saved = QString::fromLatin1(saved);
@@ -437,8 +438,8 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     r.make();
     r.host.vol = 150;
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    r.list->Panel1->et3->setText(QStringLiteral("0"));
-    r.list->Panel1->TrackBar1->setValue(200);
+    r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
+    r.list->Panel1.ensure()->TrackBar1->setValue(200);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 150);
     run.Timer2Timer();
@@ -452,8 +453,8 @@ TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
     Alarm r;
     r.make();
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    r.list->Panel1->et3->setText(QStringLiteral("x"));
-    r.list->Panel1->TrackBar1->setValue(100);
+    r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
+    r.list->Panel1.ensure()->TrackBar1->setValue(100);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 0);
     for (int i = 0; i < 2; ++i)

@@ -194,7 +194,7 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView->visualRect(form->listbox_show->index(row)).center();
+        return form->listbox_showView.ensure()->visualRect(form->listbox_show->index(row)).center();
     }
 
     QTemporaryDir dir;
@@ -210,11 +210,11 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
     EXPECT_EQ(f.ListBox_hide->Count(), 0);
     EXPECT_EQ(f.listbox_show->Count(), 0);
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 list"));
-    EXPECT_FALSE(f.Panel3->isHidden());
-    EXPECT_TRUE(f.Panel1->isHidden());
-    EXPECT_TRUE(f.Panel2->isHidden());
-    EXPECT_EQ(f.Panel1->DateTimePicker1->time(), QTime(7, 30));
-    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("30"));
+    EXPECT_FALSE(f.Panel3.ensure()->isHidden());
+    EXPECT_TRUE(f.Panel1.ensure()->isHidden());
+    EXPECT_TRUE(f.Panel2.ensure()->isHidden());
+    EXPECT_EQ(f.Panel1.ensure()->DateTimePicker1->time(), QTime(7, 30));
+    EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("30"));
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
     EXPECT_EQ(f.Timer2->interval(), 10000);
@@ -240,11 +240,11 @@ TEST_F(PlaylistWindow, TabsSwitchPagesCaptionAndButtons)
     for (const Step &s : steps) {
         (f.*s.click)();
         EXPECT_EQ(f.filetimeshow->text(), QString::fromLatin1(s.caption));
-        EXPECT_EQ(!f.Panel3->isHidden(), s.page == 3) << s.caption;
-        EXPECT_EQ(!f.Panel1->isHidden(), s.page == 1) << s.caption;
-        EXPECT_EQ(!f.Panel2->isHidden(), s.page == 2) << s.caption;
+        EXPECT_EQ(!f.Panel3.ensure()->isHidden(), s.page == 3) << s.caption;
+        EXPECT_EQ(!f.Panel1.ensure()->isHidden(), s.page == 1) << s.caption;
+        EXPECT_EQ(!f.Panel2.ensure()->isHidden(), s.page == 2) << s.caption;
         for (QToolButton *b :
-             {f.LoadSBtn.get(), f.addSBtn.get(), f.delSBtn.get(), f.SaveSBtn.get()})
+             {f.LoadSBtn.ensure(), f.addSBtn.ensure(), f.delSBtn.ensure(), f.SaveSBtn.ensure()})
             EXPECT_EQ(!b->isHidden(), s.page == 3) << s.caption;
     }
 }
@@ -273,20 +273,20 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     f.show();
     ASSERT_TRUE(f.listbox_showView.isBuilt());
     EXPECT_FALSE(f.Panel1.isBuilt());
-    EXPECT_TRUE(f.listbox_showView->isVisible());
-    EXPECT_TRUE(f.LoadSBtn->isVisible());
-    EXPECT_EQ(f.listbox_showView->currentIndex().row(), 1);
-    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows(),
+    EXPECT_TRUE(f.listbox_showView.ensure()->isVisible());
+    EXPECT_TRUE(f.LoadSBtn.ensure()->isVisible());
+    EXPECT_EQ(f.listbox_showView.ensure()->currentIndex().row(), 1);
+    EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows(),
               QModelIndexList{f.listbox_show->index(1)});
-    EXPECT_TRUE(f.listbox_showView->acceptDrops());
-    EXPECT_TRUE(f.listbox_showView->actions().contains(f.N3));
+    EXPECT_TRUE(f.listbox_showView.ensure()->acceptDrops());
+    EXPECT_TRUE(f.listbox_showView.ensure()->actions().contains(f.N3));
 
     f.aboutClick();
     ASSERT_TRUE(f.Panel1.isBuilt());
     EXPECT_FALSE(f.Panel2.isBuilt());
-    TAutoPlayPanel &play = *f.Panel1;
+    TAutoPlayPanel &play = *f.Panel1.ensure();
     EXPECT_TRUE(play.isVisible());
-    EXPECT_FALSE(f.listbox_showView->isVisible());
+    EXPECT_FALSE(f.listbox_showView.ensure()->isVisible());
     EXPECT_EQ(play.DateTimePicker1->time(), QTime(6, 15));
     EXPECT_TRUE(play.w3->isChecked());
     EXPECT_FALSE(play.w2->isChecked());
@@ -298,7 +298,7 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_EQ(play.sdbox->currentIndex(), 2);
 
     f.acloseClick();
-    TAutoClosePanel &close = *f.Panel2;
+    TAutoClosePanel &close = *f.Panel2.ensure();
     EXPECT_TRUE(close.isVisible());
     EXPECT_FALSE(play.isVisible());
     EXPECT_EQ(close.sdbox2->currentIndex(), 1);
@@ -341,7 +341,7 @@ TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
     EXPECT_TRUE(f.about->Checked());
     QTest::mouseClick(f.list, Qt::LeftButton, Qt::NoModifier, QPoint(28, 13));
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 List"));
-    EXPECT_FALSE(f.Panel3->isHidden());
+    EXPECT_FALSE(f.Panel3.ensure()->isHidden());
 
     QTest::mouseClick(f.Button_exit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_TRUE(f.isHidden());
@@ -357,11 +357,11 @@ TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertEndsTheStartUpThere)
     TForm_list &f = open();
     ASSERT_EQ(errors, QStringList{QStringLiteral("'loud' is not a valid integer value")});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. ABC - Song")}); // refresh came first
-    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
-    EXPECT_TRUE(f.Panel1->w2->isChecked());
-    EXPECT_EQ(f.Panel1->et3->text(), QStringLiteral("0")); // after the failing key: built-in
+    EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
+    EXPECT_TRUE(f.Panel1.ensure()->w2->isChecked());
+    EXPECT_EQ(f.Panel1.ensure()->et3->text(), QStringLiteral("0")); // after the failing key: built-in
     EXPECT_FALSE(f.acceptDrops());
-    EXPECT_FALSE(f.listbox_showView->acceptDrops());
+    EXPECT_FALSE(f.listbox_showView.ensure()->acceptDrops());
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("installed"))));
 }
@@ -416,7 +416,7 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
     for (const QString &p : dropped)
         urls << QUrl::fromLocalFile(p);
     data.setUrls(urls);
-    dragDrop(data, QPoint(150, 20), f.listbox_showView->viewport());
+    dragDrop(data, QPoint(150, 20), f.listbox_showView.ensure()->viewport());
 
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
@@ -483,7 +483,7 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
 
     // The same for Add; a folder's files too.
     host.nextChoice = {path(QStringLiteral("c\r.mp3")), a};
-    f.addSBtn->click();
+    f.addSBtn.ensure()->click();
     EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b, a}));
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].endsWith(path(QStringLiteral("c\\r.mp3")))) << errors[1].toStdString();
@@ -518,12 +518,12 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     TForm_list &f = open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QWidget *vp = f.listbox_showView->viewport();
+    QWidget *vp = f.listbox_showView.ensure()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
     EXPECT_EQ(f.listbox_show->SelCount(), 2);
     EXPECT_EQ(f.listbox_show->ItemIndex(), 3);
-    QTest::keyClick(f.listbox_showView, Qt::Key_Delete);
+    QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_Delete);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. c")}));
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(path(QStringLiteral("a.mp3"))) + "\r\n" +
@@ -538,13 +538,13 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     EXPECT_EQ(shown().size(), 2);
 
     // Ctrl+A selects everything in both lists; invert flips the shown list only.
-    QTest::keyClick(f.listbox_showView, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(f.listbox_show->SelCount(), 2);
     EXPECT_EQ(f.ListBox_hide->SelCount(), 2);
-    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows().size(), 2);
+    EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows().size(), 2);
     f.N8->trigger();
     EXPECT_EQ(f.listbox_show->SelCount(), 0);
-    EXPECT_TRUE(f.listbox_showView->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(f.listbox_showView.ensure()->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
@@ -553,7 +553,7 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
                song(QStringLiteral("c.mp3"))});
     TForm_list &f = open();
     f.show();
-    TListBoxView *v = f.listbox_showView;
+    TListBoxView *v = f.listbox_showView.ensure();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
     ASSERT_EQ(f.listbox_show->ItemIndex(), 0);
     EXPECT_EQ(v->visualRect(f.listbox_show->index(0)).height(), 13);
@@ -586,7 +586,7 @@ TEST_F(PlaylistWindow, DraggingNearTheEdgesScrollsByALine)
     writeList(files);
     TForm_list &f = open();
     f.show();
-    TListBoxView *v = f.listbox_showView;
+    TListBoxView *v = f.listbox_showView.ensure();
     struct Case
     {
         int y;
@@ -613,7 +613,7 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     f.bt4Click();
     host.shuffle = true;
     f.show();
-    QTest::mouseDClick(f.listbox_showView->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     ASSERT_EQ(host.started.size(), 1);
     EXPECT_EQ(host.started[0],
               (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
@@ -627,16 +627,16 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
     TForm_list &f = open();
     f.show();
     f.listbox_show->setSelected(0, true);
-    QWidget *vp = f.listbox_showView->viewport();
+    QWidget *vp = f.listbox_showView.ensure()->viewport();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, rowPoint(1), vp->mapToGlobal(rowPoint(1)));
     QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, rowPoint(1));
     QCoreApplication::sendEvent(vp, &menu);
-    EXPECT_TRUE(f.PopupMenu1->isVisible());
+    EXPECT_TRUE(f.PopupMenu1.ensure()->isVisible());
     EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
     EXPECT_TRUE(f.listbox_show->Selected(0));
     EXPECT_FALSE(f.listbox_show->Selected(1));
     QStringList items;
-    for (QAction *a : f.PopupMenu1->actions())
+    for (QAction *a : f.PopupMenu1.ensure()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
                      (a->shortcut().isEmpty() ? QString()
                                               : QLatin1Char(' ') + a->shortcut().toString());
@@ -646,7 +646,7 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
                      QStringLiteral("Add File(s)(&M)"), QStringLiteral("-"),
                      QStringLiteral("Select All(&A) Ctrl+A"), QStringLiteral("Invert Select(&I)"),
                      QStringLiteral("Delete(&D) Del"), QStringLiteral("Clear List(&C)")}));
-    f.PopupMenu1->hide();
+    f.PopupMenu1.ensure()->hide();
 }
 
 TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
@@ -661,7 +661,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     fixtures::writeFile(tiny, "TAG");
     host.strip = QStringLiteral("1. a");
     host.nextChoice = {folder, QStringLiteral("/dev/null"), tiny, path(QStringLiteral("x.mp3"))};
-    f.addSBtn->click();
+    f.addSBtn.ensure()->click();
     EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
                                     QStringLiteral("3. null"), QStringLiteral("4. Tiny"),
@@ -672,7 +672,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
     EXPECT_EQ(parsed(), f.ListBox_hide->Items());
 
-    f.addSBtn->click(); // cancelled: nothing changes
+    f.addSBtn.ensure()->click(); // cancelled: nothing changes
     EXPECT_EQ(f.ListBox_hide->Count(), 5);
 }
 
@@ -720,7 +720,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     const QString other = path(QStringLiteral("other.txt"));
     fixtures::writeFile(other, "/m/x.mp3\r\n/m/y.mp3\r\n");
     f.setDialogRunner([&](QFileDialog *) { return other; });
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
@@ -748,7 +748,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     });
 
     answer = path(QStringLiteral("mine.txt"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(fixtures::readFile(answer), fixtures::readFile(listIni()));
 
     // A file of the user's with line feeds only, an empty middle line and no last break.
@@ -756,7 +756,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     fixtures::writeFile(other, QFile::encodeName(b) + "\n\n" + QFile::encodeName(a));
     answer = other;
     host.shuffle = true;
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, QString(), a}));
     // The empty line names no file that can be opened: the number and the title's suffix.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. ABC - Song"), QStringLiteral("2..."),
@@ -770,16 +770,16 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     f.ListBox_hide->setItemIndex(2);
     WriteCounter writes(dir.path());
     answer.clear();
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(f.ListBox_hide->Count(), 3);
     EXPECT_EQ(f.listbox_show->ItemIndex(), 2);
 
     // Failures are reported; a file that cannot be read changes nothing.
     answer = path(QStringLiteral("no-such.txt"));
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     answer = path(QStringLiteral("no/such/dir/x.txt"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 0);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot open file")))
@@ -795,7 +795,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     for (const char *name : {"empty.txt", "empty.m3u"}) {
         answer = path(QString::fromLatin1(name));
         fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
-        f.LoadSBtn->click();
+        f.LoadSBtn.ensure()->click();
         EXPECT_EQ(f.ListBox_hide->Count(), 3);
         EXPECT_EQ(f.listbox_show->Count(), 3);
         EXPECT_EQ(errors.last(),
@@ -806,11 +806,11 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
 
     // Saved as M3U, with the names without their numbers, and loaded back.
     answer = path(QStringLiteral("mine.m3u8"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
 
@@ -838,18 +838,20 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
 TEST_F(PlaylistWindow, AutoCloseOkArmsOrDisarmsAndHides)
 {
     TForm_list &f = open();
-    TAutoClosePanel &p = *f.Panel2;
+    TAutoClosePanel &p = *f.Panel2.ensure();
     f.show();
     f.acloseClick();
     p.CheckBox1->setChecked(true);
     p.RadioButton2->setChecked(true);
     p.suiEdit1->setText(QStringLiteral("30"));
-    f.autoClose().elapsed = 99;
+    f.autoClose().arm(); // counted on a while: the OK counts from nothing again
+    for (int i = 0; i < 99; ++i)
+        f.autoClose().countSecond();
     p.SpeedButton3->click();
     EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_FALSE(f.autoClose().mode);
-    EXPECT_EQ(f.autoClose().total, 1800);
-    EXPECT_EQ(f.autoClose().elapsed, 0);
+    EXPECT_FALSE(f.autoClose().mode());
+    EXPECT_EQ(f.autoClose().total(), 1800);
+    EXPECT_EQ(f.autoClose().elapsed(), 0);
     EXPECT_FALSE(host.indicator);
     EXPECT_TRUE(f.isHidden());
     EXPECT_EQ(TIniFile(path(QStringLiteral("auto.ini")))
@@ -884,8 +886,8 @@ TEST_F(PlaylistWindow, AutoPlayOkWritesTheSettingsAndHides)
     TForm_list &f = open();
     f.show();
     f.aboutClick();
-    f.Panel1->w3->setChecked(true);
-    f.Panel1->SpeedButton1->click();
+    f.Panel1.ensure()->w3->setChecked(true);
+    f.Panel1.ensure()->SpeedButton1->click();
     EXPECT_TRUE(f.isHidden());
     const TIniFile ini(path(QStringLiteral("auto.ini")));
     EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("w3"), QString()),
@@ -903,15 +905,15 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     TForm_list &f = open(manager.connection());
     f.show();
     f.aboutClick();
-    const QLabel *line = f.Panel1->nextAlarmLabel;
+    const QLabel *line = f.Panel1.ensure()->nextAlarmLabel;
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), NextAlarmLine());
     EXPECT_TRUE(line->text().startsWith(QLatin1String("Next alarm: ")))
         << line->text().toStdString();
 
     // The OK tells the new alarm, and so does the page the next time it shows.
-    f.Panel1->w0->setChecked(false);
-    f.Panel1->SpeedButton1->click();
+    f.Panel1.ensure()->w0->setChecked(false);
+    f.Panel1.ensure()->SpeedButton1->click();
     EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
     fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=06:00:00\nw0=1\n");
     f.show();
@@ -925,7 +927,7 @@ TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)
     TForm_list &f = open();
     f.show();
     f.aboutClick();
-    EXPECT_EQ(f.Panel1->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
+    EXPECT_EQ(f.Panel1.ensure()->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
     EXPECT_EQ(f.nextAlarmLine(), QLatin1String(TServiceControl::kNoManagerLine));
 }
 
