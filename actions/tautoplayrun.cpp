@@ -8,7 +8,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -274,9 +274,9 @@ void TAutoPlayRun::SnoozeTimer()
 
 QString TAutoPlayRun::playAlarm()
 {
-    TListBox &names = *m_list.listbox_show;
+    const TPlaylist &playlist = m_list.playlist();
     QString reason;
-    if (names.Count() == 0) {
+    if (playlist.isEmpty()) {
         reason = QStringLiteral("The playlist is empty.");
     } else {
         try {
@@ -284,11 +284,11 @@ QString TAutoPlayRun::playAlarm()
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
-            logPassedOver(names.ItemIndex(), reason);
+            logPassedOver(playlist.shownCurrent(), reason);
         }
         // Play has made the failed entry the shown list's current one (drawn in
         // shuffle play); go on from the one after it.
-        const PassOver result = passOver(names.ItemIndex(), reason,
+        const PassOver result = passOver(playlist.shownCurrent(), reason,
                                          [this](int failed) { return nextInListOrder(failed); });
         if (result == PassOver::Played)
             return {};
@@ -313,18 +313,16 @@ bool TAutoPlayRun::passOverInAdvance(int failed, const QString &reason, const Ne
 
 TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
 {
-    TListBox &paths = *m_list.ListBox_hide;
-    TListBox &names = *m_list.listbox_show;
+    TPlaylist &playlist = m_list.playlist();
     // Once round the list: each of the other entries gets one try.
-    const int n = std::min(paths.Count(), names.Count());
+    const int n = playlist.count();
     for (int i = 1; i < n; ++i) {
         const int k = next(failed);
         if (k < 0 || k >= n)
             return PassOver::Ended;
-        names.setItemIndex(k);
-        paths.setItemIndex(k);
+        playlist.makeCurrent(k);
         try {
-            m_host.startEntry(paths.Strings(k), names.Strings(k));
+            m_host.startEntry(playlist.path(k), playlist.name(k));
             return PassOver::Played;
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -337,12 +335,13 @@ TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const
 
 int TAutoPlayRun::nextInListOrder(int failed)
 {
-    const int n = std::min(m_list.ListBox_hide->Count(), m_list.listbox_show->Count());
+    TPlaylist &playlist = m_list.playlist();
+    const int n = playlist.count();
     if (n == 0)
         return -1;
     const int k = (failed + 1) % n;
-    if (m_host.shufflePlay() && k < m_list.List2->Count())
-        m_list.List2->setStrings(k, QString());
+    if (m_host.shufflePlay())
+        playlist.markDrawn(k);
     return k;
 }
 

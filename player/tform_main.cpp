@@ -17,6 +17,7 @@
 #include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 #include "skin/tskinbutton.h"
@@ -524,7 +525,7 @@ void TForm_main::setAutoCloseIndicator(bool checked)
 
 void TForm_main::startEntryAt(int k)
 {
-    startEntry(list().ListBox_hide->Strings(k), list().listbox_show->Strings(k));
+    startEntry(list().playlist().path(k), list().playlist().name(k));
 }
 
 void TForm_main::showNoTrack()
@@ -535,8 +536,8 @@ void TForm_main::showNoTrack()
 
 void TForm_main::N15Click()
 {
-    TForm_list &l = list();
-    if (l.listbox_show->Count() == 0) {
+    TPlaylist &l = list().playlist();
+    if (l.isEmpty()) {
         openplayfile();
         setApplicationTitle(message_word->caption());
         if (!show_zt->isActive())
@@ -544,16 +545,16 @@ void TForm_main::N15Click()
         return;
     }
     if (shufflePlay()) {
-        l.RefillShufflePool();
-        l.listbox_show->setItemIndex(shuffle_pick());
-        l.ListBox_hide->setItemIndex(l.listbox_show->ItemIndex());
+        l.refillPool();
+        l.listbox_show()->setItemIndex(shuffle_pick());
+        l.followShown();
     }
-    startEntryAt(l.listbox_show->ItemIndex());
+    startEntryAt(l.shownCurrent());
 }
 
 void TForm_main::openplayfile()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
     // A name one line of list.ini cannot hold is refused, and the rest goes on as
     // after a cancel.
@@ -564,23 +565,19 @@ void TForm_main::openplayfile()
         const QString &file = chosen.first();
         // The name goes in before list.ini is written, so that a write that fails
         // leaves both lists of one length.
-        l.ListBox_hide->Add(file);
-        l.AddShownName(file);
-        l.SaveListIni();
-        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - 1);
-        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
-        message_word->setCaption(l.listbox_show->Strings(l.listbox_show->ItemIndex()));
+        l.append({file});
+        l.write();
+        l.makeCurrent(l.count() - 1);
+        message_word->setCaption(l.name(l.shownCurrent()));
         MediaPlayer->FileName = file;
         MediaPlayer->Open();
         MediaPlayer->Play();
         emit playbackChanged();
     }
     if (shufflePlay()) {
-        l.RefillShufflePool();
+        l.refillPool();
         // After a cancel on an empty playlist there is no entry to mark as drawn.
-        const int current = l.ListBox_hide->ItemIndex();
-        if (current < l.List2->Count())
-            l.List2->setStrings(current, QString());
+        l.markDrawn(l.current());
     }
     if (!refused.isEmpty())
         throw EDawnlarkError(lineBreakRefusal(refused));
@@ -588,22 +585,17 @@ void TForm_main::openplayfile()
 
 void TForm_main::N2Click()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     QStringList chosen, refused;
     for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
         (holdsLineBreak(file) ? refused : chosen) << file;
     if (!chosen.isEmpty()) {
-        l.ListBox_hide->Clear();
-        l.listbox_show->Clear();
-        l.ListBox_hide->AddStrings(chosen);
-        for (const QString &file : chosen)
-            l.AddShownName(file);
-        l.SaveListIni();
-        l.LoadListIni();
-        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - int(chosen.size()));
-        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
+        l.clear();
+        l.append(chosen);
+        l.write();
+        l.makeCurrent(0);
     }
-    if (l.listbox_show->Count() > 0)
+    if (!l.isEmpty())
         N15Click();
     if (!refused.isEmpty())
         throw EDawnlarkError(lineBreakRefusal(refused));
@@ -623,7 +615,7 @@ void TForm_main::N16Click()
 
 void TForm_main::Button_puaseClick()
 {
-    if (list().listbox_show->Count() > 0) {
+    if (!list().playlist().isEmpty()) {
         MediaPlayer->Pause();
         emit playbackChanged();
     }
@@ -631,20 +623,19 @@ void TForm_main::Button_puaseClick()
 
 void TForm_main::stepEntry(int step)
 {
-    TForm_list &l = list();
-    const int count = l.ListBox_hide->Count();
+    TPlaylist &l = list().playlist();
+    const int count = l.count();
     if (count == 0)
         return;
     if (shufflePlay()) {
-        l.RefillShufflePool();
-        l.ListBox_hide->setItemIndex(shuffle_pick());
+        l.refillPool();
+        l.setCurrent(shuffle_pick());
     }
-    const int c = l.ListBox_hide->ItemIndex();
+    const int c = l.current();
     MediaPlayer->Close();
     // Both ways wrap round the ends, with continuous play off too.
     const int k = (c + step + count) % count;
-    l.ListBox_hide->setItemIndex(k);
-    l.listbox_show->setItemIndex(k);
+    l.makeCurrent(k);
     startEntryAt(k);
 }
 
@@ -691,46 +682,40 @@ void TForm_main::Botton_RadClick()
     const bool on = Botton_Rad->Checked();
     N9->setChecked(on);
     if (on)
-        list().RefillShufflePool();
+        list().playlist().refillPool();
     writePlayMode(SettingsKeys::kRando.name, on);
 }
 
 int TForm_main::shuffle_pick()
 {
-    TForm_list &l = list();
-    // A pool that no longer matches the playlist (shuffle play switched on from the
-    // menu, which does not fill it) is filled before drawing from it.
-    if (l.List2->Count() != l.ListBox_hide->Count())
-        l.RefillShufflePool();
-    int picked = 0;
-    l.List2->Modify([&](QStringList &pool) { picked = ::shuffle_pick(pool, m_draw); });
-    return picked;
+    return list().playlist().drawFromPool(
+        [this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
 }
 
 int TForm_main::nextAdvanceEntry()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     const bool loop = N8->isChecked();
     if (shufflePlay()) {
         int a = shuffle_pick();
-        if (a == l.List2->Count()) {
+        if (a == l.List2().Count()) {
             if (!loop)
                 return -1;
-            l.RefillShufflePool();
+            l.refillPool();
             a = shuffle_pick();
         }
-        l.ListBox_hide->setItemIndex(a);
+        l.setCurrent(a);
     } else {
-        const int current = l.ListBox_hide->ItemIndex();
+        const int current = l.current();
         int next = current + 1;
-        if (current == l.ListBox_hide->Count() - 1) {
+        if (current == l.ListBox_hide().Count() - 1) {
             if (!loop)
                 return -1;
             next = 0;
         }
-        l.ListBox_hide->setItemIndex(next);
+        l.setCurrent(next);
     }
-    return l.ListBox_hide->ItemIndex();
+    return l.current();
 }
 
 void TForm_main::finishPlayback()
@@ -746,11 +731,11 @@ void TForm_main::show_ztTimer()
 {
     switch (MediaPlayer->Mode()) {
     case TMediaPlayer::mpStopped: {
-        TForm_list &l = list();
+        TPlaylist &l = list().playlist();
         view_zt->SetText(QStringLiteral("3"));
         show_time->SetText(QStringLiteral("00:00"));
         filebar->SetPosition(0);
-        if (l.ListBox_hide->Count() == 0) {
+        if (l.ListBox_hide().Count() == 0) {
             showNoTrack();
             return;
         }
@@ -759,7 +744,7 @@ void TForm_main::show_ztTimer()
             finishPlayback();
             return;
         }
-        l.listbox_show->setItemIndex(k);
+        l.listbox_show()->setItemIndex(k);
         try {
             startEntryAt(k);
         } catch (const EDawnlarkError &e) {
@@ -859,7 +844,7 @@ void TForm_main::N13Click()
 
 void TForm_main::filebarMouseDown()
 {
-    if (list().listbox_show->Count() == 0)
+    if (list().playlist().isEmpty())
         return;
     MediaPlayer->Stop();
     show_zt->stop();
@@ -876,7 +861,7 @@ void TForm_main::filebarMouseMove()
 
 void TForm_main::filebarMouseUp()
 {
-    if (list().listbox_show->Count() == 0)
+    if (list().playlist().isEmpty())
         return;
     MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
     show_time->SetText(format_mmss(MediaPlayer->Position()));
@@ -893,7 +878,7 @@ void TForm_main::filebarMouseUp()
 void TForm_main::openFiles(const QStringList &paths)
 {
     TForm_list &l = list();
-    const int before = l.ListBox_hide->Count();
+    const int before = l.playlist().count();
     // What the drop refused is reported after the files it took have started.
     std::exception_ptr refused;
     try {
@@ -901,8 +886,8 @@ void TForm_main::openFiles(const QStringList &paths)
     } catch (const EDawnlarkError &) {
         refused = std::current_exception();
     }
-    if (l.ListBox_hide->Count() > before && l.listbox_show->Count() > before) {
-        l.listbox_show->setItemIndex(before);
+    if (l.playlist().count() > before) {
+        l.playlist().listbox_show()->setItemIndex(before);
         l.listbox_showDblClick();
     }
     if (refused)
@@ -933,11 +918,9 @@ void TForm_main::restartAlarm()
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
                            // this list, and begins at its first entry: so does this run.
-                           TForm_list &l = list();
-                           if (l.ListBox_hide->Count() > 0) {
-                               l.ListBox_hide->setItemIndex(0);
-                               l.listbox_show->setItemIndex(0);
-                           }
+                           TPlaylist &l = list().playlist();
+                           if (l.ListBox_hide().Count() > 0)
+                               l.makeCurrent(0);
                            Timer3->start();
                        }));
 }

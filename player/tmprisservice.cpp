@@ -11,6 +11,7 @@
 #include "playlist/shownname.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "skin/tskinslider.h"
 
 #include <QAction>
@@ -215,7 +216,7 @@ void TMprisService::Play()
         command([this] { m_form->Button_puaseClick(); });
         return;
     }
-    if (m_form->formList()->listbox_show->Count() == 0) {
+    if (m_form->formList()->playlist().isEmpty()) {
         // Play on an empty playlist asks for a file: the caller is answered now, and
         // the dialog opens afterwards, as after a click on Play.
         QTimer::singleShot(0, m_form, guard([form = m_form](auto &&...) { form->N15Click(); }));
@@ -410,7 +411,7 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() && m_form->formList()->ListBox_hide->Count() > 0;
+    return m_form && m_form->formList() && m_form->formList()->playlist().ListBox_hide().Count() > 0;
 }
 
 bool TMprisService::canPause() const

@@ -15,6 +15,7 @@
 #include "playlist/tlistboxview.h"
 #include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -94,10 +95,6 @@ enum Tab
 
 constexpr int kListButtonsFromBottom = 300 - 270;
 
-// Up to this many entries are named from their tags before an operation returns;
-// a longer list shows the file-name form first and is named in the background.
-constexpr qsizetype kNamedAtOnce = 64;
-
 // A guarded handler for signals whose arguments the handler does not take.
 template <typename F> auto guarded(F fn)
 {
@@ -162,9 +159,8 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    ListBox_hide = new TListBox(this);
-    listbox_show = new TListBox(this);
-    List2 = new TListBox(this);
+    m_playlist = new TPlaylist(host, listIniPath(), this);
+    connect(m_playlist, &TPlaylist::shownNamesFilled, this, &TForm_list::shownNamesFilled);
     Panel3.setBuilder([this] {
         buildListPage();
         return Panel3.ifBuilt();
@@ -178,10 +174,6 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
             buildListPage();
             return b->ifBuilt();
         });
-    m_fill = std::make_unique<TNameFill>();
-    connect(m_fill.get(), &TNameFill::namesRead, this,
-            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
-    connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
     PopupMenu1.setBuilder([this] { return buildMenu(); });
@@ -305,7 +297,7 @@ void TForm_list::buildListPage()
     page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     page->setGeometry(11, 56, 295, 210);
 
-    auto *view = new TListBoxView(listbox_show, page);
+    auto *view = new TListBoxView(m_playlist->listbox_show(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
     view->setGeometry(3, 3, 289, 204);
@@ -334,7 +326,7 @@ void TForm_list::buildListPage()
     playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     playSelected->setShortcutContext(Qt::WidgetShortcut);
     connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
-                if (listbox_show->Count() > 0)
+                if (!m_playlist->isEmpty())
                     listbox_showDblClick();
             }));
     view->addAction(playSelected);
@@ -440,61 +432,12 @@ void TForm_list::enableListDrops()
 
 // --- Naming and list.ini --------------------------------------------------------
 
-QString TForm_list::ShownName(const QString &path, int n) const
-{
-    const QString suffix =
-        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    return ::ShownName(n, path, suffix);
-}
-
-void TForm_list::AddShownName(const QString &path)
-{
-    listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
-}
-
-void TForm_list::AddShownNames(const QStringList &paths)
-{
-    const int base = listbox_show->Count();
-    const bool background = paths.size() > kNamedAtOnce;
-    // The suffix of a name that cannot be read comes from the title strip once the
-    // shown list holds an entry, as if the names went in one by one.
-    const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    QStringList names;
-    names.reserve(paths.size());
-    QList<TNameJob> jobs;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const int n = base + int(i) + 1;
-        const QString &fallback = n > 1 ? suffix : QString();
-        if (background) {
-            names << fileNameForm(n, paths.at(i));
-            jobs << TNameJob{n - 1, paths.at(i), fallback, false};
-        } else {
-            names << ::ShownName(n, paths.at(i), fallback);
-        }
-    }
-    listbox_show->AddStrings(names);
-    m_fill->enqueue(std::move(jobs));
-}
-
-bool TForm_list::namesPending() const
-{
-    return m_fill->busy();
-}
-
-void TForm_list::appendEntries(const QStringList &paths)
-{
-    ListBox_hide->AddStrings(paths);
-    if (shuffleOn())
-        List2->AddStrings(paths);
-    AddShownNames(paths);
-}
-
 void TForm_list::finishAppend(bool changed, const QStringList &problems)
 {
     const QString report = problems.join(QStringLiteral("\n\n"));
     if (changed) {
         try {
-            SaveListIni();
+            m_playlist->write();
         } catch (const EDawnlarkError &) {
             // Both are worth seeing; the write's failure is the one passed on.
             if (!report.isEmpty())
@@ -506,105 +449,9 @@ void TForm_list::finishAppend(bool changed, const QStringList &problems)
         throw EDawnlarkError(report);
 }
 
-void TForm_list::SaveListIni()
-{
-    writePlaylistFile(listIniPath(), ListBox_hide->Items());
-}
-
-void TForm_list::LoadListIni()
-{
-    if (!QFile::exists(listIniPath())) {
-        ListBox_hide->Clear();
-        return;
-    }
-    ListBox_hide->Assign(readPlaylistFile(listIniPath()));
-}
-
-void TForm_list::RefillShufflePool()
-{
-    List2->Assign(ListBox_hide->Items());
-}
-
 bool TForm_list::shuffleOn() const
 {
     return m_host && m_host->shufflePlay();
-}
-
-void TForm_list::rebuildShownNames()
-{
-    m_fill->cancel();
-    const int remembered = listbox_show->ItemIndex();
-    const QString suffix =
-        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    // The device's open file counts as unreadable, as it does where the device
-    // holds its file exclusively: that is what renumbers the playing title.
-    const QString openFile = m_host ? m_host->openFileName() : QString();
-    const QStringList &paths = ListBox_hide->Items();
-    const bool background = paths.size() > kNamedAtOnce;
-    QStringList names;
-    names.reserve(paths.size());
-    QList<TNameJob> jobs;
-    QString retitle;
-    bool retitled = false;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const int n = int(i) + 1;
-        const QString &path = paths.at(i);
-        const bool isOpen = !openFile.isEmpty() && path == openFile;
-        if (background && !isOpen && i != remembered) {
-            names << fileNameForm(n, path);
-            jobs << TNameJob{int(i), path, suffix, true};
-            continue;
-        }
-        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
-        if (!tags.readable) {
-            retitle = QString::number(n) + suffix;
-            retitled = true;
-            names << retitle;
-        } else {
-            names << shownNameFromTags(n, path, tags);
-        }
-    }
-    listbox_show->Assign(names);
-    if (retitled && m_host)
-        m_host->setTitleStrip(retitle);
-    listbox_show->setItemIndex(remembered);
-    m_fill->enqueue(std::move(jobs));
-}
-
-void TForm_list::applyReadNames(const QList<TNameResult> &results)
-{
-    const QStringList &paths = ListBox_hide->Items();
-    const int count = std::min(listbox_show->Count(), ListBox_hide->Count());
-    const int current = ListBox_hide->ItemIndex();
-    const QString strip = m_host ? m_host->titleStrip() : QString();
-    QList<std::pair<int, QString>> changes;
-    QString retitle;
-    for (const TNameResult &r : results) {
-        const int i = r.job.index;
-        // An entry that moved or went since it was asked for keeps its name: the
-        // refresh that follows every reordering asks again.
-        if (i < 0 || i >= count || paths.at(i) != r.job.path)
-            continue;
-        const int n = i + 1;
-        QString name;
-        if (!r.tags.readable) {
-            name = QString::number(n) + r.job.fallbackSuffix;
-            if (r.job.retitles)
-                retitle = name;
-        } else {
-            name = shownNameFromTags(n, r.job.path, r.tags);
-        }
-        const QString &old = listbox_show->Items().at(i);
-        if (name == old)
-            continue;
-        // The entry started before its tags were read shows its name in the strip.
-        if (i == current && old == strip && retitle.isEmpty())
-            retitle = name;
-        changes.append({i, std::move(name)});
-    }
-    listbox_show->setStrings(changes);
-    if (!retitle.isEmpty() && m_host)
-        m_host->setTitleStrip(retitle);
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -612,15 +459,12 @@ void TForm_list::applyReadNames(const QList<TNameResult> &results)
 void TForm_list::bt4Click()
 {
     try {
-        LoadListIni();
+        m_playlist->reload();
     } catch (const EDawnlarkError &e) {
         // A list.ini that exists but cannot be read keeps the playlist as it is, so
         // that the next write does not replace the file by an empty list.
         qCWarning(lcPlaylist) << e.message();
-        return;
     }
-    rebuildShownNames();
-    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
 }
 
 void TForm_list::N11Click()
@@ -633,9 +477,8 @@ void TForm_list::N11Click()
     for (const QString &file : chosen)
         (holdsLineBreak(file) ? refused : files) << file;
     if (!files.isEmpty()) {
-        appendEntries(files);
-        ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
-        listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+        m_playlist->append(files);
+        m_playlist->makeCurrent(m_playlist->count() - int(files.size()));
     }
     finishAppend(!files.isEmpty(),
                  refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
@@ -670,8 +513,8 @@ void TForm_list::dropFiles(const QStringList &paths)
     if (!refused.isEmpty())
         problems.prepend(lineBreakRefusal(refused));
     if (!added.isEmpty())
-        appendEntries(added);
-    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+        m_playlist->append(added);
+    m_playlist->followPaths();
     finishAppend(!added.isEmpty(), problems);
 }
 
@@ -703,42 +546,31 @@ void TForm_list::DragFileProc_list(const QMimeData *data)
 
 void TForm_list::N3Click()
 {
-    const int n = std::min(listbox_show->Count(), ListBox_hide->Count());
-    ListBox_hide->ClearSelection();
-    for (int i = 0; i < n; ++i)
-        if (listbox_show->Selected(i))
-            ListBox_hide->setSelected(i, true);
-    listbox_show->DeleteSelected();
-    ListBox_hide->DeleteSelected();
-    SaveListIni();
+    m_playlist->removeSelected();
+    m_playlist->write();
     bt4Click();
     if (shuffleOn())
-        RefillShufflePool();
+        m_playlist->refillPool();
 }
 
 void TForm_list::N5Click()
 {
-    m_fill->cancel();
-    listbox_show->Clear();
-    ListBox_hide->Clear();
-    SaveListIni();
+    m_playlist->clear();
+    m_playlist->write();
     if (shuffleOn())
-        RefillShufflePool();
+        m_playlist->refillPool();
 }
 
 void TForm_list::N7Click()
 {
-    if (listbox_show->Count() == 0)
-        return;
-    listbox_show->SelectAll();
-    ListBox_hide->SelectAll();
+    if (!m_playlist->isEmpty())
+        m_playlist->selectAll();
 }
 
 void TForm_list::N8Click()
 {
-    if (listbox_show->Count() == 0)
-        return;
-    listbox_show->InvertSelection();
+    if (!m_playlist->isEmpty())
+        m_playlist->invertSelection();
 }
 
 void TForm_list::listbox_showDragOver(int y, bool &accept)
@@ -755,28 +587,25 @@ void TForm_list::listbox_showDragOver(int y, bool &accept)
 
 void TForm_list::listbox_showDragDrop(int x, int y)
 {
-    const int current = listbox_show->ItemIndex();
+    const int current = m_playlist->shownCurrent();
     const QModelIndex target = listbox_showView.ensure()->indexAt(QPoint(x, y));
-    if (current < 0 || !target.isValid() || current >= listbox_show->Count())
+    if (current < 0 || !target.isValid() || current >= m_playlist->count())
         return;
-    const int t = target.row();
-    listbox_show->Move(current, t);
-    listbox_show->setItemIndex(t);
-    ListBox_hide->Move(current, t);
-    SaveListIni();
+    m_playlist->move(current, target.row());
+    m_playlist->write();
     bt4Click();
 }
 
 void TForm_list::listbox_showDblClick()
 {
-    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
-    const int k = ListBox_hide->ItemIndex();
+    m_playlist->followShown();
+    const int k = m_playlist->current();
     if (shuffleOn()) {
-        RefillShufflePool();
-        List2->setStrings(k, QString());
+        m_playlist->refillPool();
+        m_playlist->markDrawn(k);
     }
-    const QString path = ListBox_hide->Strings(k);
-    const QString name = listbox_show->Strings(k);
+    const QString path = m_playlist->path(k);
+    const QString name = m_playlist->name(k);
     if (m_host)
         m_host->startEntry(path, name);
 }
@@ -788,7 +617,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    writePlaylistAs(file, ListBox_hide->Items(), listbox_show->Items());
+    writePlaylistAs(file, m_playlist->ListBox_hide().Items(), m_playlist->listbox_show()->Items());
 }
 
 void TForm_list::LoadSBtnClick()
@@ -799,16 +628,14 @@ void TForm_list::LoadSBtnClick()
     // Read and store before the lists change: a Load that fails on the way, because
     // the file cannot be read, holds no entry or list.ini cannot be written, leaves
     // the playlist as it was.
-    const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistAnyFormat(file);
-    if (!file.isEmpty() && paths.isEmpty())
+    if (file.isEmpty()) {
+        m_playlist->rewrite();
+        return;
+    }
+    const QStringList paths = readPlaylistAnyFormat(file);
+    if (paths.isEmpty())
         throw EDawnlarkError(noEntriesMessage(file));
-    writePlaylistFile(listIniPath(), paths);
-    if (!file.isEmpty())
-        ListBox_hide->Assign(paths);
-    rebuildShownNames();
-    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
-    if (shuffleOn())
-        RefillShufflePool();
+    m_playlist->replace(paths);
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
@@ -35,10 +36,7 @@ struct Alarm : ListFixture
     }
     void playlist(const QStringList &paths)
     {
-        for (const QString &p : paths) {
-            list->ListBox_hide->Add(p);
-            list->listbox_show->Add(p);
-        }
+        list->playlist().append(paths);
     }
 };
 
@@ -348,15 +346,15 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
     r.make();
     r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav"), QStringLiteral("/m/c.wav"),
                 QStringLiteral("/m/d.wav")});
-    r.list->listbox_show->setItemIndex(2);
+    r.list->playlist().listbox_show()->setItemIndex(2);
     r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
     r.host.unplayable = {QStringLiteral("/m/d.wav")};
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
     run.Timer3Timer(); // no error: something plays
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
                                          QStringLiteral("start /m/a.wav")}));
-    EXPECT_EQ(r.list->listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(r.list->ListBox_hide->ItemIndex(), 0);
+    EXPECT_EQ(r.list->playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(r.list->playlist().ListBox_hide().ItemIndex(), 0);
     EXPECT_TRUE(r.Timer5.isActive());
 }
 

@@ -6,6 +6,7 @@
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "schedule/tinifile.h"
 #include "service/tservicecontrol.h"
 #include "tests/support/fixtures.h"

@@ -261,9 +261,9 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowJoinThePlaylistInOrder)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&main(), &drop);
-    EXPECT_EQ(list().ListBox_hide->Items(),
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(2), shortFile(1)}));
-    EXPECT_EQ(list().listbox_show->Count(), 3);
+    EXPECT_EQ(list().playlist().listbox_show()->Count(), 3);
     // Dropping does not touch playback.
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());

@@ -3,6 +3,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
@@ -163,7 +164,7 @@ protected:
         return *form;
     }
 
-    QStringList shown() const { return form->listbox_show->Items(); }
+    QStringList shown() const { return form->playlist().listbox_show()->Items(); }
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
@@ -194,7 +195,7 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView.ensure()->visualRect(form->listbox_show->index(row)).center();
+        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show()->index(row)).center();
     }
 
     QTemporaryDir dir;
@@ -207,8 +208,8 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
 {
     TForm_list &f = open();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(f.ListBox_hide->Count(), 0);
-    EXPECT_EQ(f.listbox_show->Count(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show()->Count(), 0);
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 list"));
     EXPECT_FALSE(f.Panel3.ensure()->isHidden());
     EXPECT_TRUE(f.Panel1.ensure()->isHidden());
@@ -268,8 +269,8 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_FALSE(f.Panel2.isBuilt());
     EXPECT_FALSE(f.PopupMenu1.isBuilt());
 
-    f.listbox_show->setItemIndex(1);
-    f.listbox_show->setSelected(1, true);
+    f.playlist().listbox_show()->setItemIndex(1);
+    f.playlist().listbox_show()->setSelected(1, true);
     f.show();
     ASSERT_TRUE(f.listbox_showView.isBuilt());
     EXPECT_FALSE(f.Panel1.isBuilt());
@@ -277,7 +278,7 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_TRUE(f.LoadSBtn.ensure()->isVisible());
     EXPECT_EQ(f.listbox_showView.ensure()->currentIndex().row(), 1);
     EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows(),
-              QModelIndexList{f.listbox_show->index(1)});
+              QModelIndexList{f.playlist().listbox_show()->index(1)});
     EXPECT_TRUE(f.listbox_showView.ensure()->acceptDrops());
     EXPECT_TRUE(f.listbox_showView.ensure()->actions().contains(f.N3));
 
@@ -379,14 +380,14 @@ TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
     // Entry 2 plays; the user drags it to the top.
     host.strip = QStringLiteral("2. Song");
     host.openFile = files[1];
-    f.listbox_show->setItemIndex(1);
+    f.playlist().listbox_show()->setItemIndex(1);
     f.listbox_showDragDrop(rowPoint(0).x(), rowPoint(0).y());
     EXPECT_EQ(shown()[0], QStringLiteral("1. Song"));
     EXPECT_EQ(shown()[1], QStringLiteral("2. Track1"));
     EXPECT_EQ(host.strip, QStringLiteral("1. Song"));
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 0);
-    EXPECT_EQ(f.ListBox_hide->Strings(0), files[1]);
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Strings(0), files[1]);
     EXPECT_EQ(fixtures::readFile(listIni()).left(files[1].size()), QFile::encodeName(files[1]));
 }
 
@@ -405,8 +406,7 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
 {
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
-    f.listbox_show->setItemIndex(1);
-    f.ListBox_hide->setItemIndex(1);
+    f.playlist().makeCurrent(1);
     WriteCounter writes(dir.path());
     const QStringList dropped{song(QStringLiteral("x.mp3"), "ABC", "Song"),
                               song(QStringLiteral("y.wav")), path(QStringLiteral("z.mp3"))};
@@ -421,21 +421,21 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
                                            QStringLiteral("5...")}));
-    EXPECT_EQ(f.ListBox_hide->Items().mid(2), dropped);
-    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1); // the drop leaves the current entry
-    EXPECT_EQ(f.List2->Count(), 0);            // shuffle play is off
+    EXPECT_EQ(f.playlist().ListBox_hide().Items().mid(2), dropped);
+    EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1); // the drop leaves the current entry
+    EXPECT_EQ(f.playlist().List2().Count(), 0);            // shuffle play is off
 
     // However many files come at once, list.ini is written once, with all of them.
     for (int n : {1, 1000, 10000}) {
         QStringList many;
         for (int i = 0; i < n; ++i)
             many << QStringLiteral("/nowhere/%1-%2.mp3").arg(n).arg(i);
-        const int before = f.ListBox_hide->Count();
+        const int before = f.playlist().ListBox_hide().Count();
         drop(many);
         EXPECT_EQ(writes.take(), 1) << n;
         EXPECT_EQ(parsed().size(), before + n);
-        EXPECT_EQ(f.listbox_show->Count(), before + n);
+        EXPECT_EQ(f.playlist().listbox_show()->Count(), before + n);
     }
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -454,7 +454,7 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
     fixtures::writeFile(m3u, "#EXTM3U\r\n#EXTINF:-1,One\r\nMusic/10.mp3\r\n/else/where.ogg\r\n");
     WriteCounter writes(dir.path());
     drop({music, m3u, music + QStringLiteral("/Empty")});
-    EXPECT_EQ(f.ListBox_hide->Items(),
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(),
               (QStringList{music + QStringLiteral("/9.wav"), music + QStringLiteral("/10.mp3"),
                            music + QStringLiteral("/CD 2/1.flac"),
                            music + QStringLiteral("/10.mp3"), QStringLiteral("/else/where.ogg")}));
@@ -464,7 +464,7 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
     // An empty folder adds nothing and writes nothing.
     drop({music + QStringLiteral("/Empty")});
     EXPECT_EQ(writes.take(), 0);
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
 }
 
 TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
@@ -474,7 +474,7 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
     const QString broken = path(QStringLiteral("two\nlines.mp3"));
     fixtures::writeFile(broken, "x");
     drop({a, broken, b});
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b}));
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{a, b}));
     EXPECT_EQ(parsed(), (QStringList{a, b}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Cannot add this file to the playlist: its name holds a "
@@ -484,11 +484,11 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
     // The same for Add; a folder's files too.
     host.nextChoice = {path(QStringLiteral("c\r.mp3")), a};
     f.addSBtn.ensure()->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b, a}));
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{a, b, a}));
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].endsWith(path(QStringLiteral("c\\r.mp3")))) << errors[1].toStdString();
     drop({dir.path()});
-    EXPECT_EQ(f.ListBox_hide->Count(), 5); // a.mp3 and b.mp3 again
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5); // a.mp3 and b.mp3 again
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[2].endsWith(path(QStringLiteral("two\\nlines.mp3"))));
 }
@@ -504,9 +504,9 @@ TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
                                                       oddName.toPercentEncoding("/") +
                                                       "\r\nhttp://example.org/x.mp3\r\n");
     dragDrop(data, QPoint(5, 5), &f);
-    ASSERT_EQ(f.ListBox_hide->Count(), 2);
+    ASSERT_EQ(f.playlist().ListBox_hide().Count(), 2);
     EXPECT_EQ(fixtures::readFile(listIni()), longName + "\r\n" + oddName + "\r\n");
-    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().List2().Items(), f.playlist().ListBox_hide().Items());
     // Neither can be read: they are named as a refresh would name them.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1"), QStringLiteral("2...")}));
 }
@@ -521,15 +521,15 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     QWidget *vp = f.listbox_showView.ensure()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
-    EXPECT_EQ(f.listbox_show->SelCount(), 2);
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 3);
+    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 2);
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 3);
     QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_Delete);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. c")}));
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(path(QStringLiteral("a.mp3"))) + "\r\n" +
                   QFile::encodeName(path(QStringLiteral("c.mp3"))) + "\r\n");
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
 
     // Nothing selected: list.ini is still written, the lists stay.
     WriteCounter writes(dir.path());
@@ -539,11 +539,11 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
 
     // Ctrl+A selects everything in both lists; invert flips the shown list only.
     QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(f.listbox_show->SelCount(), 2);
-    EXPECT_EQ(f.ListBox_hide->SelCount(), 2);
+    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().SelCount(), 2);
     EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows().size(), 2);
     f.N8->trigger();
-    EXPECT_EQ(f.listbox_show->SelCount(), 0);
+    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 0);
     EXPECT_TRUE(f.listbox_showView.ensure()->selectionModel()->selectedRows().isEmpty());
 }
 
@@ -555,8 +555,8 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
     f.show();
     TListBoxView *v = f.listbox_showView.ensure();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
-    ASSERT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(v->visualRect(f.listbox_show->index(0)).height(), 13);
+    ASSERT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(v->visualRect(f.playlist().listbox_show()->index(0)).height(), 13);
     std::unique_ptr<QMimeData> own(v->createDragData());
 
     WriteCounter writes(dir.path());
@@ -569,7 +569,7 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. b"), QStringLiteral("2. c"),
                                     QStringLiteral("3. a")}));
-    EXPECT_EQ(f.ListBox_hide->Strings(2), path(QStringLiteral("a.mp3")));
+    EXPECT_EQ(f.playlist().ListBox_hide().Strings(2), path(QStringLiteral("a.mp3")));
 
     // Text dragged in from elsewhere is not taken.
     QMimeData text;
@@ -617,8 +617,8 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     ASSERT_EQ(host.started.size(), 1);
     EXPECT_EQ(host.started[0],
               (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
-    EXPECT_EQ(f.List2->Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().List2().Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
 }
 
 TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
@@ -626,15 +626,15 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
     f.show();
-    f.listbox_show->setSelected(0, true);
+    f.playlist().listbox_show()->setSelected(0, true);
     QWidget *vp = f.listbox_showView.ensure()->viewport();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, rowPoint(1), vp->mapToGlobal(rowPoint(1)));
     QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, rowPoint(1));
     QCoreApplication::sendEvent(vp, &menu);
     EXPECT_TRUE(f.PopupMenu1.ensure()->isVisible());
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_TRUE(f.listbox_show->Selected(0));
-    EXPECT_FALSE(f.listbox_show->Selected(1));
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_TRUE(f.playlist().listbox_show()->Selected(0));
+    EXPECT_FALSE(f.playlist().listbox_show()->Selected(1));
     QStringList items;
     for (QAction *a : f.PopupMenu1.ensure()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
@@ -654,7 +654,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     writeList({song(QStringLiteral("a.mp3"))});
     TForm_list &f = open();
     host.shuffle = true;
-    f.RefillShufflePool();
+    f.playlist().refillPool();
     const QString folder = path(QStringLiteral("Folder.dir"));
     QDir().mkpath(folder);
     const QString tiny = path(QStringLiteral("Tiny.mp3"));
@@ -666,14 +666,14 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
                                     QStringLiteral("3. null"), QStringLiteral("4. Tiny"),
                                     QStringLiteral("5. a")}));
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
-    EXPECT_EQ(f.List2->Count(), 5);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1); // the first added entry
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
-    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
+    EXPECT_EQ(f.playlist().List2().Count(), 5);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1); // the first added entry
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1);
+    EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
 
     f.addSBtn.ensure()->click(); // cancelled: nothing changes
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
 }
 
 TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
@@ -682,9 +682,9 @@ TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
     TForm_list &f = open();
     host.shuffle = true;
     f.N5->trigger();
-    EXPECT_EQ(f.listbox_show->Count(), 0);
-    EXPECT_EQ(f.ListBox_hide->Count(), 0);
-    EXPECT_EQ(f.List2->Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show()->Count(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
+    EXPECT_EQ(f.playlist().List2().Count(), 0);
     EXPECT_EQ(fixtures::readFile(listIni()), QByteArray());
     f.N7->trigger(); // select all and invert on an empty list
     f.N8->trigger();
@@ -704,7 +704,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
                                      QStringLiteral("\". ")))
         << errors[0].toStdString();
     // The lists keep every dropped entry, of one length.
-    EXPECT_EQ(f.ListBox_hide->Count(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 2);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b")}));
     f.N5->trigger(); // Clear fails as well, after emptying the lists
     errors.clear();
@@ -713,7 +713,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     // A list.ini that cannot be read leaves the playlist as it is, silently.
     f.bt4Click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
-    EXPECT_EQ(f.ListBox_hide->Count(), 1);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 1);
     EXPECT_EQ(errors.size(), 1);
 
     // A Load that cannot store what it read is reported and leaves the playlist alone.
@@ -724,7 +724,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
-    EXPECT_EQ(f.ListBox_hide->Items(), QStringList{path(QStringLiteral("a.mp3"))});
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), QStringList{path(QStringLiteral("a.mp3"))});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
 }
 
@@ -757,23 +757,22 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     answer = other;
     host.shuffle = true;
     f.LoadSBtn.ensure()->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, QString(), a}));
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, QString(), a}));
     // The empty line names no file that can be opened: the number and the title's suffix.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. ABC - Song"), QStringLiteral("2..."),
                                     QStringLiteral("3. a")}));
-    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().List2().Items(), f.playlist().ListBox_hide().Items());
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(b) + "\r\n\r\n" + QFile::encodeName(a) + "\r\n");
 
     // Cancelled: list.ini is rewritten and the names rebuilt from the same paths.
-    f.listbox_show->setItemIndex(2);
-    f.ListBox_hide->setItemIndex(2);
+    f.playlist().makeCurrent(2);
     WriteCounter writes(dir.path());
     answer.clear();
     f.LoadSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 1);
-    EXPECT_EQ(f.ListBox_hide->Count(), 3);
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
+    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 2);
 
     // Failures are reported; a file that cannot be read changes nothing.
     answer = path(QStringLiteral("no-such.txt"));
@@ -786,7 +785,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
         << errors[0].toStdString();
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
-    EXPECT_EQ(f.ListBox_hide->Count(), 3);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Save to ..."), QStringLiteral("Load from ..."),
                                    QStringLiteral("Load from ..."), QStringLiteral("Load from ..."),
                                    QStringLiteral("Save to ...")}));
@@ -796,8 +795,8 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
         answer = path(QString::fromLatin1(name));
         fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
         f.LoadSBtn.ensure()->click();
-        EXPECT_EQ(f.ListBox_hide->Count(), 3);
-        EXPECT_EQ(f.listbox_show->Count(), 3);
+        EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
+        EXPECT_EQ(f.playlist().listbox_show()->Count(), 3);
         EXPECT_EQ(errors.last(),
                   QLatin1Char('"') + answer +
                       QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
@@ -811,7 +810,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn.ensure()->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, a})); // an empty path is no M3U entry
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
 
 TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
@@ -822,10 +821,10 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     bytes += "/nowhere/" + QByteArray(70000, 'L') + "\r\n";
     fixtures::writeFile(listIni(), bytes);
     TForm_list &f = open();
-    ASSERT_EQ(f.ListBox_hide->Count(), 100001);
-    ASSERT_EQ(f.listbox_show->Count(), 100001);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.namesPending(), 20000);
-    EXPECT_EQ(f.listbox_show->Strings(99999), QStringLiteral("100000"));
+    ASSERT_EQ(f.playlist().ListBox_hide().Count(), 100001);
+    ASSERT_EQ(f.playlist().listbox_show()->Count(), 100001);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.playlist().namesPending(), 20000);
+    EXPECT_EQ(f.playlist().listbox_show()->Strings(99999), QStringLiteral("100000"));
 
     const QString saved = path(QStringLiteral("saved.txt"));
     f.setDialogRunner([&](QFileDialog *) { return saved; });
@@ -942,7 +941,7 @@ TEST_F(PlaylistWindow, MinimizeTakesTheMainWindowAlongAndCloseOnlyHides)
     f.showNormal();
     f.close();
     EXPECT_TRUE(f.isHidden());
-    EXPECT_EQ(f.ListBox_hide->Count(), 0); // still there, still usable
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0); // still there, still usable
 }
 
 } // namespace
