@@ -94,8 +94,8 @@ void BM_Refresh(benchmark::State &state)
         form->bt4Click();
         waitForNames(*form);
     }
-    if (form->playlist().listbox_show()->Count() != lib.files.size() ||
-        form->playlist().listbox_show()->Strings(int(lib.files.size()) - 1) !=
+    if (form->playlist().listbox_show().Count() != lib.files.size() ||
+        form->playlist().listbox_show().Strings(int(lib.files.size()) - 1) !=
             QStringLiteral("%1. Artist - Title").arg(lib.files.size()))
         state.SkipWithError("refresh lost entries or names");
 }
@@ -153,7 +153,7 @@ void BM_Drop(benchmark::State &state)
         state.ResumeTiming();
         form->dropFiles(dropped);
     }
-    if (form->playlist().listbox_show()->Count() != n + m)
+    if (form->playlist().listbox_show().Count() != n + m)
         state.SkipWithError("drop lost entries");
 }
 BENCHMARK(BM_Drop)

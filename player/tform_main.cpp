@@ -546,7 +546,7 @@ void TForm_main::N15Click()
     }
     if (shufflePlay()) {
         l.refillPool();
-        l.listbox_show()->setItemIndex(shuffle_pick());
+        l.setShownCurrent(shuffle_pick());
         l.followShown();
     }
     startEntryAt(l.shownCurrent());
@@ -744,7 +744,7 @@ void TForm_main::show_ztTimer()
             finishPlayback();
             return;
         }
-        l.listbox_show()->setItemIndex(k);
+        l.setShownCurrent(k);
         try {
             startEntryAt(k);
         } catch (const EDawnlarkError &e) {
@@ -887,7 +887,7 @@ void TForm_main::openFiles(const QStringList &paths)
         refused = std::current_exception();
     }
     if (l.playlist().count() > before) {
-        l.playlist().listbox_show()->setItemIndex(before);
+        l.playlist().setShownCurrent(before);
         l.listbox_showDblClick();
     }
     if (refused)

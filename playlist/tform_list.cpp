@@ -9,11 +9,8 @@
 #include "playlist/folderscan.h"
 #include "playlist/playlistfile.h"
 #include "playlist/playlistformats.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
-#include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
 #include "schedule/convert.h"
@@ -297,7 +294,7 @@ void TForm_list::buildListPage()
     page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     page->setGeometry(11, 56, 295, 210);
 
-    auto *view = new TListBoxView(m_playlist->listbox_show(), page);
+    auto *view = new TListBoxView(m_playlist->shownModel(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
     view->setGeometry(3, 3, 289, 204);
@@ -617,7 +614,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    writePlaylistAs(file, m_playlist->ListBox_hide().Items(), m_playlist->listbox_show()->Items());
+    writePlaylistAs(file, m_playlist->ListBox_hide().Items(), m_playlist->listbox_show().Items());
 }
 
 void TForm_list::LoadSBtnClick()

@@ -67,6 +67,11 @@ void TPlaylist::setCurrent(int k)
     m_paths->setItemIndex(k);
 }
 
+void TPlaylist::setShownCurrent(int k)
+{
+    m_names->setItemIndex(k);
+}
+
 void TPlaylist::followShown()
 {
     m_paths->setItemIndex(m_names->ItemIndex());

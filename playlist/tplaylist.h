@@ -31,8 +31,11 @@ public:
     ~TPlaylist() override;
 
     const TListBox &ListBox_hide() const { return *m_paths; }
-    TListBox *listbox_show() const { return m_names; }
+    const TListBox &listbox_show() const { return *m_names; }
     const TListBox &List2() const { return *m_pool; }
+    // The shown list as the visible list's model: the view, that is the user, sets
+    // its selection and current entry through it; nothing else changes it.
+    TListBox *shownModel() const { return m_names; }
 
     // Entries in both lists (they are of one length but for a moment inside an
     // operation).
@@ -48,8 +51,10 @@ public:
 
     // Makes entry k current in both lists (outside the list: unchanged).
     void makeCurrent(int k);
-    // The path list's current entry alone, as the advance and the shuffle draw it.
+    // The path list's current entry alone, as the advance and the shuffle draw it,
+    // and the shown list's alone, as a click in the visible list sets it.
     void setCurrent(int k);
+    void setShownCurrent(int k);
     // The path list follows the shown list's current entry, and the other way.
     void followShown();
     void followPaths();

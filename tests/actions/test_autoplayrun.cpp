@@ -346,14 +346,14 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
     r.make();
     r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav"), QStringLiteral("/m/c.wav"),
                 QStringLiteral("/m/d.wav")});
-    r.list->playlist().listbox_show()->setItemIndex(2);
+    r.list->playlist().shownModel()->setItemIndex(2);
     r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
     r.host.unplayable = {QStringLiteral("/m/d.wav")};
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
     run.Timer3Timer(); // no error: something plays
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
                                          QStringLiteral("start /m/a.wav")}));
-    EXPECT_EQ(r.list->playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(r.list->playlist().listbox_show().ItemIndex(), 0);
     EXPECT_EQ(r.list->playlist().ListBox_hide().ItemIndex(), 0);
     EXPECT_TRUE(r.Timer5.isActive());
 }

@@ -39,7 +39,7 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
     EXPECT_EQ(listIni(), list().playlist().ListBox_hide().Items());
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
-    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show()->Strings(1));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
     // The advance goes on after the entry that plays.
     EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 1);
 }
@@ -111,7 +111,7 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
     writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:00:00"));
     writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
     start();
-    list().playlist().listbox_show()->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     main().N15Click();
     ASSERT_EQ(playing(), QFileInfo(longFile(20)).fileName());
 

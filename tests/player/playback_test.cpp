@@ -41,12 +41,12 @@ TEST_F(PlaybackTest, PlayStartsTheMarkedEntryAndStopCloses)
 {
     writeListIni(shortFiles(3));
     start();
-    list().playlist().listbox_show()->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_TRUE(main().show_zt->isActive());
-    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show()->Strings(1));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
     EXPECT_EQ(main().windowTitle(), main().titleStrip());
     // Sequential Play does not move the current entry the advance goes on from.
     EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 0);
@@ -67,7 +67,7 @@ TEST_F(PlaybackTest, NextAndPreviousWrapAroundWithoutContinuousPlay)
     click(main().Button_next);
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 0);
-    EXPECT_EQ(list().playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 0);
     click(main().Button_Pev);
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
     main().N6->trigger();
@@ -82,7 +82,7 @@ TEST_F(PlaybackTest, EndOfTheLastEntryFinishesWithoutContinuousPlay)
     click(main().Button_play);
     playOutAndPoll();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
-    EXPECT_EQ(list().playlist().listbox_show()->ItemIndex(), 1);
+    EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
     playOutAndPoll();
     expectFinished();
@@ -175,7 +175,7 @@ TEST_F(PlaybackTest, PlayOnAnEmptyPlaylistAsksForOneFile)
     EXPECT_EQ(askedTitle, QStringLiteral("Open file"));
     EXPECT_FALSE(askedMultiple);
     EXPECT_EQ(list().playlist().ListBox_hide().Items(), QStringList{shortFile(3)});
-    EXPECT_EQ(list().playlist().listbox_show()->Strings(0), QStringLiteral("1. t3"));
+    EXPECT_EQ(list().playlist().listbox_show().Strings(0), QStringLiteral("1. t3"));
     EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
     EXPECT_EQ(main().windowTitle(), QStringLiteral("1. t3"));
     EXPECT_TRUE(main().show_zt->isActive());
@@ -212,14 +212,14 @@ TEST_F(PlaybackTest, OpenFilesReplacesThePlaylistAndPlaysTheFirst)
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(4), shortFile(3), shortFile(2)}));
     EXPECT_EQ(
-        list().playlist().listbox_show()->Items(),
+        list().playlist().listbox_show().Items(),
         (QStringList{QStringLiteral("1. t4"), QStringLiteral("2. t3"), QStringLiteral("3. t2")}));
     EXPECT_EQ(playing(), QStringLiteral("t4.wav"));
 
     // Cancelled with entries in the list: plays the marked entry.
     click(main().Button_stop);
     main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList(); });
-    list().playlist().listbox_show()->setItemIndex(2);
+    list().playlist().shownModel()->setItemIndex(2);
     main().N2->trigger();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
 }
@@ -273,7 +273,7 @@ TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
     // The title already names the entry.
-    EXPECT_EQ(main().windowTitle(), list().playlist().listbox_show()->Strings(0));
+    EXPECT_EQ(main().windowTitle(), list().playlist().listbox_show().Strings(0));
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -301,12 +301,12 @@ TEST_F(PlaybackTest, DeletingAnEntryRenumbersThePlayingTitle)
 {
     writeListIni(shortFiles(3));
     start();
-    list().playlist().listbox_show()->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     click(main().Button_play);
     ASSERT_EQ(main().titleStrip(), QStringLiteral("2. t1"));
-    list().playlist().listbox_show()->setSelected(0, true);
+    list().playlist().shownModel()->setSelected(0, true);
     list().N3Click();
-    EXPECT_EQ(list().playlist().listbox_show()->Items(),
+    EXPECT_EQ(list().playlist().listbox_show().Items(),
               (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
     EXPECT_EQ(main().titleStrip(), QStringLiteral("1. t1"));
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
@@ -319,14 +319,14 @@ TEST_F(PlaybackTest, OpeningFilesKeepsBothListsInStepWhenListIniCannotBeWritten)
     QStringList answer{shortFile(0)};
     main().setFileChooser([&](QWidget *, const QString &, bool) { return answer; });
     click(main().Button_play); // Open File
-    EXPECT_EQ(list().playlist().listbox_show()->Items(), QStringList{QStringLiteral("1. t0")});
+    EXPECT_EQ(list().playlist().listbox_show().Items(), QStringList{QStringLiteral("1. t0")});
     answer = {shortFile(1), shortFile(2)};
     main().N2->trigger(); // Open Files
     ASSERT_EQ(m_errors.size(), 2);
     for (const QString &error : m_errors)
         EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file"))) << error.toStdString();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(), answer);
-    EXPECT_EQ(list().playlist().listbox_show()->Items(),
+    EXPECT_EQ(list().playlist().listbox_show().Items(),
               (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
     EXPECT_FALSE(device().Opened());
 }

@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowJoinThePlaylistInOrder)
     QCoreApplication::sendEvent(&main(), &drop);
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(2), shortFile(1)}));
-    EXPECT_EQ(list().playlist().listbox_show()->Count(), 3);
+    EXPECT_EQ(list().playlist().listbox_show().Count(), 3);
     // Dropping does not touch playback.
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());

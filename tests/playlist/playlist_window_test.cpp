@@ -164,7 +164,7 @@ protected:
         return *form;
     }
 
-    QStringList shown() const { return form->playlist().listbox_show()->Items(); }
+    QStringList shown() const { return form->playlist().listbox_show().Items(); }
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
@@ -195,7 +195,7 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show()->index(row)).center();
+        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show().index(row)).center();
     }
 
     QTemporaryDir dir;
@@ -209,7 +209,7 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
     TForm_list &f = open();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
-    EXPECT_EQ(f.playlist().listbox_show()->Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().Count(), 0);
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 list"));
     EXPECT_FALSE(f.Panel3.ensure()->isHidden());
     EXPECT_TRUE(f.Panel1.ensure()->isHidden());
@@ -269,8 +269,8 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_FALSE(f.Panel2.isBuilt());
     EXPECT_FALSE(f.PopupMenu1.isBuilt());
 
-    f.playlist().listbox_show()->setItemIndex(1);
-    f.playlist().listbox_show()->setSelected(1, true);
+    f.playlist().shownModel()->setItemIndex(1);
+    f.playlist().shownModel()->setSelected(1, true);
     f.show();
     ASSERT_TRUE(f.listbox_showView.isBuilt());
     EXPECT_FALSE(f.Panel1.isBuilt());
@@ -278,7 +278,7 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_TRUE(f.LoadSBtn.ensure()->isVisible());
     EXPECT_EQ(f.listbox_showView.ensure()->currentIndex().row(), 1);
     EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows(),
-              QModelIndexList{f.playlist().listbox_show()->index(1)});
+              QModelIndexList{f.playlist().listbox_show().index(1)});
     EXPECT_TRUE(f.listbox_showView.ensure()->acceptDrops());
     EXPECT_TRUE(f.listbox_showView.ensure()->actions().contains(f.N3));
 
@@ -380,12 +380,12 @@ TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
     // Entry 2 plays; the user drags it to the top.
     host.strip = QStringLiteral("2. Song");
     host.openFile = files[1];
-    f.playlist().listbox_show()->setItemIndex(1);
+    f.playlist().shownModel()->setItemIndex(1);
     f.listbox_showDragDrop(rowPoint(0).x(), rowPoint(0).y());
     EXPECT_EQ(shown()[0], QStringLiteral("1. Song"));
     EXPECT_EQ(shown()[1], QStringLiteral("2. Track1"));
     EXPECT_EQ(host.strip, QStringLiteral("1. Song"));
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().Strings(0), files[1]);
     EXPECT_EQ(fixtures::readFile(listIni()).left(files[1].size()), QFile::encodeName(files[1]));
@@ -423,7 +423,7 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
                                            QStringLiteral("5...")}));
     EXPECT_EQ(f.playlist().ListBox_hide().Items().mid(2), dropped);
     EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1); // the drop leaves the current entry
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1); // the drop leaves the current entry
     EXPECT_EQ(f.playlist().List2().Count(), 0);            // shuffle play is off
 
     // However many files come at once, list.ini is written once, with all of them.
@@ -435,7 +435,7 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
         drop(many);
         EXPECT_EQ(writes.take(), 1) << n;
         EXPECT_EQ(parsed().size(), before + n);
-        EXPECT_EQ(f.playlist().listbox_show()->Count(), before + n);
+        EXPECT_EQ(f.playlist().listbox_show().Count(), before + n);
     }
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -521,14 +521,14 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     QWidget *vp = f.listbox_showView.ensure()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
-    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 2);
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 3);
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 2);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 3);
     QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_Delete);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. c")}));
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(path(QStringLiteral("a.mp3"))) + "\r\n" +
                   QFile::encodeName(path(QStringLiteral("c.mp3"))) + "\r\n");
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1);
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
 
     // Nothing selected: list.ini is still written, the lists stay.
@@ -539,11 +539,11 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
 
     // Ctrl+A selects everything in both lists; invert flips the shown list only.
     QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 2);
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 2);
     EXPECT_EQ(f.playlist().ListBox_hide().SelCount(), 2);
     EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows().size(), 2);
     f.N8->trigger();
-    EXPECT_EQ(f.playlist().listbox_show()->SelCount(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 0);
     EXPECT_TRUE(f.listbox_showView.ensure()->selectionModel()->selectedRows().isEmpty());
 }
 
@@ -555,8 +555,8 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
     f.show();
     TListBoxView *v = f.listbox_showView.ensure();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
-    ASSERT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
-    EXPECT_EQ(v->visualRect(f.playlist().listbox_show()->index(0)).height(), 13);
+    ASSERT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_EQ(v->visualRect(f.playlist().listbox_show().index(0)).height(), 13);
     std::unique_ptr<QMimeData> own(v->createDragData());
 
     WriteCounter writes(dir.path());
@@ -626,15 +626,15 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
     f.show();
-    f.playlist().listbox_show()->setSelected(0, true);
+    f.playlist().shownModel()->setSelected(0, true);
     QWidget *vp = f.listbox_showView.ensure()->viewport();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, rowPoint(1), vp->mapToGlobal(rowPoint(1)));
     QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, rowPoint(1));
     QCoreApplication::sendEvent(vp, &menu);
     EXPECT_TRUE(f.PopupMenu1.ensure()->isVisible());
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 0);
-    EXPECT_TRUE(f.playlist().listbox_show()->Selected(0));
-    EXPECT_FALSE(f.playlist().listbox_show()->Selected(1));
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_TRUE(f.playlist().listbox_show().Selected(0));
+    EXPECT_FALSE(f.playlist().listbox_show().Selected(1));
     QStringList items;
     for (QAction *a : f.PopupMenu1.ensure()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
@@ -669,7 +669,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
     EXPECT_EQ(f.playlist().List2().Count(), 5);
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1); // the first added entry
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1);
     EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
 
     f.addSBtn.ensure()->click(); // cancelled: nothing changes
@@ -682,7 +682,7 @@ TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
     TForm_list &f = open();
     host.shuffle = true;
     f.N5->trigger();
-    EXPECT_EQ(f.playlist().listbox_show()->Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().Count(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
     EXPECT_EQ(f.playlist().List2().Count(), 0);
     EXPECT_EQ(fixtures::readFile(listIni()), QByteArray());
@@ -772,7 +772,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     f.LoadSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
-    EXPECT_EQ(f.playlist().listbox_show()->ItemIndex(), 2);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 2);
 
     // Failures are reported; a file that cannot be read changes nothing.
     answer = path(QStringLiteral("no-such.txt"));
@@ -796,7 +796,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
         fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
         f.LoadSBtn.ensure()->click();
         EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
-        EXPECT_EQ(f.playlist().listbox_show()->Count(), 3);
+        EXPECT_EQ(f.playlist().listbox_show().Count(), 3);
         EXPECT_EQ(errors.last(),
                   QLatin1Char('"') + answer +
                       QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
@@ -822,9 +822,9 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     fixtures::writeFile(listIni(), bytes);
     TForm_list &f = open();
     ASSERT_EQ(f.playlist().ListBox_hide().Count(), 100001);
-    ASSERT_EQ(f.playlist().listbox_show()->Count(), 100001);
+    ASSERT_EQ(f.playlist().listbox_show().Count(), 100001);
     QTRY_VERIFY_WITH_TIMEOUT(!f.playlist().namesPending(), 20000);
-    EXPECT_EQ(f.playlist().listbox_show()->Strings(99999), QStringLiteral("100000"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(99999), QStringLiteral("100000"));
 
     const QString saved = path(QStringLiteral("saved.txt"));
     f.setDialogRunner([&](QFileDialog *) { return saved; });

@@ -262,9 +262,9 @@ protected:
     void expectNamesMatchPaths()
     {
         const QStringList &paths = form->playlist().ListBox_hide().Items();
-        ASSERT_EQ(form->playlist().listbox_show()->Count(), paths.size());
+        ASSERT_EQ(form->playlist().listbox_show().Count(), paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i)
-            ASSERT_EQ(form->playlist().listbox_show()->Strings(int(i)),
+            ASSERT_EQ(form->playlist().listbox_show().Strings(int(i)),
                       ShownName(int(i) + 1, paths.at(i), QString()))
                 << "entry " << i;
     }
@@ -282,11 +282,11 @@ TEST_F(TagFill, ALongListShowsTheCurrentEntryAtOnceAndTheRestSoonAfter)
     writeList(paths);
     TForm_list &f = open();
     EXPECT_TRUE(f.playlist().namesPending());
-    EXPECT_EQ(f.playlist().listbox_show()->Strings(0), QStringLiteral("1. A0 - T0"));
-    EXPECT_EQ(f.playlist().listbox_show()->Strings(499), QStringLiteral("500. f499"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(0), QStringLiteral("1. A0 - T0"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. f499"));
     waitForNames();
     expectNamesMatchPaths();
-    EXPECT_EQ(f.playlist().listbox_show()->Strings(499), QStringLiteral("500. A499 - T499"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. A499 - T499"));
 }
 
 TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
@@ -299,11 +299,11 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
     // Add many (named in the background too), delete the first entry, move the current one.
     host.choice = more;
     f.N11Click();
-    f.playlist().listbox_show()->ClearSelection();
-    f.playlist().listbox_show()->setSelected(0, true);
+    f.playlist().shownModel()->ClearSelection();
+    f.playlist().shownModel()->setSelected(0, true);
     f.N3Click();
     QTest::qWait(1);
-    f.playlist().listbox_show()->setItemIndex(5);
+    f.playlist().shownModel()->setItemIndex(5);
     f.playlist().move(5, 1);
     f.playlist().write();
     f.bt4Click();
@@ -340,13 +340,13 @@ TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
     setTime(before.st_mtim.tv_nsec);
     open();
     waitForNames();
-    EXPECT_EQ(form->playlist().listbox_show()->Strings(50), QStringLiteral("51. A50 - T50"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
 
     // One nanosecond later: read again.
     setTime((before.st_mtim.tv_nsec + 1) % 1000000000);
     form->bt4Click();
     waitForNames();
-    EXPECT_EQ(form->playlist().listbox_show()->Strings(50), QStringLiteral("51. A50 - NEW"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - NEW"));
 }
 
 TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
