@@ -404,12 +404,12 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
 void TForm_list::showAutoCloseState(TAutoClosePanel *panel)
 {
     const TAutoCloseState &state = *m_autoClose;
-    panel->CheckBox1->setChecked(state.armed());
-    // A snooze's suspension shows the box off, but keeps the notice and the action.
-    if (!state.armed() && !state.suspended())
+    // A snooze's suspension leaves the page as it was while armed.
+    const bool on = state.armed() || state.suspended();
+    panel->CheckBox1->setChecked(on);
+    if (!on)
         return;
-    if (state.armed())
-        (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
+    (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
     if (panel->Edit1->text() != state.notice())
         panel->Edit1->setText(state.notice());
     if (panel->sdbox2->currentText() != state.action()) {
@@ -733,11 +733,15 @@ QString TForm_list::nextAlarmLine() const
 
 void TForm_list::FormShow()
 {
-    // A page not yet made has it off.
-    if (m_autoClose->armed())
-        showAutoCloseState(Panel2.ensure());
-    else if (TAutoClosePanel *panel = Panel2.ifBuilt())
-        showAutoCloseState(panel);
+    if (!m_autoClose->armed()) {
+        // A page not yet made has it off.
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            panel->CheckBox1->setChecked(false);
+        return;
+    }
+    // The trigger that is armed, whatever the radio buttons were set to since.
+    TAutoClosePanel *panel = Panel2.ensure();
+    (m_autoClose->mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
 }
 
 void TForm_list::switchTab(int tab)

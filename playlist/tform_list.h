@@ -170,8 +170,8 @@ private:
     TAutoClosePanel *buildAutoClosePage();
     // Drags inside the list and drops of files, once the start-up has run.
     void enableListDrops();
-    // The Auto Close page shows the state: off when disarmed, else armed with the
-    // state's trigger mode, notice and action.
+    // The Auto Close page shows the state: off when disarmed, else (also while a
+    // snooze suspends it) on, with the state's trigger mode, notice and action.
     void showAutoCloseState(TAutoClosePanel *panel);
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);

@@ -162,6 +162,22 @@ TEST(AutoCloseTiming, BadNoticeSecondsDisarmWithoutADialog)
     EXPECT_FALSE(t.list->Panel2.ensure()->CheckBox1->isChecked());
 }
 
+TEST(AutoCloseTiming, AnActionChosenAfterTheOkStillCounts)
+{
+    Timing t;
+    TAutoClosePanel &p = *t.list->Panel2.ensure();
+    p.CheckBox1->setChecked(true);
+    p.RadioButton2->setChecked(true);
+    p.suiEdit1->setText(QStringLiteral("0"));
+    p.Edit1->setText(QStringLiteral("0"));
+    p.sdbox2->setCurrentIndex(0);
+    p.SpeedButton3->click();
+    p.sdbox2->setCurrentIndex(1);
+    t.tick();
+    EXPECT_EQ(t.dialogs, QStringList{QStringLiteral(
+                             "Auto Hibernate|System will be hibernate in 0 seconds...")});
+}
+
 TEST(AutoCloseTiming, DialogTakesTheActionTextAndActs)
 {
     Timing t;

@@ -134,6 +134,31 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
     EXPECT_EQ(fixtures::readFile(r.ini().FileName()), before);
 }
 
+// The run arms the state alone; a page made later shows what it armed, and a
+// change on it still reaches the state.
+TEST(AutoPlayRun, AutoCloseArmedBeforeItsPageIsMadeShowsThereWhenMade)
+{
+    Alarm r;
+    r.autoSettings({{"time", "07:30:00"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
+    r.make();
+    r.playlist({QStringLiteral("/music/a.wav")});
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    run.Timer3Timer();
+    ASSERT_FALSE(r.list->Panel2.isBuilt());
+    const TAutoCloseState &state = r.list->autoClose();
+    EXPECT_TRUE(state.armed());
+    EXPECT_EQ(state.notice(), QStringLiteral("12"));
+    EXPECT_EQ(state.action(), QStringLiteral("Standby"));
+
+    TAutoClosePanel &page = *r.list->Panel2.ensure();
+    EXPECT_TRUE(page.CheckBox1->isChecked());
+    EXPECT_TRUE(page.RadioButton2->isChecked());
+    EXPECT_EQ(page.Edit1->text(), QStringLiteral("12"));
+    EXPECT_EQ(page.sdbox2->currentText(), QStringLiteral("Standby"));
+    page.sdbox2->setCurrentIndex(1);
+    EXPECT_EQ(state.action(), QStringLiteral("Hibernate"));
+}
+
 TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
 {
     Alarm r;
