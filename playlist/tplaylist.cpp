@@ -193,13 +193,6 @@ void TPlaylist::markDrawn(int k)
 
 // --- Shown names ------------------------------------------------------------------
 
-QString TPlaylist::ShownName(const QString &path, int n) const
-{
-    const QString suffix =
-        m_names->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    return ::ShownName(n, path, suffix);
-}
-
 bool TPlaylist::namesPending() const
 {
     return m_fill->busy();

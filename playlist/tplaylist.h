@@ -16,8 +16,9 @@ struct TNameResult;
 // each at the same index, List2 the shuffle pool (the paths, drawn entries blank).
 // The two lists of the playlist have one length after every operation. The
 // operations change the lists and write nothing; the caller writes list.ini once
-// they are done, so that a write that fails leaves them aligned. Only replace()
-// writes, first, because a Load that fails must change nothing.
+// they are done, so that a write that fails leaves them aligned. Only the two ends
+// of a Load write themselves: replace() before it changes anything, because a Load
+// that fails must change nothing, and rewrite().
 //
 // Read the lists through the accessors; change the membership and order only
 // through the operations here. The visible list (its view) sets the shown list's
@@ -96,10 +97,6 @@ public:
     // Blanks entry k of the pool (drawn); nothing outside the pool.
     void markDrawn(int k);
 
-    // Rule 1: the shown name of `path` appended as entry number `n`. A file whose
-    // tag block cannot be read gets the number followed by the suffix of the title
-    // strip (only when the shown list is not empty), as a refresh would name it.
-    QString ShownName(const QString &path, int n) const;
     // Entries still listed in the file-name form while their tags are read.
     bool namesPending() const;
 
