@@ -82,7 +82,7 @@ template <typename Sender, typename Signal>
 void bind(Sender *sender, Signal signal, TForm_main *form, void (TForm_main::*handler)())
 {
     QObject::connect(sender, signal, form,
-                     [form, handler](auto &&...) { runGuarded([&] { (form->*handler)(); }); });
+                     [form, handler](auto &&...) { guarded([&] { (form->*handler)(); }); })();
 }
 
 // Turns the automatic check toggle of a checkable QAction back before its handler
@@ -93,7 +93,7 @@ void bindMenuItem(QAction *action, TForm_main *form, void (TForm_main::*handler)
     QObject::connect(action, &QAction::triggered, form, [action, form, handler] {
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
-        runGuarded([&] { (form->*handler)(); });
+        guarded([&] { (form->*handler)(); })();
     });
 }
 
@@ -920,7 +920,7 @@ void TForm_main::restartAlarm()
     }
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    QTimer::singleShot(0, this, guard([this](auto &&...) {
+    QTimer::singleShot(0, this, guarded([this] {
                            Timer3->stop();
                            if (m_autoPlayRun) {
                                // The last run's fade, timed stop, snooze and Auto Close go.
@@ -992,12 +992,12 @@ void TForm_main::wheelEvent(QWheelEvent *event)
     event->accept();
     // One step of Volume Up or Down per notch (120); touchpads turn in smaller parts.
     m_wheelTurn += event->angleDelta().y();
-    runGuarded([this] {
+    guarded([this] {
         for (; m_wheelTurn >= 120; m_wheelTurn -= 120)
             N11Click();
         for (; m_wheelTurn <= -120; m_wheelTurn += 120)
             N12Click();
-    });
+    })();
 }
 
 // --- Displays and window modes ---
@@ -1187,7 +1187,7 @@ void TForm_main::closeEvent(QCloseEvent *event)
 {
     // Closing the window from the window manager ends the program like Exit.
     event->accept();
-    runGuarded([this] { N23Click(); });
+    guarded([this] { N23Click(); })();
 }
 
 void TForm_main::dragEnterEvent(QDragEnterEvent *event)
@@ -1202,5 +1202,5 @@ void TForm_main::dropEvent(QDropEvent *event)
         return;
     const QStringList paths = TForm_list::droppedPaths(event->mimeData());
     event->acceptProposedAction();
-    runGuarded([&] { m_list->dropFiles(paths); });
+    guarded([&] { m_list->dropFiles(paths); })();
 }

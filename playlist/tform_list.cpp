@@ -97,12 +97,6 @@ constexpr int kListButtonsFromBottom = 300 - 270;
 // a longer list shows the file-name form first and is named in the background.
 constexpr qsizetype kNamedAtOnce = 64;
 
-// A guarded handler for signals whose arguments the handler does not take.
-template <typename F> auto guarded(F fn)
-{
-    return [g = guard(std::move(fn))] { g(); };
-}
-
 QString listIniPath()
 {
     return settingsFile(QStringLiteral("list.ini"));
@@ -179,7 +173,7 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
         });
     m_fill = std::make_unique<TNameFill>();
     connect(m_fill.get(), &TNameFill::namesRead, this,
-            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
+            guarded([this](const QList<TNameResult> &r) { applyReadNames(r); }));
     connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
@@ -188,7 +182,7 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     buildActions();
     if (m_host)
         m_host->listWindowBuilt(*this);
-    runGuarded([this] { FormCreate(); });
+    guarded([this] { FormCreate(); })();
 }
 
 TForm_list::~TForm_list() = default;
@@ -313,19 +307,16 @@ void TForm_list::buildListPage()
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
-    view->onDragOver = [this](int y, bool &accept) {
-        runGuarded([&] { listbox_showDragOver(y, accept); });
-    };
-    view->onDragDrop = [this](int x, int y) { runGuarded([&] { listbox_showDragDrop(x, y); }); };
-    view->onFileDrop = [this](const QMimeData *data) {
-        runGuarded([&] { DragFileProc_list(data); });
-    };
-    view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    view->onDragOver =
+        guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
+    view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
+    view->onFileDrop = guarded([this](const QMimeData *data) { DragFileProc_list(data); });
+    view->onDblClick = guarded([this] { listbox_showDblClick(); });
     // Enter plays the selected entry, as a double click does.
     auto *playSelected = new QAction(view);
     playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     playSelected->setShortcutContext(Qt::WidgetShortcut);
-    connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
+    connect(playSelected, &QAction::triggered, this, guarded([this] {
                 if (listbox_show->Count() > 0)
                     listbox_showDblClick();
             }));
@@ -335,7 +326,7 @@ void TForm_list::buildListPage()
     view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
+    connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {
                 PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
             }));
 
@@ -959,7 +950,7 @@ void TForm_list::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
+        guarded([this] { FormShow(); })();
 }
 
 void TForm_list::closeEvent(QCloseEvent *event)
@@ -990,5 +981,5 @@ void TForm_list::dragEnterEvent(QDragEnterEvent *event)
 void TForm_list::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    runGuarded([&] { DragFileProc_list(event->mimeData()); });
+    guarded([&] { DragFileProc_list(event->mimeData()); })();
 }

@@ -97,7 +97,7 @@ QComboBox *actionBox(QWidget *parent, const QString &name)
     // QComboBox keeps its last index while the text is edited; the choice must
     // follow the text, and clearing the index must not clear what was typed.
     QObject::connect(
-        box->lineEdit(), &QLineEdit::textEdited, box, guard([box](const QString &text) {
+        box->lineEdit(), &QLineEdit::textEdited, box, guarded([box](const QString &text) {
             const int found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (found == box->currentIndex())
                 return;

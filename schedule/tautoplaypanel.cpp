@@ -202,13 +202,13 @@ void TAutoPlayPanel::buildControls()
     m_nextAlarmTimer = new QTimer(this);
     m_nextAlarmTimer->setSingleShot(true);
     connect(m_nextAlarmTimer, &QTimer::timeout, this,
-            guard([this](auto &&...) { refreshNextAlarm(); }));
+            guarded([this] { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
-    connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
-    connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
+    connect(rb1, &QRadioButton::clicked, this, guarded([this] { rb1Click(); }));
+    connect(rb2, &QRadioButton::clicked, this, guarded([this] { rb2Click(); }));
     connect(TrackBar1, &QSlider::valueChanged, this,
-            guard([this](auto &&...) { TrackBar1Change(); }));
+            guarded([this] { TrackBar1Change(); }));
 }
 
 void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)

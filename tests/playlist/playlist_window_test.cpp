@@ -167,7 +167,7 @@ protected:
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
-        runGuarded([&] { form->dropFiles(paths); });
+        guarded([&] { form->dropFiles(paths); })();
     }
     QStringList parsed() const
     {
