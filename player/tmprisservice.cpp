@@ -17,6 +17,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -37,6 +38,17 @@ QString tagField(const QByteArray &block, int from, int size)
     if (nul >= 0)
         field.truncate(nul);
     return QString::fromLatin1(field).trimmed();
+}
+
+// The last 128 bytes of a regular file, empty for anything else or a shorter file.
+QByteArray lastTagBlock(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 128 || !f.seek(f.size() - 128))
+        return {};
+    return f.read(128);
 }
 
 QString fileUrl(const QString &path)
@@ -350,10 +362,10 @@ QVariantMap TMprisService::metadata() const
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
             m_trackTitle = QStringLiteral("Alarm tone");
         } else {
-            const TTagBlock block = readTagBlock(path);
-            if (block.status == TTagBlock::Ok && block.bytes.startsWith("TAG")) {
-                m_trackTitle = tagField(block.bytes, 3, 30);
-                m_trackArtist = tagField(block.bytes, 33, 30);
+            const QByteArray block = lastTagBlock(path);
+            if (block.startsWith("TAG")) {
+                m_trackTitle = tagField(block, 3, 30);
+                m_trackArtist = tagField(block, 33, 30);
             }
             if (m_trackTitle.isEmpty())
                 m_trackTitle = QFileInfo(path).completeBaseName();
