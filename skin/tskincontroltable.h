@@ -37,12 +37,12 @@ template <typename Form> struct TSkinControlDef
                                 TSkinImageText *Form::*, QWidget *Form::*>;
 
     const char *name = "";
-    Member member;
+    Member member{};
     const char *graphic = "";
     TColor mask = clNone;
     const char *hint = "";
-    TSkinPlace normal;
-    TSkinPlace small; // the window's second mode, if it has one
+    TSkinPlace normal{};
+    TSkinPlace small{}; // the window's second mode, if it has one
     // The frames' rectangle in the graphic; 0: the control's default.
     int clipWidth = 0, clipHeight = 0;
     // The size sliders and bitmap texts are made with.

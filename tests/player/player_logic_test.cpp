@@ -5,6 +5,8 @@
 #include "player/shufflepick.h"
 #include "player/timetext.h"
 #include "player/tform_main.h"
+#include "playlist/listcontrols.h"
+#include "playlist/tform_list.h"
 
 #include <QPoint>
 #include <QRect>
@@ -164,11 +166,12 @@ TEST(CommandLine, BytesThatAreNotUtf8SurviveAsTheSamePath)
     }
 }
 
-TEST(ControlTable, EveryControlOfTheMainWindowDrawsFromTheDeliveredSkin)
+TEST(ControlTable, EveryControlOfBothWindowsDrawsFromTheDeliveredSkin)
 {
     TSkinGraphics store;
     loadDeliveredSkin(store);
     EXPECT_EQ(checkSkinControls(mainControlTable(), store), QStringList());
+    EXPECT_EQ(checkSkinControls(listControlTable(), store), QStringList());
 }
 
 TEST(ControlTable, ReportsEveryRowThatCannotWork)
