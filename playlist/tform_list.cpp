@@ -271,7 +271,7 @@ void TForm_list::buildListPage()
     view->onDragOver =
         guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
     view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
-    view->onFileDrop = guarded([this](const QMimeData *data) { DragFileProc_list(data); });
+    view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
     view->onDblClick = guarded([this] { listbox_showDblClick(); });
     // Enter plays the selected entry, as a double click does.
     auto *playSelected = new QAction(view);
