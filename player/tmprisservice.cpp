@@ -9,6 +9,7 @@
 #include "player/mprisobject.h"
 #include "player/tform_main.h"
 #include "playlist/shownname.h"
+#include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "skin/tskinslider.h"
@@ -17,7 +18,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -29,27 +29,6 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 const QString kHandOverInterface = QStringLiteral("org.dawnlark.Player1");
 // A later start waits this long for the running player before it runs on its own.
 constexpr int kHandOverTimeoutMs = 3000;
-
-// A field of an ID3v1 block: up to its first NUL, without the blanks around it.
-QString tagField(const QByteArray &block, int from, int size)
-{
-    QByteArray field = block.mid(from, size);
-    const qsizetype nul = field.indexOf('\0');
-    if (nul >= 0)
-        field.truncate(nul);
-    return QString::fromLatin1(field).trimmed();
-}
-
-// The last 128 bytes of a regular file, empty for anything else or a shorter file.
-QByteArray lastTagBlock(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 128 || !f.seek(f.size() - 128))
-        return {};
-    return f.read(128);
-}
 
 QString fileUrl(const QString &path)
 {
@@ -362,11 +341,9 @@ QVariantMap TMprisService::metadata() const
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
             m_trackTitle = QStringLiteral("Alarm tone");
         } else {
-            const QByteArray block = lastTagBlock(path);
-            if (block.startsWith("TAG")) {
-                m_trackTitle = tagField(block, 3, 30);
-                m_trackArtist = tagField(block, 33, 30);
-            }
+            const TTagRead tags = readTags(path);
+            m_trackTitle = tags.title;
+            m_trackArtist = tags.artist;
             if (m_trackTitle.isEmpty())
                 m_trackTitle = QFileInfo(path).completeBaseName();
         }

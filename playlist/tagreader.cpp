@@ -180,15 +180,15 @@ QString toQString(const TagLib::String &s)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// "artist - title" or the title alone from the richest tag; empty without a title.
-// Takes the descriptor over.
-QString richTagText(int fd, const QString &path)
+// Artist and title from the richest tag; both empty without a title. Takes the
+// descriptor over.
+void readRichTag(int fd, const QString &path, TTagRead &r)
 {
     setUpTagLib();
     TagLib::FileStream stream(fd, true);
     if (!stream.isOpen()) {
         ::close(fd);
-        return QString();
+        return;
     }
     const QString ext = extensionOf(path);
     std::unique_ptr<TagLib::File> file = openByExtension(&stream, ext);
@@ -200,15 +200,15 @@ QString richTagText(int fd, const QString &path)
         f = sniffed.file();
     }
     if (!f || !f->isValid())
-        return QString();
+        return;
     TagLib::Tag *tag = richestTag(f);
     if (!tag)
-        return QString();
-    const QString title = trimControls(toQString(tag->title()));
-    if (title.isEmpty())
-        return QString();
-    const QString artist = trimControls(toQString(tag->artist()));
-    return artist.isEmpty() ? title : artist + QStringLiteral(" - ") + title;
+        return;
+    r.title = trimControls(toQString(tag->title()));
+    if (r.title.isEmpty())
+        return;
+    r.artist = trimControls(toQString(tag->artist()));
+    r.tagText = r.artist.isEmpty() ? r.title : r.artist + QStringLiteral(" - ") + r.title;
 }
 
 // An MP3 holds its ID3v2 tag at the start and an APE tag before its ID3v1 block or
@@ -269,10 +269,15 @@ TTagRead readTags(const QString &path)
             block.clear();
     }
     if (mayHoldRicherTag(fd, st.st_size, path, block))
-        r.tagText = richTagText(fd, path);
+        readRichTag(fd, path, r);
     else
         ::close(fd);
-    if (r.tagText.isEmpty())
+    if (r.tagText.isEmpty()) {
         r.tagText = id3v1TagText(block);
+        if (!r.tagText.isEmpty()) {
+            r.artist = fieldText(block, kArtistOffset);
+            r.title = fieldText(block, kTitleOffset);
+        }
+    }
     return r;
 }

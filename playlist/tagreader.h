@@ -12,6 +12,9 @@ struct TTagRead
     // The part of the shown name after "n. ": "artist - title", or the title alone
     // when the tag has no artist. Empty: the file-name form applies.
     QString tagText;
+    // The tag's own fields behind tagText, for callers that show them apart.
+    QString artist;
+    QString title;
     // The file as it was read, so that a cache can tell when it changed; only set
     // for a regular file.
     bool regular = false;
