@@ -22,8 +22,7 @@ TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerAc
     connect(m_list.Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     // Connected after the playlist window's own handler, so this runs once the OK
     // has armed or disarmed.
-    connect(&m_list, &TForm_list::autoCloseOkClicked, this,
-            guarded([this] { markArmed(); }));
+    connect(&m_list, &TForm_list::autoCloseOkClicked, this, guarded([this] { markArmed(); }));
 }
 
 void TAutoCloseTiming::markArmed()

@@ -1,7 +1,7 @@
 #include "data/appicon.h"
 
-#include "data/pixelart.h"
 #include "common/skinpalette.h"
+#include "data/pixelart.h"
 
 #include <algorithm>
 #include <cmath>

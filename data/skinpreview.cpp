@@ -1,6 +1,6 @@
 #include "data/skinpreview.h"
-#include "common/skinpalette.h"
 
+#include "common/skinpalette.h"
 #include "data/skinart.h"
 #include "data/skinlayout.h"
 
@@ -107,7 +107,8 @@ void drawListWidgets(QImage &face)
         for (int i = 0; i < int(entries.size()); ++i)
             writeText(face, QRect(listBox.left(), listBox.top() + 13 * i, listBox.width(), 13),
                       entries[i], skinpalette::kListText, 7);
-        writeText(face, QRect(146, 8, 120, 14), QStringLiteral("MP3 list"), skinpalette::kListText, 8);
+        writeText(face, QRect(146, 8, 120, 14), QStringLiteral("MP3 list"), skinpalette::kListText,
+                  8);
     }
 }
 
@@ -128,7 +129,8 @@ QImage compose(const std::function<QImage(const QString &)> &graphic, const QStr
         if (!p.graphic) {
             if (std::string_view(p.control) == "messages_window") {
                 QPainter(&face).fillRect(place, Qt::black);
-                writeText(face, place, QStringLiteral("No MP3 Playing..."), skinpalette::kAccent, 8);
+                writeText(face, place, QStringLiteral("No MP3 Playing..."), skinpalette::kAccent,
+                          8);
             }
             continue;
         }

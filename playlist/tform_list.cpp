@@ -2,12 +2,12 @@
 
 #include "audio/installeddecoders.h"
 #include "common/errors.h"
-#include "common/skinpalette.h"
-#include "common/stylesheet.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/skinpalette.h"
+#include "common/stylesheet.h"
 #include "playlist/folderscan.h"
 #include "playlist/listcontrols.h"
 #include "playlist/playlistfile.h"
@@ -61,7 +61,6 @@
 namespace {
 
 const QColor kListGreen(skinpalette::kListText);
-
 
 enum Tab
 {
@@ -268,8 +267,7 @@ void TForm_list::buildListPage()
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
-    view->onDragOver =
-        guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
+    view->onDragOver = guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
     view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
     view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
     view->onDblClick = guarded([this] { listbox_showDblClick(); });
@@ -284,7 +282,8 @@ void TForm_list::buildListPage()
     view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
-    view->verticalScrollBar()->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
+    view->verticalScrollBar()->setStyleSheet(
+        loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {

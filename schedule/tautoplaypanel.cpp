@@ -203,14 +203,12 @@ void TAutoPlayPanel::buildControls()
     nextAlarmLabel->setGeometry(left, 182, width() - 2 * left, 16);
     m_nextAlarmTimer = new QTimer(this);
     m_nextAlarmTimer->setSingleShot(true);
-    connect(m_nextAlarmTimer, &QTimer::timeout, this,
-            guarded([this] { refreshNextAlarm(); }));
+    connect(m_nextAlarmTimer, &QTimer::timeout, this, guarded([this] { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
     connect(rb1, &QRadioButton::clicked, this, guarded([this] { rb1Click(); }));
     connect(rb2, &QRadioButton::clicked, this, guarded([this] { rb2Click(); }));
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            guarded([this] { TrackBar1Change(); }));
+    connect(TrackBar1, &QSlider::valueChanged, this, guarded([this] { TrackBar1Change(); }));
 }
 
 void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)

@@ -33,8 +33,8 @@ template <typename Form> struct TSkinControlDef
 {
     using Handler = void (Form::*)();
     // A member built by hand (with no graphic) is only placed by the table.
-    using Member = std::variant<TSkinButton *Form::*, TSkinCheckBox *Form::*, TSkinSlider *Form::*,
-                                TSkinImageText *Form::*, QWidget *Form::*>;
+    using Member = std::variant<TSkinButton * Form::*, TSkinCheckBox * Form::*,
+                                TSkinSlider * Form::*, TSkinImageText * Form::*, QWidget * Form::*>;
 
     const char *name = "";
     Member member{};
@@ -47,7 +47,7 @@ template <typename Form> struct TSkinControlDef
     int clipWidth = 0, clipHeight = 0;
     // The size sliders and bitmap texts are made with.
     int width = 0, height = 0;
-    int maxValue = 0;      // sliders
+    int maxValue = 0;        // sliders
     const char *glyphs = ""; // bitmap texts: the Layout of the cells
     const char *text = "";   // bitmap texts: what they show first
     bool visible = true;
@@ -81,7 +81,8 @@ QStringList checkSkinControls(std::span<const TSkinControlDef<Form>> table,
         names.insert(name);
         for (std::size_t j = 0; j < i; ++j)
             if (table[j].member == def.member && name != QLatin1String(table[j].name))
-                problems << QStringLiteral("%1: the member of %2").arg(name, QLatin1String(table[j].name));
+                problems << QStringLiteral("%1: the member of %2")
+                                .arg(name, QLatin1String(table[j].name));
         const bool plain = std::holds_alternative<QWidget * Form::*>(def.member);
         const bool slider = std::holds_alternative<TSkinSlider * Form::*>(def.member);
         if (plain && *def.graphic)
@@ -130,7 +131,8 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
         };
         std::visit(
             [&](auto member) {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form->*member)>>;
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(form->*member)>>;
                 if constexpr (std::is_same_v<Control, QWidget>) {
                     (form->*member)->setObjectName(QLatin1String(def.name));
                 } else if constexpr (std::is_same_v<Control, TSkinSlider>) {

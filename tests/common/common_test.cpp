@@ -67,8 +67,8 @@ TEST(Guard, ACommandFromOutsideReportsToItsCallerInsteadOfTheBox)
     QStringList answered;
     auto report = [&](const QString &m) { answered << m; };
     EXPECT_TRUE(guarded([] {}, report)());
-    EXPECT_FALSE(guarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); },
-                         report)());
+    EXPECT_FALSE(
+        guarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); }, report)());
     EXPECT_EQ(answered, QStringList{QStringLiteral("No MCI device open")});
     EXPECT_TRUE(r.shown.isEmpty());
 }

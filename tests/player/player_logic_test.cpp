@@ -3,8 +3,8 @@
 #include "player/commandline.h"
 #include "player/mainlayout.h"
 #include "player/shufflepick.h"
-#include "player/timetext.h"
 #include "player/tform_main.h"
+#include "player/timetext.h"
 #include "playlist/listcontrols.h"
 #include "playlist/tform_list.h"
 
