@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 // The skinned controls of a window as one table: each row names the window's
@@ -126,7 +128,8 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
             if (def.onMouseUp)
                 QObject::connect(c, &TSkinSkinGraphicControl::OnMouseUp, form,
                                  handler(def.onMouseUp));
-            c->setVisible(def.visible);
+            if (!def.visible)
+                c->hide();
             return c;
         };
         std::visit(
@@ -134,6 +137,9 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(form->*member)>>;
                 if constexpr (std::is_same_v<Control, QWidget>) {
+                    if (!(form->*member))
+                        throw std::logic_error(std::string(def.name) +
+                                               ": to be built by hand before the table");
                     (form->*member)->setObjectName(QLatin1String(def.name));
                 } else if constexpr (std::is_same_v<Control, TSkinSlider>) {
                     auto *s = new TSkinSlider(parent);
