@@ -25,7 +25,7 @@ TPlaylist::TPlaylist(TPlayerHost *host, QString listIni, QObject *parent)
       m_fill(std::make_unique<TNameFill>())
 {
     connect(m_fill.get(), &TNameFill::namesRead, this,
-            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
+            guarded([this](const QList<TNameResult> &r) { applyReadNames(r); }));
     connect(m_fill.get(), &TNameFill::finished, this, &TPlaylist::shownNamesFilled);
 }
 
