@@ -9,7 +9,7 @@
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayerhost.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -15,6 +15,7 @@
 #include "playlist/tlistboxview.h"
 #include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -22,7 +23,6 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinform.h"
@@ -317,8 +317,8 @@ void TForm_list::buildListPage()
         runGuarded([&] { listbox_showDragOver(y, accept); });
     };
     view->onDragDrop = [this](int x, int y) { runGuarded([&] { listbox_showDragDrop(x, y); }); };
-    view->onFileDrop = [this](const QMimeData *data) {
-        runGuarded([&] { DragFileProc_list(data); });
+    view->onFileDrop = [this](const QMimeData *mime) {
+        runGuarded([&] { DragFileProc_list(mime); });
     };
     view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
     // Enter plays the selected entry, as a double click does.
@@ -657,9 +657,9 @@ QStringList TForm_list::droppedPaths(const QMimeData *data)
     return paths;
 }
 
-void TForm_list::DragFileProc_list(const QMimeData *data)
+void TForm_list::DragFileProc_list(const QMimeData *mime)
 {
-    dropFiles(droppedPaths(data));
+    dropFiles(droppedPaths(mime));
 }
 
 void TForm_list::N3Click()
