@@ -3,10 +3,11 @@
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/logging.h"
+#include "common/pathcodec.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <gst/gst.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -179,9 +180,12 @@ struct GstPlaybin::BusContext
     uint64_t generation;
 
     // Runs on whatever thread posted the message; forwards to the owner's thread.
+    // A dropped message is the handler's to free: each one holds its source
+    // element, and through it the whole pipeline with its sockets.
     static GstBusSyncReply onSync(GstBus *, GstMessage *msg, gpointer data)
     {
         static_cast<BusContext *>(data)->handle(msg);
+        gst_message_unref(msg);
         return GST_BUS_DROP;
     }
 
@@ -238,23 +242,31 @@ void GstPlaybin::open(const QString &path)
         sink = makeAudioSink(m_role);
         pipeline = makeTonePipeline(sink, &volume);
     } else {
+        const QByteArray native = encodePath(path);
+        // The source opens the file in the state change on this thread: a named pipe
+        // would block it until a writer comes, a device such as /dev/zero would feed
+        // it for ever. A missing file is left to GStreamer, which names it.
+        struct stat st;
+        if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            throw EMCIDeviceError(QStringLiteral("\"%1\" is not a regular file.").arg(path));
         GError *err = nullptr;
-        gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &err);
-        if (!uri)
+        gchar *made = gst_filename_to_uri(native.constData(), &err);
+        if (!made)
             throw EMCIDeviceError(takeError(err));
+        // Held by Qt from here, so that an output that cannot be made does not leak it.
+        const QByteArray uri(made);
+        g_free(made);
 
         sink = makeAudioSink(m_role);
         pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) {
-            g_free(uri);
             gst_object_unref(gst_object_ref_sink(sink));
             throw EMCIDeviceError(
                 QStringLiteral("The GStreamer element playbin is not installed."));
         }
         gst_object_ref_sink(pipeline);
-        g_object_set(pipeline, "uri", uri, "audio-sink", sink, "flags",
+        g_object_set(pipeline, "uri", uri.constData(), "audio-sink", sink, "flags",
                      kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
-        g_free(uri);
         volume = pipeline;
     }
     g_object_set(volume, "volume", m_volume, nullptr);
@@ -284,6 +296,7 @@ void GstPlaybin::open(const QString &path)
     }
     if (!failure.isEmpty()) {
         gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_bus_set_flushing(bus, TRUE);
         gst_object_unref(bus);
         gst_object_unref(pipeline);
         throw EMCIDeviceError(failure);
@@ -313,6 +326,8 @@ void GstPlaybin::close()
     ++m_generation;
     gst_element_set_state(m_pipeline, GST_STATE_NULL);
     gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
+    // Nothing may stay queued on the bus: a message keeps its element alive.
+    gst_bus_set_flushing(m_bus, TRUE);
     gst_object_unref(m_bus);
     gst_object_unref(m_pipeline);
     m_bus = nullptr;

@@ -4,14 +4,17 @@
 
 namespace {
 
-// Length of the valid UTF-8 sequence at p (at most n bytes), 0 when there is none.
-int validSequence(const unsigned char *p, qsizetype n)
+// Length of the valid UTF-8 sequence at p (at most n bytes), 0 when there is none;
+// its code point goes to *out.
+int validSequence(const unsigned char *p, qsizetype n, char32_t *out)
 {
     const unsigned char c = p[0];
     int len;
     char32_t cp;
-    if (c < 0x80)
+    if (c < 0x80) {
+        *out = c;
         return 1;
+    }
     if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
         cp = c & 0x1F;
@@ -35,6 +38,7 @@ int validSequence(const unsigned char *p, qsizetype n)
     if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
         (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
+    *out = cp;
     return len;
 }
 
@@ -42,7 +46,10 @@ int validSequence(const unsigned char *p, qsizetype n)
 
 QString decodePath(const QByteArray &bytes)
 {
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte order mark is part of a name like any other character: Qt's decoders
+    // drop one at the start unless told not to.
+    QStringDecoder strict(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString fast = strict.decode(bytes);
     if (!strict.hasError())
         return fast;
@@ -52,13 +59,19 @@ QString decodePath(const QByteArray &bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
-        const int len = validSequence(p + i, n - i);
+        char32_t cp = 0;
+        const int len = validSequence(p + i, n - i, &cp);
         if (len == 0) {
             out += QChar(char16_t(0xDC00 + p[i]));
             ++i;
             continue;
         }
-        out += QString::fromUtf8(reinterpret_cast<const char *>(p + i), len);
+        if (QChar::requiresSurrogates(cp)) {
+            out += QChar(QChar::highSurrogate(cp));
+            out += QChar(QChar::lowSurrogate(cp));
+        } else {
+            out += QChar(char16_t(cp));
+        }
         i += len;
     }
     return out;

@@ -1,7 +1,9 @@
 #include "common/appid.h"
 #include "common/errors.h"
+#include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/staletemporaries.h"
 #include "data/windowicon.h"
 #include "player/commandline.h"
 #include "player/startuptrace.h"
@@ -39,6 +41,8 @@ int main(int argc, char **argv)
     if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
+    removeStaleTemporaries(settingsDirectory(),
+                           {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
     TForm_main Form_main(QApplication::arguments());
     // Its start-up reads the main window's volume, so it comes second.
     TForm_list Form_list(&Form_main);

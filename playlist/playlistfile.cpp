@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/pathcodec.h"
+#include "common/writetarget.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,9 +131,10 @@ void replaceFile(const QString &fileName, const QByteArray &bytes)
     // A new file beside the target, then a rename over it. Not QSaveFile: its
     // anonymous temporary files make ext4 search long for a free inode when a file
     // is replaced many times in a row (a drop of a thousand files).
-    QFileInfo info(fileName);
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : fileName;
-    const QByteArray native = QFile::encodeName(target);
+    // A link leads the write to its file, unless somebody else may have planted it.
+    QByteArray native;
+    if (!resolveWriteTarget(QFile::encodeName(fileName), &native))
+        throwCreateError(fileName, errno);
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray base = "." + native.mid(slash + 1) + ".";
     const QByteArray dir = slash >= 0 ? native.left(slash + 1) : QByteArray();

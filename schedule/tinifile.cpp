@@ -2,84 +2,129 @@
 
 #include "common/errors.h"
 
+#include "common/writetarget.h"
+
+#include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
-#include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// One line of the file with its own line break kept, so that a rewrite leaves
-// every line it does not change byte for byte as it was.
+// One line of the file as a view into its bytes: `text` without its line break,
+// `end` the offset just past the break. Nothing is copied per line, so reading a
+// large file costs the file and no more.
 struct Line
 {
-    QByteArray text;
-    QByteArray eol;
+    QByteArrayView text;
+    qsizetype textEnd = 0;
+    qsizetype end = 0;
 };
 
-std::vector<Line> splitLines(const QByteArray &data)
+// Calls f(line) for each line until it returns false.
+template <typename F>
+void forEachLine(QByteArrayView data, F &&f)
 {
-    std::vector<Line> lines;
-    qsizetype start = 0;
+    const char *p = data.data();
     const qsizetype n = data.size();
+    qsizetype start = 0;
     while (start < n) {
         qsizetype i = start;
-        while (i < n && data[i] != '\r' && data[i] != '\n')
+        while (i < n && p[i] != '\r' && p[i] != '\n')
             ++i;
-        Line l{data.mid(start, i - start), {}};
-        if (i < n) {
-            const qsizetype eolLen = (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
-            l.eol = data.mid(i, eolLen);
-            i += eolLen;
-        }
-        lines.push_back(std::move(l));
-        start = i;
+        Line l{data.sliced(start, i - start), i, i};
+        if (i < n)
+            l.end = i + ((p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? 2 : 1);
+        if (!f(l))
+            return;
+        start = l.end;
     }
-    return lines;
+}
+
+// The file's bytes when it is a regular file, read without blocking on a named
+// pipe or a device; false when it is missing, is no regular file or cannot be read.
+bool readRegularFile(const QByteArray &path, QByteArray *out, bool *exists)
+{
+    *exists = false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *exists = errno != ENOENT;
+        return false;
+    }
+    *exists = true;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    QByteArray bytes;
+    if (ok) {
+        bytes.reserve(qsizetype(st.st_size));
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                ok = false;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, qsizetype(got));
+        }
+    }
+    ::close(fd);
+    if (ok)
+        *out = std::move(bytes);
+    return ok;
 }
 
 // The name of a section header line, or a null string for any other line.
-QString sectionName(const QByteArray &line)
+QString sectionName(QByteArrayView line)
 {
-    const QByteArray t = line.trimmed();
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('['))
         return {};
     qsizetype end = t.indexOf(']');
     if (end < 0)
         end = t.size();
-    return QString::fromUtf8(t.mid(1, end - 1)).trimmed();
+    return QString::fromUtf8(t.sliced(1, end - 1)).trimmed();
 }
 
 // Splits "key = value"; false for lines without an equals sign.
-bool splitKey(const QByteArray &line, QString *key, QString *value)
+bool splitKey(QByteArrayView line, QString *key, QString *value)
 {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return false;
-    *key = QString::fromUtf8(line.left(eq)).trimmed();
+    *key = QString::fromUtf8(line.first(eq)).trimmed();
     if (value)
-        *value = QString::fromUtf8(line.mid(eq + 1)).trimmed();
+        *value = QString::fromUtf8(line.sliced(eq + 1)).trimmed();
     return true;
 }
 
 // An editor may have saved the file with a UTF-8 byte order mark; it is kept on
 // rewrite but must not make the first section unreadable.
-QByteArray withoutBom(const QByteArray &data, QByteArray *bom = nullptr)
+QByteArrayView withoutBom(QByteArrayView data, QByteArrayView *bom = nullptr)
 {
-    static const QByteArray mark("\xEF\xBB\xBF");
+    static constexpr QByteArrayView mark("\xEF\xBB\xBF");
     if (!data.startsWith(mark))
         return data;
     if (bom)
         *bom = mark;
-    return data.mid(mark.size());
+    return data.sliced(mark.size());
 }
 
 // New lines follow the file's own breaks, so an LF file does not get mixed breaks.
-QByteArray lineBreakOf(const std::vector<Line> &lines)
+QByteArrayView lineBreakOf(QByteArrayView data)
 {
-    for (const Line &l : lines)
-        if (!l.eol.isEmpty())
-            return l.eol;
-    return QByteArrayLiteral("\r\n");
+    for (qsizetype k = 0; k < data.size(); ++k) {
+        if (data[k] == '\n')
+            return "\n";
+        if (data[k] == '\r')
+            return k + 1 < data.size() && data[k + 1] == '\n' ? "\r\n" : "\r";
+    }
+    return "\r\n";
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -104,24 +149,28 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 QString TIniFile::ReadString(const QString &section, const QString &key,
                              const QString &defaultValue) const
 {
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray data;
+    bool exists = false;
+    if (!readRegularFile(QFile::encodeName(m_fileName), &data, &exists))
         return defaultValue;
-    const auto lines = splitLines(withoutBom(f.readAll()));
+    QString found;
     bool inSection = false;
-    for (const Line &l : lines) {
+    forEachLine(withoutBom(data), [&](const Line &l) {
         const QString name = sectionName(l.text);
         if (!name.isNull()) {
             if (inSection)
-                break; // only the first section of that name counts
+                return false; // only the first section of that name counts
             inSection = sameName(name, section);
-            continue;
+            return true;
         }
         QString k, v;
-        if (inSection && splitKey(l.text, &k, &v) && sameName(k, key))
-            return v;
-    }
-    return defaultValue;
+        if (inSection && splitKey(l.text, &k, &v) && sameName(k, key)) {
+            found = v;
+            return false;
+        }
+        return true;
+    });
+    return found.isNull() ? defaultValue : found;
 }
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
@@ -130,62 +179,80 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(m_fileName));
     };
 
+    // The file a link leads to is written, unless the link may have been planted
+    // by somebody else; a named pipe or a device in its place is never replaced.
+    QByteArray target;
+    if (!resolveWriteTarget(QFile::encodeName(m_fileName), &target))
+        fail();
     QByteArray old;
-    {
-        QFile f(m_fileName);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                fail();
-            old = f.readAll();
-        }
-    }
-    QByteArray bom;
-    std::vector<Line> lines = splitLines(withoutBom(old, &bom));
-    const QByteArray lineBreak = lineBreakOf(lines);
+    bool exists = false;
+    if (!readRegularFile(target, &old, &exists) && exists)
+        fail();
+
+    QByteArrayView bom;
+    const QByteArrayView body = withoutBom(old, &bom);
+    const QByteArrayView lineBreak = lineBreakOf(body);
     const QByteArray keyLine = oneLine(key) + '=' + oneLine(value);
 
-    qsizetype sectionAt = -1, insertAt = -1, keyAt = -1;
-    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        const QString name = sectionName(lines[i].text);
+    bool inSection = false, sectionFound = false, keyFound = false;
+    Line insertAfter, keyLineAt, last;
+    forEachLine(body, [&](const Line &l) {
+        last = l;
+        const QString name = sectionName(l.text);
         if (!name.isNull()) {
-            if (sectionAt >= 0)
-                break;
-            if (sameName(name, section))
-                sectionAt = insertAt = i;
-            continue;
+            if (inSection)
+                return false;
+            if (sameName(name, section)) {
+                inSection = sectionFound = true;
+                insertAfter = l;
+            }
+            return true;
         }
-        if (sectionAt < 0)
-            continue;
+        if (!inSection)
+            return true;
         QString k;
-        if (splitKey(lines[i].text, &k, nullptr) && sameName(k, key)) {
-            keyAt = i;
-            break;
+        if (splitKey(l.text, &k, nullptr) && sameName(k, key)) {
+            keyLineAt = l;
+            keyFound = true;
+            return false;
         }
-        if (!lines[i].text.trimmed().isEmpty())
-            insertAt = i;
-    }
+        if (!l.text.trimmed().isEmpty())
+            insertAfter = l;
+        return true;
+    });
+    // Without the section the scan ran to the end, so `last` is the last line.
 
-    if (keyAt >= 0) {
-        lines[keyAt].text = keyLine;
-    } else if (sectionAt >= 0) {
-        if (lines[insertAt].eol.isEmpty())
-            lines[insertAt].eol = lineBreak;
-        lines.insert(lines.begin() + insertAt + 1, Line{keyLine, lineBreak});
+    QByteArray out;
+    out.reserve(old.size() + keyLine.size() + section.size() + 16);
+    out += bom;
+    if (keyFound) {
+        const qsizetype start = keyLineAt.text.data() - body.data();
+        out += body.first(start);
+        out += keyLine;
+        out += body.sliced(keyLineAt.textEnd);
+    } else if (sectionFound) {
+        out += body.first(insertAfter.textEnd);
+        if (insertAfter.end == insertAfter.textEnd) {
+            out += lineBreak;
+        } else {
+            out += body.sliced(insertAfter.textEnd, insertAfter.end - insertAfter.textEnd);
+        }
+        out += keyLine;
+        out += lineBreak;
+        out += body.sliced(insertAfter.end);
     } else {
-        if (!lines.empty() && lines.back().eol.isEmpty())
-            lines.back().eol = lineBreak;
-        if (!lines.empty() && !lines.back().text.trimmed().isEmpty())
-            lines.push_back(Line{{}, lineBreak});
-        lines.push_back(Line{'[' + oneLine(section) + ']', lineBreak});
-        lines.push_back(Line{keyLine, lineBreak});
+        out += body;
+        if (!body.isEmpty() && last.end == last.textEnd)
+            out += lineBreak;
+        if (!body.isEmpty() && !last.text.trimmed().isEmpty())
+            out += lineBreak;
+        out += '[' + oneLine(section) + ']';
+        out += lineBreak;
+        out += keyLine;
+        out += lineBreak;
     }
 
-    QByteArray out = bom;
-    out.reserve(old.size() + keyLine.size() + 32);
-    for (const Line &l : lines)
-        out += l.text + l.eol;
-
-    QSaveFile f(m_fileName);
+    QSaveFile f(QFile::decodeName(target));
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
         fail();
 }

@@ -82,9 +82,11 @@ namespace {
 constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kInfoHeaderSize = 40;
 constexpr qint64 kChunk = 64 * 1024;
-// Larger pictures than this are no skin; it keeps an RLE header from asking the
-// decoder for gigabytes.
-constexpr qint64 kMaxPixels = qint64(1) << 26;
+// Larger pictures than this are no skin; the bounds keep a small store (an RLE
+// header claiming a huge picture, many such entries) from asking the decoder for
+// hundreds of megabytes.
+constexpr qint64 kMaxSide = 4096;
+constexpr qint64 kMaxDecodedBytes = qint64(64) << 20;
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -163,8 +165,12 @@ void checkBmp(const QByteArray &bmp, int entry)
     const quint16 bitCount = qFromLittleEndian<quint16>(d + 28);
     const quint32 compression = qFromLittleEndian<quint32>(d + 30);
     const qint64 rows = height < 0 ? -height : height;
-    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
+    if (width <= 0 || rows == 0)
         fail(QStringLiteral("the bitmap of entry %1 has an impossible size.").arg(entry));
+    if (width > kMaxSide || rows > kMaxSide)
+        fail(QStringLiteral("the bitmap of entry %1 is larger than %2 x %2 pixels.")
+                 .arg(entry)
+                 .arg(kMaxSide));
     if (offBits < kFileHeaderSize + biSize || offBits > size)
         fail(QStringLiteral("the bitmap of entry %1 has a damaged header.").arg(entry));
     if (compression == 0 || compression == 3) { // uncompressed, or with bit fields
@@ -233,6 +239,14 @@ QByteArray readBmpFile(StoreReader &reader, int entry)
     QByteArray bmp = header + rest;
     checkBmp(bmp, entry);
     return bmp;
+}
+
+// What the picture of a checked BMP file takes once decoded (32 bits a pixel).
+qint64 decodedBytes(const QByteArray &bmp)
+{
+    const auto *d = reinterpret_cast<const uchar *>(bmp.constData());
+    const qint64 height = qFromLittleEndian<qint32>(d + 22);
+    return qint64(qFromLittleEndian<qint32>(d + 18)) * (height < 0 ? -height : height) * 4;
 }
 
 bool isPlainBmp(const QByteArray &bmp)
@@ -418,6 +432,7 @@ void TSkinGraphics::loadEntries(QIODevice &stream, const std::shared_ptr<Deferre
         fail(QStringLiteral("the count of graphics is missing."));
     // The count is not trusted for any allocation: each entry is read from what
     // is really there, so a huge count simply runs into the end of the data.
+    qint64 decoded = 0;
     for (qint32 i = 0; i < count; ++i) {
         const int entry = i + 1;
         qint32 nameLength = 0;
@@ -437,6 +452,11 @@ void TSkinGraphics::loadEntries(QIODevice &stream, const std::shared_ptr<Deferre
         if (flag[0] == 0) {
             const qint64 at = stream.pos();
             const QByteArray bmp = readBmpFile(reader, entry);
+            decoded += decodedBytes(bmp);
+            if (decoded > kMaxDecodedBytes)
+                fail(QStringLiteral("the graphics up to entry %1 take more than %2 MiB.")
+                         .arg(entry)
+                         .arg(kMaxDecodedBytes >> 20));
             if (source && isPlainBmp(bmp))
                 graphic.SetDeferredBitmap(deferredBmp(source, at, bmp.size()));
             else

@@ -128,10 +128,17 @@ void TSkinSlider::paintFace(QImage &face)
                MaskColor());
 }
 
+// Only the left button works the slider. The right one opens the window's menu,
+// which takes the mouse on its press, so a release would never follow a press
+// reported for it.
 void TSkinSlider::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     emit OnMouseDown(event);
-    if (event->button() != Qt::LeftButton || !isEnabled())
+    if (!isEnabled())
         return;
     const QPoint p = event->position().toPoint();
     const QRect thumb = ThumbRect();
@@ -156,6 +163,10 @@ void TSkinSlider::mouseMoveEvent(QMouseEvent *event)
 
 void TSkinSlider::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     if (m_dragging) {
         m_dragging = false;
         Redraw();

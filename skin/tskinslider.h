@@ -16,8 +16,9 @@ enum TSkinSliderDirection
 // is given.
 //
 // Signals: OnChange() after Position changed (from code or the mouse). On a press
-// OnMouseDown is emitted before the thumb moves; on a move OnMouseMove is emitted
-// after it; on a release OnMouseUp after the drag ended.
+// of the left button OnMouseDown is emitted before the thumb moves; on a move
+// OnMouseMove is emitted after it; on the left button's release OnMouseUp after
+// the drag ended. Other buttons are left to the parent (the window's menu).
 class TSkinSlider : public TSkinSkinGraphicControl
 {
     Q_OBJECT

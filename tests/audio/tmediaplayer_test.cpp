@@ -1,5 +1,6 @@
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
+#include "common/pathcodec.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -7,8 +8,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <dirent.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -21,6 +26,26 @@ namespace {
 
 // Read before any test can write it.
 const uint32_t initialVolumeWord = MasterVolume::Get();
+
+// Resident memory in bytes, from /proc/self/statm.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+int openDescriptors()
+{
+    int n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (readdir(d))
+            ++n;
+        closedir(d);
+    }
+    return n;
+}
 
 const char kRealTimeSink[] = "fakesink sync=true";
 const char kFastSink[] = "fakesink sync=false";
@@ -276,6 +301,61 @@ TEST_F(AudioDevice, FilesThatCannotBePlayedFailTheOpenWithGStreamersText)
     }
 }
 
+// A named pipe would block the open until a writer comes and /dev/zero would
+// never end; both must fail like any other file that cannot be played.
+TEST_F(AudioDevice, PathsThatAreNoRegularFileFailTheOpenAtOnce)
+{
+    useSink(kFastSink);
+    const QString fifo = path(QStringLiteral("pipe.mp3"));
+    ASSERT_EQ(mkfifo(encodePath(fifo).constData(), 0600), 0);
+    const QString folder = path(QStringLiteral("folder.wav"));
+    QDir().mkpath(folder);
+    const QString unreadable = wav(QStringLiteral("locked.wav"), 500);
+    ::chmod(encodePath(unreadable).constData(), 0);
+    QStringList cases{fifo, QStringLiteral("/dev/zero"), folder};
+    if (geteuid() != 0) // root reads it all the same
+        cases << unreadable;
+    const QString good = wav(QStringLiteral("one.wav"), 500);
+    for (const QString &file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        open(good);
+        mp.FileName = file;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THROW(mp.Open(), EMCIDeviceError);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_FALSE(mp.Opened());
+        EXPECT_FALSE(mp.ErrorMessage().isEmpty());
+        ASSERT_NO_THROW(open(good)); // and the device goes on working
+        EXPECT_TRUE(playToEnd());
+    }
+}
+
+// Every message GStreamer posts holds its element; one left behind keeps a
+// whole pipeline, with its sockets and buffers, alive for good.
+TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNeitherDescriptorsNorMemory)
+{
+    useSink(kFastSink);
+    const QString file = wav(QStringLiteral("short.wav"), 200);
+    open(file);
+    mp.Play();
+    mp.Close();
+    const int first = openDescriptors();
+    const qint64 firstResident = residentBytes();
+    for (int i = 0; i < 200; ++i) {
+        open(file);
+        if (i % 4 == 0) {
+            EXPECT_TRUE(playToEnd(2000));
+        }
+        mp.Close();
+    }
+    EXPECT_LE(openDescriptors(), first + 3);
+#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory grows by design
+    // A pipeline kept alive costs about 100 KB: 200 of them would be 20 MB.
+    EXPECT_LT(residentBytes() - firstResident, 6 * 1024 * 1024);
+#endif
+}
+
 TEST_F(AudioDevice, BadOrStuckOutputFailsTheOpen)
 {
     const QString file = wav(QStringLiteral("one.wav"), 1000);
@@ -359,3 +439,14 @@ TEST_F(MasterVolumeOutput, TheWordIsTheLoudnessOfDevicesOpenedBeforeAndAfter)
 }
 
 } // namespace
+
+// Paths are bytes: a name that is no UTF-8 must reach the device as it is on disk.
+TEST_F(MasterVolumeOutput, AFileNamedWithBytesThatAreNoUtf8IsHeard)
+{
+    const QString plain = wav(QStringLiteral("plain.wav"), 1000);
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xE9.wav";
+    ASSERT_EQ(std::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    const QString named = decodePath(raw);
+    ASSERT_EQ(encodePath(named), raw);
+    EXPECT_GT(recordedPeak(named), 0.3);
+}

@@ -3,6 +3,8 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "common/pathcodec.h"
+#include "common/staletemporaries.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,3 +155,63 @@ TEST(SettingsDirectory, MakesTheUsersFolderPrivate)
 }
 
 } // namespace
+
+TEST(PathCodec, EveryByteStringComesBackAsItWas)
+{
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF/m/a.mp3",          // a byte order mark first
+        "/m/\xEF\xBB\xBF.mp3",           // and inside
+        "\xEF\xBB\xBF",                  // and alone
+        "\xFF\xEF\xBB\xBF\xFE",          // between bytes that are no UTF-8
+        "\xEF\xBB\xBF\xE9t\xE9",         // first, before bytes that are no UTF-8
+        "\xEF\xBB",                      // a cut-short mark
+        "/m/caf\xC3\xA9-\xF0\x9F\x8E\xB5", // valid UTF-8 of every length
+        "\xED\xA0\x80\xC0\xAF",          // an encoded surrogate and an overlong form
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(encodePath(decodePath(bytes)), bytes);
+    }
+    EXPECT_EQ(decodePath("\xEF\xBB\xBF" "a"), QStringLiteral("\uFEFFa"));
+    EXPECT_EQ(decodePath("\xFF\xEF\xBB\xBF"), QString(QChar(0xDCFF)) + QChar(0xFEFF));
+}
+
+TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
+{
+    QTemporaryDir dir;
+    const auto make = [&](const char *name, bool old) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush(); // before the time is set, or the write sets it again
+        if (old)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                          QFileDevice::FileModificationTime);
+        f.close();
+    };
+    const char *gone[] = {".list.ini.k3x9q0", ".auto.ini.1", "auto.ini.QwErTy", "list.ini.abcdeF"};
+    const char *kept[] = {"list.ini", "auto.ini", "auto.ini.backup", "auto.ini.Backup1",
+                          ".list.ini.", ".list.ini.K3X", ".list.ini.bak~", "other.ini.QwErTy",
+                          ".other.ini.k3x9q0"};
+    for (const char *n : gone)
+        make(n, true);
+    for (const char *n : kept)
+        make(n, true);
+    make(".list.ini.fresh1", false); // a write going on right now
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".list.ini.folder")));
+    ASSERT_EQ(symlink("auto.ini", QFile::encodeName(dir.filePath(QStringLiteral("auto.ini.LinkEd")))
+                                      .constData()),
+              0);
+
+    removeStaleTemporaries(dir.path(), {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
+    QStringList expected{QStringLiteral(".list.ini.fresh1"), QStringLiteral(".list.ini.folder"),
+                         QStringLiteral("auto.ini.LinkEd")};
+    for (const char *n : kept)
+        expected << QString::fromLatin1(n);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}

@@ -10,9 +10,10 @@
 #include <QTimer>
 
 namespace {
-void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held,
+               Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
 }
 } // namespace
@@ -154,4 +155,35 @@ TEST_F(MainWindowTest, TheBarDoesNothingOnAnEmptyPlaylistAndFailsWithoutAFile)
                                      QStringLiteral("No MCI device open")}));
     EXPECT_FALSE(main().sliderHeld());
     EXPECT_FALSE(main().show_zt->isActive());
+}
+
+// The right button opens the menu, which takes the mouse so that its release
+// never reaches the slider: neither it nor the middle one may work a slider.
+TEST_F(MainWindowTest, OnlyTheLeftButtonWorksTheSliders)
+{
+    writeListIni({longFile(240)});
+    start();
+    TForm_main &w = main();
+    click(w.Button_play);
+    ASSERT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    w.vol->SetPosition(100);
+    for (TSkinSlider *slider : {w.filebar, w.vol}) {
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(slider == w.vol ? "vol" : "filebar");
+            SCOPED_TRACE(button == Qt::RightButton ? "right" : "middle");
+            const int before = slider->Position();
+            const QPoint at(slider->width() / 4, slider->height() / 2);
+            sendMouse(slider, QEvent::MouseButtonPress, at, button, button);
+            EXPECT_FALSE(w.sliderHeld());
+            EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+            EXPECT_TRUE(w.show_zt->isActive());
+            sendMouse(slider, QEvent::MouseMove, at + QPoint(20, 0), button);
+            sendMouse(slider, QEvent::MouseButtonRelease, at, Qt::NoButton, button);
+            EXPECT_EQ(slider->Position(), before);
+            EXPECT_FALSE(w.sliderHeld());
+            EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+        }
+    }
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }

@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,15 +226,51 @@ TEST(PlaylistFile, BytesSurviveASaveAndLoad)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("list.txt"));
     const QByteArray raw = QByteArray("/m/\xff\xfe-\xc3\xa9-\xed\xa0\x80-\xf0\x9f\x8e\xb5-\xc3") +
-                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n";
+                           "\r\n" + QByteArray(5000, 'L') + "\r\n\r\n\xEF\xBB\xBF/m/bom.mp3\r\n";
     fixtures::writeFile(file, raw);
     const QStringList paths = readPlaylistFile(file);
-    ASSERT_EQ(paths.size(), 3);
+    ASSERT_EQ(paths.size(), 4);
     EXPECT_EQ(paths[1].size(), 5000);
     writePlaylistFile(file, paths);
     EXPECT_EQ(fixtures::readFile(file), raw);
     EXPECT_EQ(encodePath(decodePath("\xc3\xa9")), QByteArray("\xc3\xa9"));
     EXPECT_EQ(decodePath("\xc3\xa9"), QStringLiteral("\u00e9"));
+}
+
+// A list.ini that is a link: ours is followed (also to a file not made yet, which
+// is made where it points), one somebody else planted in a shared folder is not.
+TEST(PlaylistFile, WritesThroughALinkOnlyWhenTheWriterMayTrustIt)
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    fixtures::makeSharedFolder(shared);
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    fixtures::writeFile(mine, "/m/old.mp3\r\n");
+    const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
+    fixtures::makeLink("../mine.txt", own);
+    writePlaylistFile(own, {QStringLiteral("/m/a.mp3")});
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_TRUE(QFileInfo(own).isSymLink());
+
+    const QString dangling = dir.filePath(QStringLiteral("shared/list.ini"));
+    fixtures::makeLink("../made.txt", dangling);
+    writePlaylistFile(dangling, {QStringLiteral("/m/b.mp3")});
+    EXPECT_EQ(fixtures::readFile(dir.filePath(QStringLiteral("made.txt"))),
+              QByteArray("/m/b.mp3\r\n"));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root to make";
+    const QString planted = dir.filePath(QStringLiteral("shared/planted.ini"));
+    fixtures::makeLink("../mine.txt", planted, true);
+    try {
+        writePlaylistFile(planted, {QStringLiteral("/m/c.mp3")});
+        ADD_FAILURE() << "written through the link";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file \"") + planted +
+                                   QStringLiteral("\". Permission denied"));
+    }
+    EXPECT_EQ(fixtures::readFile(mine), QByteArray("/m/a.mp3\r\n"));
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(PlaylistFile, FailuresNameThePathAndReason)

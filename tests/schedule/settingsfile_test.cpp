@@ -5,10 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using fixtures::readFile;
 using fixtures::writeFile;
@@ -209,6 +215,122 @@ TEST(IniWriteRefused, MissingFolderFails)
     } catch (const EIniFileException &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
     }
+}
+
+// A named pipe in the file's place would block the open until a writer comes (and
+// with it the wake service's start), a folder cannot be read at all: both read as
+// a missing file and are never replaced by a write.
+TEST(IniSpecialFiles, ReadAsMissingAndRefuseTheWrite)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe/auto.ini"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("pipe"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder/auto.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &path : {fifo, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        auto read = std::async(std::launch::async, [path] {
+            return TIniFile(path).ReadString(QStringLiteral("auto"), QStringLiteral("w0"),
+                                             QStringLiteral("dflt"));
+        });
+        if (read.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read blocks";
+            ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(read.get(), QStringLiteral("dflt"));
+        try {
+            TIniFile(path).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
+                                       QStringLiteral("1"));
+            ADD_FAILURE() << "written";
+        } catch (const EIniFileException &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+        }
+        QFileInfo after(path);
+        EXPECT_FALSE(after.isFile());
+        EXPECT_TRUE(after.exists());
+    }
+}
+
+// Growth of the peak resident size while f runs, in bytes.
+qint64 peakGrowth(const std::function<void()> &f)
+{
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    f();
+    getrusage(RUSAGE_SELF, &after);
+    return qint64(after.ru_maxrss - before.ru_maxrss) * 1024;
+}
+
+TEST(IniLargeFile, ReadsAndWritesInMemoryOfTheFilesOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("auto.ini"));
+    qint64 size = 0;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[other]\r\n");
+        QByteArray chunk;
+        for (int i = 0; i < 64 * 1024; ++i)
+            chunk += "k" + QByteArray::number(i % 1000) + "=v\r\n";
+        while (f.size() < 50 * 1024 * 1024)
+            f.write(chunk);
+        f.write("[auto]\r\nw0=1\r\n");
+        size = f.size();
+    }
+    TIniFile ini(path);
+    QString value;
+    EXPECT_LT(peakGrowth([&] {
+                  value = ini.ReadString(QStringLiteral("auto"), QStringLiteral("w0"), {});
+              }),
+              2 * size);
+    EXPECT_EQ(value, QStringLiteral("1"));
+    EXPECT_LT(peakGrowth([&] {
+                  ini.WriteString(QStringLiteral("auto"), QStringLiteral("w1"), QStringLiteral("1"));
+              }),
+              3 * size);
+    EXPECT_EQ(QFileInfo(path).size(), size + 6);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("w1"), {}),
+              QStringLiteral("1"));
+}
+
+// In a folder others may write to, a link somebody else made must not turn our
+// write into one over the file it points to; our own links are followed, also
+// when the file they lead to does not exist yet.
+TEST(IniLinks, OnlyLinksTheWriterMayTrustAreFollowed)
+{
+    QTemporaryDir dir;
+    fixtures::makeSharedFolder(dir.filePath(QStringLiteral("shared")));
+    const QString mine = dir.filePath(QStringLiteral("mine.ini"));
+    writeFile(mine, "[auto]\r\nw0=0\r\n");
+    const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
+    fixtures::makeLink("../mine.ini", own);
+    TIniFile(own).WriteString(QStringLiteral("auto"), QStringLiteral("w0"), QStringLiteral("1"));
+    EXPECT_EQ(readFile(mine), QByteArray("[auto]\r\nw0=1\r\n"));
+    EXPECT_TRUE(QFileInfo(own).isSymLink());
+
+    const QString dangling = dir.filePath(QStringLiteral("shared/new.ini"));
+    fixtures::makeLink("../made.ini", dangling);
+    TIniFile(dangling).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
+                                   QStringLiteral("1"));
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))),
+              QByteArray("[auto]\r\nw0=1\r\n"));
+    EXPECT_EQ(QDir::current().entryList({QStringLiteral("*made.ini*")}), QStringList());
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root to make";
+    const QString planted = dir.filePath(QStringLiteral("shared/auto.ini"));
+    fixtures::makeLink("../mine.ini", planted, true);
+    try {
+        TIniFile(planted).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
+                                      QStringLiteral("2"));
+        ADD_FAILURE() << "written through the link";
+    } catch (const EIniFileException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + planted);
+    }
+    EXPECT_EQ(readFile(mine), QByteArray("[auto]\r\nw0=1\r\n"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
 }
 
 // --- Text conversions ------------------------------------------------------

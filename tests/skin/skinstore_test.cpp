@@ -207,6 +207,35 @@ TEST(SkinStore, CompressedBitmapsMustHoldThePixelsTheyClaim)
     EXPECT_EQ(graphics.Count(), 0);
 }
 
+// Graphics beyond 4096 pixels a side, or more than 64 MiB of them decoded, are no
+// skin: a store of a few hundred kilobytes must not cost hundreds of megabytes.
+TEST(SkinStore, PicturesTooLargeForASkinAreAFormatError)
+{
+    const auto runsFor = [](qint32 w, qint32 h) { return int((qint64(w) * h + 254) / 255); };
+    TSkinGraphics graphics;
+    const struct
+    {
+        qint32 w, h;
+    } tooLarge[] = {{5790, 5790}, {4097, 1}, {1, 4097}};
+    for (const auto &c : tooLarge) {
+        SCOPED_TRACE(c.w);
+        EXPECT_EQ(loadError(graphics, rle8Store(c.w, c.h, runsFor(c.w, c.h))),
+                  QStringLiteral("Invalid file format: the bitmap of entry 1 is larger than "
+                                 "4096 x 4096 pixels."));
+        EXPECT_EQ(graphics.Count(), 0);
+    }
+    // Two that each fit, but not together; the first alone loads.
+    const QByteArray one = rle8Store(4096, 2100, runsFor(4096, 2100));
+    const QByteArray entry = one.mid(8);
+    QByteArray two = one.left(4) + QByteArray::fromHex("02000000") + entry + entry;
+    EXPECT_EQ(loadError(graphics, two),
+              QStringLiteral("Invalid file format: the graphics up to entry 2 take more than "
+                             "64 MiB."));
+    EXPECT_EQ(graphics.Count(), 0);
+    ASSERT_EQ(loadError(graphics, one), QString());
+    EXPECT_EQ(graphics.Items(0).Bitmap().size(), QSize(4096, 2100));
+}
+
 TEST(SkinStore, BadValuesGiveAClearErrorAndAnEmptyStore)
 {
     TSkinGraphics good;

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fixtures {
 
@@ -72,6 +74,21 @@ void appendId3v1(const QString &path, const QByteArray &title, const QByteArray 
     if (!f.open(QIODevice::Append))
         throw std::runtime_error("cannot append tag");
     f.write(tag);
+}
+
+void makeSharedFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0777) != 0 || ::chmod(native.constData(), 01777) != 0)
+        throw std::runtime_error("cannot make the shared folder " + native.toStdString());
+}
+
+void makeLink(const QByteArray &target, const QString &link, bool byNobody)
+{
+    const QByteArray native = QFile::encodeName(link);
+    if (::symlink(target.constData(), native.constData()) != 0 ||
+        (byNobody && ::lchown(native.constData(), 65534, 65534) != 0))
+        throw std::runtime_error("cannot make the link " + native.toStdString());
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -27,6 +27,12 @@ void appendId3v1(const QString &path, const QByteArray &title, const QByteArray 
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// A folder that anyone may write to and that is sticky, as /tmp is.
+void makeSharedFolder(const QString &path);
+// A symbolic link at `link` holding `target`; with `byNobody` it belongs to the user
+// nobody, as if someone else had planted it (only root can make that).
+void makeLink(const QByteArray &target, const QString &link, bool byNobody = false);
+
 // Peak amplitude (0..1) and RMS of a WAV file, measured by sox.
 struct WavStats
 {
