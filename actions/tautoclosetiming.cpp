@@ -19,11 +19,10 @@ TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerAc
                                    TForm3::Terminate terminate, QObject *parent)
     : QObject(parent), m_list(list), m_host(host), m_power(power), m_terminate(std::move(terminate))
 {
-    connect(m_list.Timer1, &QTimer::timeout, this, guard([this](auto &&...) { Timer1Timer(); }));
+    connect(m_list.Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     // Connected after the playlist window's own handler, so this runs once the OK
     // has armed or disarmed.
-    connect(&m_list, &TForm_list::autoCloseOkClicked, this,
-            guard([this](auto &&...) { markArmed(); }));
+    connect(&m_list, &TForm_list::autoCloseOkClicked, this, guarded([this] { markArmed(); }));
 }
 
 void TAutoCloseTiming::markArmed()

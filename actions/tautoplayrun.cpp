@@ -58,17 +58,17 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, 
 {
     m_snoozeTimer.setSingleShot(true);
     m_snoozeTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_snoozeTimer, &QTimer::timeout, this, guard([this](auto &&...) { SnoozeTimer(); }));
+    connect(&m_snoozeTimer, &QTimer::timeout, this, guarded([this] { SnoozeTimer(); }));
     connect(m_notification, &TAlarmNotification::stopInvoked, this,
-            guard([this](auto &&...) { StopAlarm(); }));
+            guarded([this] { StopAlarm(); }));
     connect(m_notification, &TAlarmNotification::snoozeInvoked, this,
-            guard([this](auto &&...) { Snooze(); }));
-    connect(m_timer3, &QTimer::timeout, this, guard([this](auto &&...) { Timer3Timer(); }));
-    connect(m_timer4, &QTimer::timeout, this, guard([this](auto &&...) { Timer4Timer(); }));
-    connect(m_timer5, &QTimer::timeout, this, guard([this](auto &&...) { Timer5Timer(); }));
-    connect(m_list.Timer2, &QTimer::timeout, this, guard([this](auto &&...) { Timer2Timer(); }));
+            guarded([this] { Snooze(); }));
+    connect(m_timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
+    connect(m_timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
+    connect(m_timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
+    connect(m_list.Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
-            guard([this](auto &&...) { SpeedButton2Click(); }));
+            guarded([this] { SpeedButton2Click(); }));
 }
 
 void TAutoPlayRun::Timer3Timer()

@@ -6,7 +6,10 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/skinpalette.h"
+#include "common/stylesheet.h"
 #include "playlist/folderscan.h"
+#include "playlist/listcontrols.h"
 #include "playlist/playlistfile.h"
 #include "playlist/playlistformats.h"
 #include "playlist/shownname.h"
@@ -25,6 +28,7 @@
 #include "schedule/tinifile.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
+#include "skin/tskinengine.h"
 #include "skin/tskinform.h"
 
 #include <QAction>
@@ -51,38 +55,12 @@
 #include <QUrl>
 
 #include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr TColor kMaskColor = 0x006600;
-const QColor kListGreen(109, 216, 106); // colour 7002221
-const QColor kSelectionGreen(0x3f, 0x7a, 0x3d);
-
-// The desktop's light scroll bar and flat-button hover stand out on the graphite
-// face; these are drawn in the face's own colours.
-const char kScrollBarSheet[] = R"(
-QScrollBar:vertical { background: #111213; width: 12px; margin: 12px 0px 12px 0px;
-    border-left: 1px solid #2c2f33; }
-QScrollBar::handle:vertical { min-height: 16px;
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4a4e53, stop:1 #2e3135);
-    border: 1px solid; border-color: #6d7278 #141516 #141516 #6d7278; }
-QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { border-color: #6dd86a #141516 #141516 #6dd86a; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { height: 11px;
-    subcontrol-origin: margin; background: #2c2f33; border: 1px solid #141516; }
-QScrollBar::sub-line:vertical { subcontrol-position: top; }
-QScrollBar::add-line:vertical { subcontrol-position: bottom; }
-QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: #1c1d1f; }
-QScrollBar::up-arrow:vertical { image: url(:/schedule/images/arrow_up.xpm); }
-QScrollBar::down-arrow:vertical { image: url(:/schedule/images/arrow_down.xpm); }
-)";
-const char kListButtonSheet[] = R"(
-QToolButton { border: 1px solid transparent; background: transparent; }
-QToolButton:hover { border-color: #6d7278 #141516 #141516 #6d7278;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4e53, stop:1 #2e3135); }
-QToolButton:pressed { border-color: #141516 #6d7278 #6d7278 #141516; background: #1c1d1f; }
-)";
+const QColor kListGreen(skinpalette::kListText);
 
 enum Tab
 {
@@ -96,12 +74,6 @@ constexpr int kListButtonsFromBottom = 300 - 270;
 // Up to this many entries are named from their tags before an operation returns;
 // a longer list shows the file-name form first and is named in the background.
 constexpr qsizetype kNamedAtOnce = 64;
-
-// A guarded handler for signals whose arguments the handler does not take.
-template <typename F> auto guarded(F fn)
-{
-    return [g = guard(std::move(fn))] { g(); };
-}
 
 QString listIniPath()
 {
@@ -179,7 +151,7 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
         });
     m_fill = std::make_unique<TNameFill>();
     connect(m_fill.get(), &TNameFill::namesRead, this,
-            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
+            guarded([this](const QList<TNameResult> &r) { applyReadNames(r); }));
     connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
@@ -188,7 +160,7 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     buildActions();
     if (m_host)
         m_host->listWindowBuilt(*this);
-    runGuarded([this] { FormCreate(); });
+    guarded([this] { FormCreate(); })();
 }
 
 TForm_list::~TForm_list() = default;
@@ -199,7 +171,7 @@ void TForm_list::buildControls()
     SkinForm1 = new TSkinForm(this);
     SkinForm1->BeginLoad();
     SkinForm1->SetBounds(0, 0, 317, 300);
-    SkinForm1->SetMaskColor(kMaskColor);
+    SkinForm1->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
     SkinForm1->SetGraphicName(QStringLiteral("main_list.bmp"));
 
     filetimeshow = new QLabel(QStringLiteral("MP3 list"), SkinForm1);
@@ -210,33 +182,15 @@ void TForm_list::buildControls()
     filetimeshow->setAttribute(Qt::WA_TranslucentBackground);
     filetimeshow->adjustSize();
 
-    auto skinButton = [this](const char *graphic, int left, const char *hint) {
-        auto *b = new TSkinButton(SkinForm1);
-        b->SetGraphicName(QString::fromLatin1(graphic));
-        b->ClipRect().SetClipRect(0, 0, 45, 9);
-        b->SetBounds(left, 10, 9, 9);
-        b->setToolTip(QString::fromLatin1(hint));
-        return b;
-    };
-    Botton_Min = skinButton("Min.bmp", 277, "Minimize");
-    Button_exit = skinButton("close.bmp", 288, "Close");
-    connect(Botton_Min, &TSkinButton::OnClick, this, guarded([this] { Botton_MinClick(); }));
-    connect(Button_exit, &TSkinButton::OnClick, this, guarded([this] { Button_exitClick(); }));
-
-    auto tabButton = [this](const char *graphic, int left) {
-        auto *t = new TSkinCheckBox(SkinForm1);
-        t->SetGraphicName(QString::fromLatin1(graphic));
-        t->ClipRect().SetClipRect(0, 0, 336, 26);
-        t->SetBounds(left, 32, 56, 26);
-        return t;
-    };
-    list = tabButton("bt1.bmp", 11);
-    about = tabButton("bt2.bmp", 67);
-    aclose = tabButton("bt3.bmp", 123);
+    const auto controls = listControlTable();
+    if (TSkinEngine *engine = m_host ? m_host->skinEngine() : nullptr) {
+        if (const QStringList problems = checkSkinControls(controls, engine->Graphics());
+            !problems.isEmpty())
+            throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
+    }
+    buildSkinControls(this, SkinForm1, controls);
+    placeSkinControls(this, controls, false);
     list->SetChecked(true);
-    connect(list, &TSkinCheckBox::OnClick, this, guarded([this] { listClick(); }));
-    connect(about, &TSkinCheckBox::OnClick, this, guarded([this] { aboutClick(); }));
-    connect(aclose, &TSkinCheckBox::OnClick, this, guarded([this] { acloseClick(); }));
 
     bt4 = new QPushButton(SkinForm1);
     bt4->hide();
@@ -307,35 +261,32 @@ void TForm_list::buildListPage()
     listPalette.setColor(QPalette::Text, kListGreen);
     // Selected entries in the darker green of the settings pages, not the desktop's
     // blue, which has nothing to do with the skin.
-    listPalette.setColor(QPalette::Highlight, kSelectionGreen);
+    listPalette.setColor(QPalette::Highlight, QColor(skinpalette::kListSelection));
     listPalette.setColor(QPalette::HighlightedText, Qt::white);
     view->setPalette(listPalette);
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
-    view->onDragOver = [this](int y, bool &accept) {
-        runGuarded([&] { listbox_showDragOver(y, accept); });
-    };
-    view->onDragDrop = [this](int x, int y) { runGuarded([&] { listbox_showDragDrop(x, y); }); };
-    view->onFileDrop = [this](const QMimeData *mime) {
-        runGuarded([&] { DragFileProc_list(mime); });
-    };
-    view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    view->onDragOver = guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
+    view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
+    view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
+    view->onDblClick = guarded([this] { listbox_showDblClick(); });
     // Enter plays the selected entry, as a double click does.
     auto *playSelected = new QAction(view);
     playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     playSelected->setShortcutContext(Qt::WidgetShortcut);
-    connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
+    connect(playSelected, &QAction::triggered, this, guarded([this] {
                 if (listbox_show->Count() > 0)
                     listbox_showDblClick();
             }));
     view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
-    view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    view->verticalScrollBar()->setStyleSheet(
+        loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
+    connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {
                 PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
             }));
 
@@ -349,7 +300,7 @@ void TForm_list::buildListPage()
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
         b->setToolTip(QString::fromLatin1(hint));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
+        b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
         return b;
     };
@@ -959,7 +910,7 @@ void TForm_list::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
+        guarded([this] { FormShow(); })();
 }
 
 void TForm_list::closeEvent(QCloseEvent *event)
@@ -990,5 +941,5 @@ void TForm_list::dragEnterEvent(QDragEnterEvent *event)
 void TForm_list::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    runGuarded([&] { DragFileProc_list(event->mimeData()); });
+    guarded([&] { DragFileProc_list(event->mimeData()); })();
 }

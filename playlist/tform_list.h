@@ -48,7 +48,7 @@ struct TAutoCloseState;
 // executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
 // after the lists have changed (the shown list still follows the path list, so the
 // two stay of one length); only Load changes nothing when it fails. The handlers
-// throw; connect them through guard().
+// throw; connect them through guarded().
 class TForm_list : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "schedule/tautoplaypanel.h"
 
 #include "common/guard.h"
+#include "common/skinpalette.h"
 #include "schedule/convert.h"
 #include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
@@ -31,13 +32,14 @@ QPixmap speakerPicture()
     QImage img(14, 12, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    const QColor green(109, 216, 106);
+    const QColor green(skinpalette::kListText);
     p.fillRect(1, 4, 3, 4, green);
     for (int x = 4; x <= 7; ++x) {
         const int half = x - 2;
         p.fillRect(x, 6 - half, 1, half * 2, green);
     }
-    const QColor wave(109, 216, 106, 200);
+    QColor wave(skinpalette::kListText);
+    wave.setAlpha(200);
     p.fillRect(9, 4, 1, 4, wave);
     p.fillRect(10, 3, 1, 1, wave);
     p.fillRect(10, 8, 1, 1, wave);
@@ -201,14 +203,12 @@ void TAutoPlayPanel::buildControls()
     nextAlarmLabel->setGeometry(left, 182, width() - 2 * left, 16);
     m_nextAlarmTimer = new QTimer(this);
     m_nextAlarmTimer->setSingleShot(true);
-    connect(m_nextAlarmTimer, &QTimer::timeout, this,
-            guard([this](auto &&...) { refreshNextAlarm(); }));
+    connect(m_nextAlarmTimer, &QTimer::timeout, this, guarded([this] { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
-    connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
-    connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            guard([this](auto &&...) { TrackBar1Change(); }));
+    connect(rb1, &QRadioButton::clicked, this, guarded([this] { rb1Click(); }));
+    connect(rb2, &QRadioButton::clicked, this, guarded([this] { rb2Click(); }));
+    connect(TrackBar1, &QSlider::valueChanged, this, guarded([this] { TrackBar1Change(); }));
 }
 
 void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)

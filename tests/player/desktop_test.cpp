@@ -32,7 +32,7 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
 {
     writeListIni({shortFile(0)});
     start();
-    runGuarded([&] { main().openFiles({shortFile(1), shortFile(2)}); });
+    guarded([&] { main().openFiles({shortFile(1), shortFile(2)}); })();
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(list().ListBox_hide->Items(),
               (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
@@ -52,7 +52,7 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
         m3u, (shortFile(3) + QLatin1Char('\n') + shortFile(4) + QLatin1Char('\n')).toUtf8());
     const QString empty = m_dir.filePath(QStringLiteral("empty.m3u"));
     fixtures::writeFile(empty, "#EXTM3U\n");
-    runGuarded([&] { main().openFiles({m3u, empty}); });
+    guarded([&] { main().openFiles({m3u, empty}); })();
     EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(3), shortFile(4)}));
     EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
@@ -64,11 +64,11 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
 TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
 {
     start();
-    runGuarded([this] { main().seekBy(5000); }); // nothing open: nothing happens
+    guarded([this] { main().seekBy(5000); })(); // nothing open: nothing happens
     EXPECT_TRUE(m_errors.isEmpty());
 
     const QString file = longFile(20);
-    runGuarded([&] { main().openFiles({file}); });
+    guarded([&] { main().openFiles({file}); })();
     ASSERT_TRUE(waitForPosition(200));
     main().seekBy(5000);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);

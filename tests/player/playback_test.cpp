@@ -24,7 +24,7 @@ protected:
     void playOutAndPoll()
     {
         ASSERT_TRUE(waitForEnd()) << playing().toStdString();
-        runGuarded([this] { main().show_ztTimer(); });
+        guarded([this] { main().show_ztTimer(); })();
     }
     void expectFinished()
     {

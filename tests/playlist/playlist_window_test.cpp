@@ -2,6 +2,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "common/skinpalette.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
@@ -33,6 +34,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,7 +169,7 @@ protected:
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
-        runGuarded([&] { form->dropFiles(paths); });
+        guarded([&] { form->dropFiles(paths); })();
     }
     QStringList parsed() const
     {
@@ -315,6 +317,25 @@ void addGraphic(TSkinEngine &engine, const char *name, int w, int h)
     image.fill(QColor(60, 60, 60));
     image.setPixelColor(0, 0, QColor(0, 102, 0)); // a corner outside the window
     engine.Graphics().Add(TSkinGraphic(QString::fromLatin1(name), image));
+}
+
+// The sheets are resources of the libraries; each comes with the palette's colours
+// written out, so a sheet that went missing or kept a name would show here.
+TEST_F(PlaylistWindow, PagesAreStyledFromTheSheetsInThePalettesColours)
+{
+    TForm_list &f = open();
+    const QString green = QColor(skinpalette::kListText).name();
+    const QString scrollBar = f.listbox_showView->verticalScrollBar()->styleSheet();
+    EXPECT_TRUE(scrollBar.contains(green)) << scrollBar.toStdString();
+    EXPECT_TRUE(f.LoadSBtn->styleSheet().contains(QLatin1String("QToolButton:hover")));
+    TAutoClosePanel panel;
+    panel.show();
+    const QString page = panel.styleSheet();
+    EXPECT_TRUE(page.contains(green));
+    EXPECT_TRUE(page.contains(QColor(skinpalette::kListSelection).name()));
+    EXPECT_TRUE(page.contains(QLatin1String("font-size: 11px")));
+    for (const QString &sheet : {scrollBar, page})
+        EXPECT_FALSE(sheet.contains(QLatin1Char('@'))) << sheet.toStdString();
 }
 
 TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
