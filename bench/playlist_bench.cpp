@@ -10,7 +10,7 @@
 #include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayerhost.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 
 #include <QApplication>
 #include <QDBusConnection>

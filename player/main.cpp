@@ -10,7 +10,6 @@
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
 #include "playlist/tform_list.h"
-#include "service/tservicecontrol.h"
 
 #include <QApplication>
 #include <QTimer>

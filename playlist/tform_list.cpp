@@ -16,6 +16,7 @@
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -23,7 +24,6 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -488,9 +488,9 @@ QStringList TForm_list::droppedPaths(const QMimeData *data)
     return paths;
 }
 
-void TForm_list::DragFileProc_list(const QMimeData *data)
+void TForm_list::DragFileProc_list(const QMimeData *mime)
 {
-    dropFiles(droppedPaths(data));
+    dropFiles(droppedPaths(mime));
 }
 
 void TForm_list::N3Click()

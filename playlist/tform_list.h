@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/onfirstuse.h"
+// Whole, not declared: callers that take the default control destroy it.
+#include "playlist/tservicecontrol.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -22,7 +24,6 @@ class TListBox;
 class TListBoxView;
 class TPlaylist;
 class TPlayerHost;
-class TServiceControl;
 class TSkinButton;
 class TSkinCheckBox;
 class TSkinForm;
@@ -71,7 +72,7 @@ public:
     // once the rest of the drop is in.
     void dropFiles(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
-    void DragFileProc_list(const QMimeData *data);
+    void DragFileProc_list(const QMimeData *mime);
     // The local files of a text/uri-list drop, as bytes-exact paths, in order.
     static QStringList droppedPaths(const QMimeData *data);
 

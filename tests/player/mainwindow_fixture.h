@@ -7,8 +7,8 @@
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaylist.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>

@@ -386,18 +386,21 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         playOutAndPoll();
 
         const QString after = QString::fromLatin1(c.after);
-        if (after.isEmpty())
+        if (after.isEmpty()) {
             EXPECT_FALSE(device().Opened());
-        else if (after == QLatin1String("tone"))
+        } else if (after == QLatin1String("tone")) {
             EXPECT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
-        else
+        } else {
             EXPECT_EQ(playing(), after);
-        if (!after.isEmpty())
+        }
+        if (!after.isEmpty()) {
             EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
-        if (c.finished)
+        }
+        if (c.finished) {
             expectFinished();
-        else
+        } else {
             EXPECT_TRUE(main().show_zt->isActive());
+        }
         if (*c.error) {
             ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
             EXPECT_TRUE(m_errors[0].startsWith(QLatin1String(c.error)))

@@ -8,7 +8,7 @@
 #include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayerhost.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>

@@ -67,12 +67,15 @@ TEST(AutoCloseTiming, CountDownOf30MinutesShowsMinutesLeftAndEndsOnTick1801)
     for (int tick = 1; tick <= 1800; ++tick) {
         t.tick();
         const int shown = t.list->Panel2.ensure()->suiEdit1->text().toInt();
-        if (tick <= 60)
+        if (tick <= 60) {
             ASSERT_EQ(shown, 30) << "tick " << tick;
-        if (tick == 61)
+        }
+        if (tick == 61) {
             EXPECT_EQ(shown, 29);
-        if (tick > 1740)
+        }
+        if (tick > 1740) {
             ASSERT_EQ(shown, 1) << "tick " << tick;
+        }
         ASSERT_EQ(t.host.indicator, tick % 2 == 1) << "blinks every tick";
     }
     EXPECT_TRUE(t.dialogs.isEmpty());
