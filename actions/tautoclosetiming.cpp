@@ -6,24 +6,18 @@
 #include "playlist/tform_list.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerActions &power,
                                    TForm3::Terminate terminate, QObject *parent)
     : QObject(parent), m_list(list), m_host(host), m_power(power), m_terminate(std::move(terminate))
 {
-    connect(m_list.Timer1, &QTimer::timeout, this, guard([this](auto &&...) { Timer1Timer(); }));
+    connect(m_list.autoClose().timer(), &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     // Connected after the playlist window's own handler, so this runs once the OK
     // has armed or disarmed.
-    connect(&m_list, &TForm_list::autoCloseOkClicked, this,
-            guard([this](auto &&...) { markArmed(); }));
+    connect(&m_list, &TForm_list::autoCloseOkClicked, this, guarded([this] { markArmed(); }));
 }
 
 void TAutoCloseTiming::markArmed()
@@ -39,38 +33,35 @@ void TAutoCloseTiming::flipIndicator()
 void TAutoCloseTiming::Timer1Timer()
 {
     TAutoCloseState &state = m_list.autoClose();
-    if (state.mode) {
+    if (state.mode()) {
         flipIndicator();
         const QDateTime tick = now();
         // Without a known arming moment the span is the tick's own second.
         const QDateTime previous = m_previousTick.isValid() ? m_previousTick : tick.addSecs(-1);
         m_previousTick = tick;
-        if (targetTimeReached(previous, tick, state.target))
+        if (targetTimeReached(previous, tick, state.target()))
             AutoCloseEnd();
         return;
     }
     // A negative total (a count field of "-5") would otherwise never be reached.
-    if (state.elapsed >= state.total)
+    if (state.elapsed() >= state.total())
         AutoCloseEnd();
     else
-        ++state.elapsed;
-    const qint64 minutesLeft = (qint64(state.total) - state.elapsed + 60) / 60;
-    m_list.Panel2->suiEdit1->setText(QString::number(minutesLeft));
+        state.countSecond();
+    state.reportCount();
     flipIndicator();
 }
 
 void TAutoCloseTiming::AutoCloseEnd()
 {
     TAutoCloseState &state = m_list.autoClose();
-    TAutoClosePanel &panel = *m_list.Panel2;
-    m_list.Timer1->stop();
+    state.disarm();
     m_previousTick = QDateTime();
-    panel.CheckBox1->setChecked(false);
-    state.warningSeconds = StrToInt(panel.Edit1->text());
+    const int warningSeconds = StrToInt(state.notice());
     m_host.setAutoCloseIndicator(true);
 
-    auto *dialog = new TForm3(&m_list, m_host, panel.sdbox2->currentText(), state.warningSeconds,
-                              m_power, m_terminate);
+    auto *dialog =
+        new TForm3(&m_list, m_host, state.action(), warningSeconds, m_power, m_terminate);
     if (m_runDialog)
         m_runDialog(*dialog);
     else

@@ -26,15 +26,15 @@ public:
     // Shows the new dialog; the default runs it modally (exec).
     using DialogRunner = std::function<void(TForm3 &)>;
 
-    // Attaches to list.Timer1 and to the Auto Close OK (list.Panel2->SpeedButton3).
+    // Attaches to the Auto Close state's tick (list.Timer1) and to the Auto Close OK.
     TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerActions &power,
                      TForm3::Terminate terminate = {}, QObject *parent = nullptr);
 
     // One tick of the playlist window's Timer1.
     void Timer1Timer();
-    // Disarms, takes the notice seconds from Edit1, sets the indicator and runs the
-    // power-off dialog. Throws EConvertError when Edit1 holds no whole number
-    // (Auto Close is then already off and no dialog opens).
+    // Disarms, converts the state's notice seconds, sets the indicator and runs the
+    // power-off dialog for the state's action. Throws EConvertError when the notice
+    // is no whole number (Auto Close is then already off and no dialog opens).
     void AutoCloseEnd();
 
     // The moment Auto Close was armed: the start of the first specified-time span.

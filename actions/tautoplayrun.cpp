@@ -8,7 +8,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -58,17 +58,17 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, 
 {
     m_snoozeTimer.setSingleShot(true);
     m_snoozeTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_snoozeTimer, &QTimer::timeout, this, guard([this](auto &&...) { SnoozeTimer(); }));
+    connect(&m_snoozeTimer, &QTimer::timeout, this, guarded([this] { SnoozeTimer(); }));
     connect(m_notification, &TAlarmNotification::stopInvoked, this,
-            guard([this](auto &&...) { StopAlarm(); }));
+            guarded([this] { StopAlarm(); }));
     connect(m_notification, &TAlarmNotification::snoozeInvoked, this,
-            guard([this](auto &&...) { Snooze(); }));
-    connect(m_timer3, &QTimer::timeout, this, guard([this](auto &&...) { Timer3Timer(); }));
-    connect(m_timer4, &QTimer::timeout, this, guard([this](auto &&...) { Timer4Timer(); }));
-    connect(m_timer5, &QTimer::timeout, this, guard([this](auto &&...) { Timer5Timer(); }));
-    connect(m_list.Timer2, &QTimer::timeout, this, guard([this](auto &&...) { Timer2Timer(); }));
+            guarded([this] { Snooze(); }));
+    connect(m_timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
+    connect(m_timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
+    connect(m_timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
+    connect(m_list.Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
-            guard([this](auto &&...) { SpeedButton2Click(); }));
+            guarded([this] { SpeedButton2Click(); }));
 }
 
 void TAutoPlayRun::Timer3Timer()
@@ -116,13 +116,12 @@ void TAutoPlayRun::Timer3Timer()
     if (!s.along) {
         m_halfMinutes = -1;
         if (s.off) {
-            TAutoClosePanel &panel = *m_list.Panel2;
+            // Armed by armStop, in count-down mode; the page shows it when it does.
             TAutoCloseState &state = m_list.autoClose();
-            panel.Edit1->setText(QString::number(s.offt));
-            panel.RadioButton2->setChecked(true);
-            state.mode = false;
-            panel.CheckBox1->setChecked(true);
-            panel.sdbox2->setCurrentIndex(s.mode);
+            state.setNotice(QString::number(s.offt));
+            state.setAction(s.mode >= 0 && size_t(s.mode) < kPowerActions.size()
+                                ? QString(kPowerActions[size_t(s.mode)])
+                                : QString());
             m_armedAutoClose = true;
         }
     }
@@ -175,9 +174,8 @@ void TAutoPlayRun::armStop()
         return;
     }
     TAutoCloseState &state = m_list.autoClose();
-    state.total = countDownSeconds(m_settings.shortMinutes);
-    state.elapsed = 0;
-    m_list.Timer1->start();
+    state.setTrigger(false, state.target(), countDownSeconds(m_settings.shortMinutes));
+    state.arm();
     if (m_autoClose)
         m_autoClose->markArmed();
 }
@@ -210,13 +208,13 @@ void TAutoPlayRun::StopAlarm()
     qCInfo(lcActions) << "alarm: stopped";
     m_snoozeTimer.stop();
     m_snoozed = false;
-    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || m_list.Timer1->isActive());
+    TAutoCloseState &state = m_list.autoClose();
+    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || state.armed());
     m_stopSuspended = m_closeSuspended = false;
     m_timer4->stop();
     m_timer5->stop();
     if (closeArmed) {
-        m_list.Timer1->stop();
-        m_list.Panel2->CheckBox1->setChecked(false);
+        state.disarm();
         m_host.setAutoCloseIndicator(false);
     }
     m_armedAutoClose = false;
@@ -238,9 +236,9 @@ void TAutoPlayRun::Snooze()
     m_stopSuspended = m_timer5->isActive();
     m_timer5->stop();
     // An Auto Close that the user has since disarmed stays off.
-    m_closeSuspended = m_armedAutoClose && m_list.Timer1->isActive();
+    m_closeSuspended = m_armedAutoClose && m_list.autoClose().armed();
     if (m_closeSuspended)
-        m_list.Timer1->stop();
+        m_list.autoClose().suspend();
     m_armedAutoClose = m_closeSuspended;
     m_snoozed = true;
     m_alarmSounding = false;
@@ -264,7 +262,7 @@ void TAutoPlayRun::SnoozeTimer()
     qCInfo(lcActions) << "alarm: the snooze is over";
     // What was suspended starts again at full length; an Auto Close that the user
     // has armed meanwhile is theirs.
-    if (m_closeSuspended && m_list.Timer1->isActive())
+    if (m_closeSuspended && m_list.autoClose().armed())
         m_armedAutoClose = false;
     else if (m_closeSuspended || m_stopSuspended)
         armStop();
@@ -276,9 +274,9 @@ void TAutoPlayRun::SnoozeTimer()
 
 QString TAutoPlayRun::playAlarm()
 {
-    TListBox &names = *m_list.listbox_show;
+    const TPlaylist &playlist = m_list.playlist();
     QString reason;
-    if (names.Count() == 0) {
+    if (playlist.isEmpty()) {
         reason = QStringLiteral("The playlist is empty.");
     } else {
         try {
@@ -286,11 +284,11 @@ QString TAutoPlayRun::playAlarm()
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
-            logPassedOver(names.ItemIndex(), reason);
+            logPassedOver(playlist.shownCurrent(), reason);
         }
         // Play has made the failed entry the shown list's current one (drawn in
         // shuffle play); go on from the one after it.
-        const PassOver result = passOver(names.ItemIndex(), reason,
+        const PassOver result = passOver(playlist.shownCurrent(), reason,
                                          [this](int failed) { return nextInListOrder(failed); });
         if (result == PassOver::Played)
             return {};
@@ -315,18 +313,16 @@ bool TAutoPlayRun::passOverInAdvance(int failed, const QString &reason, const Ne
 
 TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
 {
-    TListBox &paths = *m_list.ListBox_hide;
-    TListBox &names = *m_list.listbox_show;
+    TPlaylist &playlist = m_list.playlist();
     // Once round the list: each of the other entries gets one try.
-    const int n = std::min(paths.Count(), names.Count());
+    const int n = playlist.count();
     for (int i = 1; i < n; ++i) {
         const int k = next(failed);
         if (k < 0 || k >= n)
             return PassOver::Ended;
-        names.setItemIndex(k);
-        paths.setItemIndex(k);
+        playlist.makeCurrent(k);
         try {
-            m_host.startEntry(paths.Strings(k), names.Strings(k));
+            m_host.startEntry(playlist.path(k), playlist.name(k));
             return PassOver::Played;
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -339,12 +335,13 @@ TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const
 
 int TAutoPlayRun::nextInListOrder(int failed)
 {
-    const int n = std::min(m_list.ListBox_hide->Count(), m_list.listbox_show->Count());
+    TPlaylist &playlist = m_list.playlist();
+    const int n = playlist.count();
     if (n == 0)
         return -1;
     const int k = (failed + 1) % n;
-    if (m_host.shufflePlay() && k < m_list.List2->Count())
-        m_list.List2->setStrings(k, QString());
+    if (m_host.shufflePlay())
+        playlist.markDrawn(k);
     return k;
 }
 
@@ -380,7 +377,7 @@ void TAutoPlayRun::Timer5Timer()
 
 void TAutoPlayRun::SpeedButton2Click()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1;
+    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     if (panel.SpeedButton2->text() == kTest) {
         // A fade-minutes text that is no number counts as a fade; its ticks then
         // report the bad value while the test runs.
@@ -408,7 +405,7 @@ void TAutoPlayRun::stopTest()
 
 void TAutoPlayRun::Timer2Timer()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1;
+    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     const int target = panel.TrackBar1->value();
     if (m_host.volume() < target) {
         const int minutes = StrToInt(panel.et3->text());

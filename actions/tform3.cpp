@@ -66,9 +66,9 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, guard([this](auto &&...) { Timer1Timer(); }));
-    connect(Button2, &QPushButton::clicked, this, guard([this](auto &&...) { Button2Click(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, guard([this](auto &&...) { BitBtn1Click(); }));
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     Timer1->start();
 }
 

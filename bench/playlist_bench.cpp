@@ -7,9 +7,10 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayerhost.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -70,7 +71,7 @@ struct Library
 // Until the names read in the background are all in the list.
 void waitForNames(TForm_list &form)
 {
-    while (form.namesPending())
+    while (form.playlist().namesPending())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -86,16 +87,15 @@ void BM_Refresh(benchmark::State &state)
     Library lib(int(state.range(0)));
     BenchHost host;
     auto form = makeWindow(host);
-    form->ListBox_hide->Assign(lib.files);
-    form->SaveListIni();
+    form->playlist().replace(lib.files);
     form->bt4Click(); // warm the caches
     waitForNames(*form);
     for (auto _ : state) {
         form->bt4Click();
         waitForNames(*form);
     }
-    if (form->listbox_show->Count() != lib.files.size() ||
-        form->listbox_show->Strings(int(lib.files.size()) - 1) !=
+    if (form->playlist().listbox_show().Count() != lib.files.size() ||
+        form->playlist().listbox_show().Strings(int(lib.files.size()) - 1) !=
             QStringLiteral("%1. Artist - Title").arg(lib.files.size()))
         state.SkipWithError("refresh lost entries or names");
 }
@@ -111,8 +111,7 @@ void BM_Add(benchmark::State &state)
     waitForNames(*form);
     for (auto _ : state) {
         state.PauseTiming();
-        form->listbox_show->Clear();
-        form->ListBox_hide->Clear();
+        form->playlist().clear();
         state.ResumeTiming();
         form->N11Click();
         waitForNames(*form);
@@ -126,7 +125,7 @@ void BM_Load(benchmark::State &state)
     BenchHost host;
     auto form = makeWindow(host);
     const QString file = lib.dir.filePath(QStringLiteral("saved.txt"));
-    form->ListBox_hide->Assign(lib.files);
+    form->playlist().replace(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
     form->SaveSBtnClick();
     for (auto _ : state) {
@@ -148,12 +147,13 @@ void BM_Drop(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         waitForNames(*form);
-        form->ListBox_hide->Assign(before);
-        form->listbox_show->Assign(before);
+        form->playlist().clear();
+        form->playlist().append(before);
+        waitForNames(*form);
         state.ResumeTiming();
         form->dropFiles(dropped);
     }
-    if (form->listbox_show->Count() != n + m)
+    if (form->playlist().listbox_show().Count() != n + m)
         state.SkipWithError("drop lost entries");
 }
 BENCHMARK(BM_Drop)

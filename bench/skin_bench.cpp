@@ -2,6 +2,7 @@
 // of the delivered one, the outline scan of the largest face (317 x 300), a full
 // refresh of a window with a dozen controls, and one hover repaint of a button;
 // then the delivered store itself: its load and the outline scans of its three faces.
+#include "common/skinpalette.h"
 #include "data/skinstore.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskinengine.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr TColor kMask = 0x006600;
+constexpr TColor kMask = ColorFromRgb(skinpalette::kWindowMask);
 
 // A face with rounded corners in the mask colour and some texture.
 QImage face(int w, int h)
@@ -27,7 +28,7 @@ QImage face(int w, int h)
     p.setBrush(QColor(60, 60, 64));
     p.drawRoundedRect(QRect(0, 0, w, h), 8, 8);
     for (int x = 10; x < w - 10; x += 7)
-        p.fillRect(x, h / 2, 3, 3, QColor(102, 204, 102));
+        p.fillRect(x, h / 2, 3, 3, QColor(skinpalette::kAccent));
     return image;
 }
 

@@ -36,8 +36,8 @@ void showErrorBox(const QString &message)
     box.exec();
 }
 
-bool runGuarded(const std::function<void()> &fn,
-                const std::function<void(const QString &)> &report) noexcept
+bool guard_detail::run(const std::function<void()> &fn,
+                       const std::function<void(const QString &)> &report) noexcept
 {
     try {
         fn();
@@ -50,9 +50,4 @@ bool runGuarded(const std::function<void()> &fn,
         report(QStringLiteral("Unknown error"));
     }
     return false;
-}
-
-void runGuarded(const std::function<void()> &fn) noexcept
-{
-    runGuarded(fn, showErrorBox);
 }

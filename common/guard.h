@@ -2,32 +2,55 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // The one place where failures are caught. Every event handler (clicks, menu
-// items, timers, drops) is connected through guard(), so no exception ever
-// crosses Qt's event loop: its message is shown in the application's standard
-// error box and the program goes on.
+// items, timers, drops, calls from outside) runs through guarded(), so no
+// exception ever crosses Qt's event loop: its message is shown in the
+// application's standard error box and the program goes on.
 
-// Runs fn; an exception leaving it is shown with showErrorBox().
-void runGuarded(const std::function<void()> &fn) noexcept;
+namespace guard_detail {
+// Runs fn; an exception leaving it goes to `report` with its message. False then.
+bool run(const std::function<void()> &fn,
+         const std::function<void(const QString &)> &report) noexcept;
 
-// Runs fn; an exception leaving it goes to `report` with its message instead of
-// the box (a command that came from outside answers its caller). False then.
-bool runGuarded(const std::function<void()> &fn,
-                const std::function<void(const QString &)> &report) noexcept;
-
-// Wraps a handler for QObject::connect; the arguments of the signal are passed on.
-template <typename F> auto guard(F fn)
+// Calls fn with the arguments when it takes them, else with none, so one handler
+// that ignores a signal's arguments fits every signal.
+template <typename F, typename... Args> void call(const F &fn, Args &&...args)
 {
-    return [fn = std::move(fn)](auto &&...args) {
-        runGuarded([&] { fn(std::forward<decltype(args)>(args)...); });
-    };
+    if constexpr (std::is_invocable_v<const F &, Args...>)
+        std::invoke(fn, std::forward<Args>(args)...);
+    else
+        std::invoke(fn);
 }
+} // namespace guard_detail
 
 // The application's standard error box: a critical message box titled with the
 // application's display name, holding the message.
 void showErrorBox(const QString &message);
+
+// Wraps a handler for QObject::connect or any callback: calling the result runs
+// fn with the call's arguments (or none, when fn takes none); an exception
+// leaving fn is shown with showErrorBox(). Run at once: guarded(fn)().
+template <typename F> auto guarded(F fn)
+{
+    return [fn = std::move(fn)](auto &&...args) {
+        guard_detail::run([&] { guard_detail::call(fn, std::forward<decltype(args)>(args)...); },
+                          showErrorBox);
+    };
+}
+
+// The same for a command that came from outside and answers its caller: an
+// exception leaving fn goes to `report` with its message instead of the box, and
+// the call returns false.
+template <typename F, typename R> auto guarded(F fn, R report)
+{
+    return [fn = std::move(fn), report = std::move(report)](auto &&...args) -> bool {
+        return guard_detail::run(
+            [&] { guard_detail::call(fn, std::forward<decltype(args)>(args)...); }, report);
+    };
+}
 
 // Tests replace the modal box with a recorder; nullptr restores the box.
 using ErrorBoxPresenter = std::function<void(const QString &)>;

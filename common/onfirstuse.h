@@ -3,8 +3,10 @@
 #include <functional>
 #include <utility>
 
-// A window's control that is made the first time anything reaches it, through the
-// builder the window gives. It reads as the plain pointer it stands for.
+// A window's control that is made on first use, through the builder the window
+// gives. Nothing reaches it implicitly: ensure() is the one place it may be made,
+// so that each call site shows that a page may be built there; ifBuilt() looks
+// without making it.
 //
 // The playlist window starts hidden and most runs never show it. Its pages hold Qt's
 // item view, spin boxes and combo boxes; making them at start-up maps in code and
@@ -25,17 +27,14 @@ public:
     void setBuilder(Builder build) { m_build = std::move(build); }
     void set(T *object) { m_object = object; }
 
-    // Making the control does not change what the window shows, so reaching it is
-    // const for the window.
-    T *get() const
+    // The control, made now if it has not been. Making it does not change what the
+    // window shows, so this is const for the window.
+    T *ensure() const
     {
         if (!m_object)
             m_object = m_build();
         return m_object;
     }
-    T *operator->() const { return get(); }
-    T &operator*() const { return *get(); }
-    operator T *() const { return get(); }
 
     bool isBuilt() const { return m_object != nullptr; }
     // The control if it has been made, else nullptr; never makes it.

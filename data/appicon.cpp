@@ -1,7 +1,7 @@
 #include "data/appicon.h"
 
+#include "common/skinpalette.h"
 #include "data/pixelart.h"
-#include "data/skinpalette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "data/skinart.h"
 
+#include "common/skinpalette.h"
 #include "data/pixelart.h"
 #include "data/skinfont.h"
 #include "data/skinlayout.h"
-#include "data/skinpalette.h"
 
 #include <functional>
 #include <span>
@@ -222,7 +222,8 @@ const Bitmap kTabPowerIcon = {"...#...", ".#.#.#.", "#..#..#", "#.....#",
 // baseline in the normal face.
 KeySpec transportKey(int w, int h, QRect key, Bitmap glyph, QPoint nudge = {})
 {
-    return KeySpec{w, h, key, {3, 1, 1}, kKeyMaskRgb, std::move(glyph), nudge, true, true};
+    return KeySpec{w,     h,    key, {3, 1, 1}, skinpalette::kKeyMask, std::move(glyph),
+                   nudge, true, true};
 }
 
 // The small keys of the switch bays sit on the flat plate.
@@ -276,7 +277,7 @@ void drawGrille(Canvas c, const QRect &r, int count)
 QImage windowBase(int w, int h, int top, int bottom)
 {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(kWindowMaskRgb);
+    img.fill(skinpalette::kWindowMask);
     Canvas c(img);
     const Shape s = Shape::rounded(w, h, QRect(0, top, w, bottom - top + 1), {3, 1, 1});
     c.fillShape(s, kFaceTop, kFaceBottom);
@@ -474,8 +475,9 @@ std::vector<TSkinArtGraphic> drawSkinArt()
     // The mute box: a speaker that is crossed out and lit while muted.
     QImage mute(90, 16, QImage::Format_RGB32);
     {
-        KeySpec k{15,   16,  QRect(1, 0, 14, 14), {2, 1}, kKeyMaskRgb, kSpeakerGlyph, {0, 0},
-                  true, true};
+        KeySpec k{
+            15,   16,  QRect(1, 0, 14, 14), {2, 1}, skinpalette::kKeyMask, kSpeakerGlyph, {0, 0},
+            true, true};
         const QImage plain = checkStrip(k);
         k.glyph = kMutedGlyph;
         const QImage muted = checkStrip(k);

@@ -16,10 +16,5 @@ struct TSkinArtGraphic
     QImage image; // Format_RGB32
 };
 
-// Pixels outside both window outlines.
-inline constexpr QRgb kWindowMaskRgb = qRgb(0, 102, 0);
-// Pixels around the round keys of the transport buttons and the mute box.
-inline constexpr QRgb kKeyMaskRgb = qRgb(240, 240, 240);
-
 // The 28 pictures of the skin store, in the order the store holds them.
 std::vector<TSkinArtGraphic> drawSkinArt();

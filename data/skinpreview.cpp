@@ -1,5 +1,6 @@
 #include "data/skinpreview.h"
 
+#include "common/skinpalette.h"
 #include "data/skinart.h"
 #include "data/skinlayout.h"
 
@@ -105,8 +106,9 @@ void drawListWidgets(QImage &face)
                                      QStringLiteral("3. field-recording-04")};
         for (int i = 0; i < int(entries.size()); ++i)
             writeText(face, QRect(listBox.left(), listBox.top() + 13 * i, listBox.width(), 13),
-                      entries[i], qRgb(109, 216, 106), 7);
-        writeText(face, QRect(146, 8, 120, 14), QStringLiteral("MP3 list"), qRgb(109, 216, 106), 8);
+                      entries[i], skinpalette::kListText, 7);
+        writeText(face, QRect(146, 8, 120, 14), QStringLiteral("MP3 list"), skinpalette::kListText,
+                  8);
     }
 }
 
@@ -127,7 +129,8 @@ QImage compose(const std::function<QImage(const QString &)> &graphic, const QStr
         if (!p.graphic) {
             if (std::string_view(p.control) == "messages_window") {
                 QPainter(&face).fillRect(place, Qt::black);
-                writeText(face, place, QStringLiteral("No MP3 Playing..."), qRgb(102, 204, 102), 8);
+                writeText(face, place, QStringLiteral("No MP3 Playing..."), skinpalette::kAccent,
+                          8);
             }
             continue;
         }
@@ -145,7 +148,7 @@ QImage compose(const std::function<QImage(const QString &)> &graphic, const QStr
             // The list tab is the current page.
             const int frame = std::string_view(p.control) == "list" ? 1 : 0;
             maskedCopy(face, frameOf(strip, p.frames, frame), place.topLeft(), keyMask,
-                       kKeyMaskRgb);
+                       skinpalette::kKeyMask);
             break;
         }
         case TArtKind::Slider:
@@ -163,7 +166,7 @@ QImage compose(const std::function<QImage(const QString &)> &graphic, const QStr
     }
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x)
-            if ((bare.pixel(x, y) | 0xFF000000) == kWindowMaskRgb)
+            if ((bare.pixel(x, y) | 0xFF000000) == skinpalette::kWindowMask)
                 face.setPixel(x, y, kDesktop);
     return face;
 }

@@ -10,7 +10,6 @@
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
 #include "playlist/tform_list.h"
-#include "service/tservicecontrol.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -61,7 +60,7 @@ int main(int argc, char **argv)
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
-        QTimer::singleShot(0, &Form_main, guard([&Form_main, command](auto &&...) {
+        QTimer::singleShot(0, &Form_main, guarded([&Form_main, command] {
                                if (!command.paths.isEmpty())
                                    Form_main.openFiles(command.paths);
                                if (!command.refused.isEmpty())

@@ -1,5 +1,8 @@
 #include "player/mainlayout.h"
 
+#include "common/skinpalette.h"
+#include "player/tform_main.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -7,33 +10,58 @@
 #include <array>
 
 namespace {
-constexpr std::array<TLayoutDef, 19> kLayout{{
-    {"Button_Pev", 4, 34, 3, 7},
-    {"Button_play", 25, 32, 24, 5},
-    {"Button_puase", 45, 32, 44, 5},
-    {"Button_stop", 65, 33, 64, 5},
-    {"Button_next", 85, 35, 84, 7},
-    {"checkvol", 105, 38, 105, 10},
-    {"vol", 145, 49, 146, 21},
-    {"filebar", 219, 49, 220, 21},
-    {"view_zt", 144, 13, 212, 7},
-    {"show_time", 156, 11, 224, 5},
-    {"Botton_CH", 206, 11, 270, 10},
-    {"Botton_Rad", 216, 11, 281, 10},
-    {"aclose", 230, 12, 294, 9},
-    {"Btn_list", 276, 12, 400, 8},
-    {"Openfile_M", 289, 12, 400, 8},
-    {"other", 302, 12, 312, 8},
-    {"Botton_min", 312, 12, 349, 8},
+constexpr TColor kWindowMask = ColorFromRgb(skinpalette::kWindowMask);
+constexpr TColor kKeyMask = ColorFromRgb(skinpalette::kKeyMask);
+using F = TForm_main;
+using Def = TSkinControlDef<TForm_main>;
+
+const Def kControls[] = {
+    {SKIN_CONTROL(F, Button_Pev), .graphic = "prv.bmp", .mask = kKeyMask, .hint = "Previous Clip",
+     .normal = {4, 34}, .small = {3, 7}, .onClick = &F::N5Click},
+    {SKIN_CONTROL(F, Button_play), .graphic = "play.bmp", .mask = kKeyMask, .hint = "Play",
+     .normal = {25, 32}, .small = {24, 5}, .onClick = &F::N15Click},
+    {SKIN_CONTROL(F, Button_puase), .graphic = "pause.bmp", .mask = kKeyMask, .hint = "Puase",
+     .normal = {45, 32}, .small = {44, 5}, .onClick = &F::Button_puaseClick},
+    {SKIN_CONTROL(F, Button_stop), .graphic = "stop.bmp", .mask = kKeyMask, .hint = "Stop",
+     .normal = {65, 33}, .small = {64, 5}, .onClick = &F::N16Click},
+    {SKIN_CONTROL(F, Button_next), .graphic = "next.bmp", .mask = kKeyMask, .hint = "Next Clip",
+     .normal = {85, 35}, .small = {84, 7}, .onClick = &F::N6Click},
+    {SKIN_CONTROL(F, checkvol), .graphic = "LB.bmp", .mask = kKeyMask, .hint = "Mute",
+     .normal = {105, 38}, .small = {105, 10}, .onClick = &F::checkvolClick},
+    {SKIN_CONTROL(F, vol), .graphic = "vol.bmp", .normal = {145, 49}, .small = {146, 21},
+     .width = 59, .height = 8, .maxValue = 200, .onClick = &F::volChange,
+     .onMouseDown = &F::volMouseDown, .onMouseUp = &F::volMouseUp},
+    {SKIN_CONTROL(F, filebar), .graphic = "vol.bmp", .normal = {219, 49}, .small = {220, 21},
+     .width = 113, .height = 8, .maxValue = 1000, .onMouseDown = &F::filebarMouseDown,
+     .onMouseMove = &F::filebarMouseMove, .onMouseUp = &F::filebarMouseUp},
+    {SKIN_CONTROL(F, show_time), .graphic = "dig1.bmp", .normal = {156, 11}, .small = {224, 5},
+     .width = 46, .height = 17, .glyphs = "1234567890:-", .text = "00:00"},
+    {SKIN_CONTROL(F, view_zt), .graphic = "stat.bmp", .normal = {144, 13}, .small = {212, 7},
+     .width = 8, .height = 13, .glyphs = "123", .text = "3"},
+    {SKIN_CONTROL(F, Botton_CH), .graphic = "newCH.bmp", .hint = "Continuous Play",
+     .normal = {206, 11}, .small = {270, 10}, .onClick = &F::Botton_CHClick},
+    {SKIN_CONTROL(F, Botton_Rad), .graphic = "newRad.bmp", .hint = "Shuffle Play",
+     .normal = {216, 11}, .small = {281, 10}, .onClick = &F::Botton_RadClick},
+    {SKIN_CONTROL(F, aclose), .graphic = "autoclose.bmp", .hint = "Auto Close", .normal = {230, 12},
+     .small = {294, 9}, .onClick = &F::acloseClick},
+    {SKIN_CONTROL(F, Openfile_M), .graphic = "newinfo.bmp", .hint = "More Info",
+     .normal = {289, 12}, .small = {400, 8}, .onClick = &F::N18Click},
+    {SKIN_CONTROL(F, Btn_list), .graphic = "listBtn.bmp", .hint = "MP3 List", .normal = {276, 12},
+     .small = {400, 8}, .visible = false, .onClick = &F::N18Click},
+    {SKIN_CONTROL(F, other), .graphic = "other.bmp", .hint = "Switch Mode", .normal = {302, 12},
+     .small = {312, 8}, .onClick = &F::N26Click},
+    {SKIN_CONTROL(F, Botton_min), .graphic = "Min.bmp", .hint = "Minimize", .normal = {312, 12},
+     .small = {349, 8}, .onClick = &F::N22Click},
     // The close button keeps its left in the small face and only moves up.
-    {"Botton_exit", 322, 12, kKeepLeft, 8},
-    {"messages_window", 142, 32, 143, 6, 190, 66},
-}};
+    {SKIN_CONTROL(F, Botton_exit), .graphic = "close.bmp", .hint = "Close", .normal = {322, 12},
+     .small = {TSkinPlace::kKeepLeft, 8}, .onClick = &F::N23Click},
+    {SKIN_CONTROL(F, messages_window), .normal = {142, 32, 190}, .small = {143, 6, 66}},
+};
 } // namespace
 
-std::span<const TLayoutDef> mainLayoutTable()
+std::span<const TSkinControlDef<TForm_main>> mainControlTable()
 {
-    return kLayout;
+    return kControls;
 }
 
 QPoint listWindowPlace(const QRect &mainWindow, const QSize &listWindow, const QRect &screen)

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "skin/tskincontroltable.h"
+
 #include <span>
-
-// Where each control of the main window stands in the two window modes, on the skin
-// surface (messages_window on the window, with its width). A left of kKeepLeft
-// leaves the left where it is.
-struct TLayoutDef
-{
-    const char *name;
-    int normalLeft, normalTop;
-    int smallLeft, smallTop;
-    int normalWidth = 0, smallWidth = 0; // 0: the control keeps its own width
-};
-
-inline constexpr int kKeepLeft = -1;
-
-std::span<const TLayoutDef> mainLayoutTable();
 
 class QPoint;
 class QRect;
 class QSize;
+class TForm_main;
+
+// The skinned controls of the main window with their places in its two modes, on
+// the skin surface (messages_window on the window, with its width).
+std::span<const TSkinControlDef<TForm_main>> mainControlTable();
 
 // Where the playlist window goes the first time it is shown: right under the main
 // window with their left edges in line, or right above it when the screen has no

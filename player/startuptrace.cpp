@@ -18,7 +18,8 @@ public:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->window() == m_window) {
-            std::printf("first-paint-ms %.3f\n", sinceMain.nsecsElapsed() / 1e6);
+            std::printf("first-paint-ms %.3f\n",
+                        static_cast<double>(sinceMain.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
             QCoreApplication::instance()->removeEventFilter(this);
             deleteLater();

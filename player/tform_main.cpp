@@ -9,6 +9,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/skinpalette.h"
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
@@ -17,6 +18,7 @@
 #include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 #include "skin/tskinbutton.h"
@@ -44,14 +46,14 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 const QString kNoTrack = QStringLiteral("No MP3 Playing...");
 const QString kNormalFace = QStringLiteral("maincopy.bmp");
 const QString kSmallFace = QStringLiteral("maincopyMin.bmp");
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
-constexpr TColor kWindowMask = 0x006600;
-constexpr TColor kButtonMask = 0xF0F0F0;
 
 QString settingsPath()
 {
@@ -75,34 +77,6 @@ int primaryScreenWidth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
-}
-
-// Connects a signal of any arguments to a handler that takes none, through the guard.
-template <typename Sender, typename Signal>
-void bind(Sender *sender, Signal signal, TForm_main *form, void (TForm_main::*handler)())
-{
-    QObject::connect(sender, signal, form,
-                     [form, handler](auto &&...) { runGuarded([&] { (form->*handler)(); }); });
-}
-
-// Turns the automatic check toggle of a checkable QAction back before its handler
-// runs, so that the handler sees the state of before the click, as the menu's
-// handlers expect; the handler itself sets the mark.
-void bindMenuItem(QAction *action, TForm_main *form, void (TForm_main::*handler)())
-{
-    QObject::connect(action, &QAction::triggered, form, [action, form, handler] {
-        if (action->isCheckable())
-            action->setChecked(!action->isChecked());
-        runGuarded([&] { (form->*handler)(); });
-    });
-}
-
-void setBounds(QWidget *w, int left, int top)
-{
-    if (auto *control = qobject_cast<TSkinSkinGraphicControl *>(w))
-        control->SetBounds(left, top, control->width(), control->height());
-    else
-        w->move(left, top);
 }
 } // namespace
 
@@ -140,78 +114,11 @@ void TForm_main::buildControls()
     skinform = new TSkinForm(this);
     skinform->setObjectName(QStringLiteral("skinform"));
     skinform->BeginLoad();
-    skinform->SetMaskColor(kWindowMask);
+    skinform->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
     skinform->SetEngine(SkinEngine1);
     skinform->SetGraphicName(kNormalFace);
 
-    auto button = [this](const char *name, const char *hint, const char *graphic,
-                         TColor mask = clNone) {
-        auto *b = new TSkinButton(skinform);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(QLatin1String(hint));
-        b->SetMaskColor(mask);
-        b->SetGraphicName(QLatin1String(graphic));
-        return b;
-    };
-    auto checkBox = [this](const char *name, const char *hint, const char *graphic,
-                           TColor mask = clNone) {
-        auto *c = new TSkinCheckBox(skinform);
-        c->setObjectName(QLatin1String(name));
-        c->setToolTip(QLatin1String(hint));
-        c->SetMaskColor(mask);
-        c->SetGraphicName(QLatin1String(graphic));
-        return c;
-    };
-    auto slider = [this](const char *name, int max, int width) {
-        auto *s = new TSkinSlider(skinform);
-        s->setObjectName(QLatin1String(name));
-        s->SetGraphicName(QStringLiteral("vol.bmp"));
-        s->SetMaxValue(max);
-        s->SetBounds(0, 0, width, 8);
-        return s;
-    };
-    auto imageText = [this](const char *name, const char *graphic, const char *layout,
-                            const char *text, int width, int height) {
-        auto *t = new TSkinImageText(skinform);
-        t->setObjectName(QLatin1String(name));
-        t->SetGraphicName(QLatin1String(graphic));
-        t->SetLayout(QLatin1String(layout));
-        t->SetSpacing(2);
-        t->SetText(QLatin1String(text));
-        t->SetBounds(0, 0, width, height);
-        return t;
-    };
-
-    Button_Pev = button("Button_Pev", "Previous Clip", "prv.bmp", kButtonMask);
-    Button_play = button("Button_play", "Play", "play.bmp", kButtonMask);
-    Button_puase = button("Button_puase", "Puase", "pause.bmp", kButtonMask);
-    Button_stop = button("Button_stop", "Stop", "stop.bmp", kButtonMask);
-    Button_next = button("Button_next", "Next Clip", "next.bmp", kButtonMask);
-    checkvol = checkBox("checkvol", "Mute", "LB.bmp", kButtonMask);
-    vol = slider("vol", 200, 59);
-    filebar = slider("filebar", 1000, 113);
-    show_time = imageText("show_time", "dig1.bmp", "1234567890:-", "00:00", 46, 17);
-    view_zt = imageText("view_zt", "stat.bmp", "123", "3", 8, 13);
-    Botton_CH = checkBox("Botton_CH", "Continuous Play", "newCH.bmp");
-    Botton_Rad = checkBox("Botton_Rad", "Shuffle Play", "newRad.bmp");
-    aclose = checkBox("aclose", "Auto Close", "autoclose.bmp");
-    Openfile_M = button("Openfile_M", "More Info", "newinfo.bmp");
-    Btn_list = button("Btn_list", "MP3 List", "listBtn.bmp");
-    Btn_list->hide();
-    other = button("other", "Switch Mode", "other.bmp");
-    Botton_min = button("Botton_min", "Minimize", "Min.bmp");
-    Botton_exit = button("Botton_exit", "Close", "close.bmp");
-
-    // Never filled, and below the visible face.
-    Label1 = new QLabel(QStringLiteral("KBPS:"), skinform);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(150, 70);
-    Label2 = new QLabel(QStringLiteral("KHz:"), skinform);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(220, 70);
-
     messages_window = new QWidget(this);
-    messages_window->setObjectName(QStringLiteral("messages_window"));
     QPalette black = messages_window->palette();
     black.setColor(QPalette::Window, Qt::black);
     messages_window->setPalette(black);
@@ -221,29 +128,23 @@ void TForm_main::buildControls()
     message_word->setCaption(kNoTrack);
     messages_window->resize(190, message_word->height());
 
+    const auto controls = mainControlTable();
+    if (const QStringList problems = checkSkinControls(controls, SkinEngine1->Graphics());
+        !problems.isEmpty())
+        throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
+    buildSkinControls(this, skinform, controls);
+
+    // Never filled, and below the visible face.
+    Label1 = new QLabel(QStringLiteral("KBPS:"), skinform);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(150, 70);
+    Label2 = new QLabel(QStringLiteral("KHz:"), skinform);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(220, 70);
+
     skinform->Loaded();
 
-    bind(skinform, &TSkinForm::OnDblClick, this, &TForm_main::N26Click);
-    bind(Button_Pev, &TSkinButton::OnClick, this, &TForm_main::N5Click);
-    bind(Button_play, &TSkinButton::OnClick, this, &TForm_main::N15Click);
-    bind(Button_puase, &TSkinButton::OnClick, this, &TForm_main::Button_puaseClick);
-    bind(Button_stop, &TSkinButton::OnClick, this, &TForm_main::N16Click);
-    bind(Button_next, &TSkinButton::OnClick, this, &TForm_main::N6Click);
-    bind(checkvol, &TSkinCheckBox::OnClick, this, &TForm_main::checkvolClick);
-    bind(vol, &TSkinSlider::OnChange, this, &TForm_main::volChange);
-    bind(vol, &TSkinSlider::OnMouseDown, this, &TForm_main::volMouseDown);
-    bind(vol, &TSkinSlider::OnMouseUp, this, &TForm_main::volMouseUp);
-    bind(filebar, &TSkinSlider::OnMouseDown, this, &TForm_main::filebarMouseDown);
-    bind(filebar, &TSkinSlider::OnMouseMove, this, &TForm_main::filebarMouseMove);
-    bind(filebar, &TSkinSlider::OnMouseUp, this, &TForm_main::filebarMouseUp);
-    bind(Botton_CH, &TSkinCheckBox::OnClick, this, &TForm_main::Botton_CHClick);
-    bind(Botton_Rad, &TSkinCheckBox::OnClick, this, &TForm_main::Botton_RadClick);
-    bind(aclose, &TSkinCheckBox::OnClick, this, &TForm_main::acloseClick);
-    bind(Openfile_M, &TSkinButton::OnClick, this, &TForm_main::N18Click);
-    bind(Btn_list, &TSkinButton::OnClick, this, &TForm_main::N18Click);
-    bind(other, &TSkinButton::OnClick, this, &TForm_main::N26Click);
-    bind(Botton_min, &TSkinButton::OnClick, this, &TForm_main::N22Click);
-    bind(Botton_exit, &TSkinButton::OnClick, this, &TForm_main::N23Click);
+    connect(skinform, &TSkinForm::OnDblClick, this, guarded([this] { N26Click(); }));
 }
 
 // The items are made with the window, for their keys, checks and handlers; the menu
@@ -264,8 +165,15 @@ void TForm_main::buildMenu()
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action); // the keys work while the window is active
         }
+        // The automatic check toggle is turned back before the handler runs, so that
+        // it sees the state of before the click, as the menu's handlers expect; the
+        // handler itself sets the mark.
         if (def.handler)
-            bindMenuItem(action, this, def.handler);
+            connect(action, &QAction::triggered, this, guarded([this, action, h = def.handler] {
+                        if (action->isCheckable())
+                            action->setChecked(!action->isChecked());
+                        (this->*h)();
+                    }));
         this->*def.action = action;
     }
     PopupMenu1.setBuilder([this] { return buildPopupMenu(); });
@@ -273,7 +181,7 @@ void TForm_main::buildMenu()
     // their right-clicks on to the face.
     skinform->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(skinform, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu1->popup(skinform->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { PopupMenu1.ensure()->popup(skinform->mapToGlobal(pos)); });
 }
 
 // Keys of a desktop player beside the menu's: they act while the window is active.
@@ -293,7 +201,7 @@ void TForm_main::buildKeys()
         action->setShortcut(QKeySequence(k.key));
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        bind(action, &QAction::triggered, this, k.handler);
+        connect(action, &QAction::triggered, this, guarded(std::bind_front(k.handler, this)));
     }
 }
 
@@ -321,7 +229,7 @@ void TForm_main::buildTimers()
         t->setObjectName(QLatin1String(name));
         t->setInterval(interval);
         if (handler)
-            bind(t, &QTimer::timeout, this, handler);
+            connect(t, &QTimer::timeout, this, guarded(std::bind_front(handler, this)));
         return t;
     };
     show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
@@ -530,7 +438,7 @@ void TForm_main::setAutoCloseIndicator(bool checked)
 
 void TForm_main::startEntryAt(int k)
 {
-    startEntry(list().ListBox_hide->Strings(k), list().listbox_show->Strings(k));
+    startEntry(list().playlist().path(k), list().playlist().name(k));
 }
 
 void TForm_main::showNoTrack()
@@ -541,8 +449,8 @@ void TForm_main::showNoTrack()
 
 void TForm_main::N15Click()
 {
-    TForm_list &l = list();
-    if (l.listbox_show->Count() == 0) {
+    TPlaylist &l = list().playlist();
+    if (l.isEmpty()) {
         openplayfile();
         setApplicationTitle(message_word->caption());
         if (!show_zt->isActive())
@@ -550,16 +458,16 @@ void TForm_main::N15Click()
         return;
     }
     if (shufflePlay()) {
-        l.RefillShufflePool();
-        l.listbox_show->setItemIndex(shuffle_pick());
-        l.ListBox_hide->setItemIndex(l.listbox_show->ItemIndex());
+        l.refillPool();
+        l.setShownCurrent(shuffle_pick());
+        l.followShown();
     }
-    startEntryAt(l.listbox_show->ItemIndex());
+    startEntryAt(l.shownCurrent());
 }
 
 void TForm_main::openplayfile()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
     // A name one line of list.ini cannot hold is refused, and the rest goes on as
     // after a cancel.
@@ -570,23 +478,19 @@ void TForm_main::openplayfile()
         const QString &file = chosen.first();
         // The name goes in before list.ini is written, so that a write that fails
         // leaves both lists of one length.
-        l.ListBox_hide->Add(file);
-        l.AddShownName(file);
-        l.SaveListIni();
-        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - 1);
-        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
-        message_word->setCaption(l.listbox_show->Strings(l.listbox_show->ItemIndex()));
+        l.append({file});
+        l.write();
+        l.makeCurrent(l.count() - 1);
+        message_word->setCaption(l.name(l.shownCurrent()));
         MediaPlayer->FileName = file;
         MediaPlayer->Open();
         MediaPlayer->Play();
         emit playbackChanged();
     }
     if (shufflePlay()) {
-        l.RefillShufflePool();
+        l.refillPool();
         // After a cancel on an empty playlist there is no entry to mark as drawn.
-        const int current = l.ListBox_hide->ItemIndex();
-        if (current < l.List2->Count())
-            l.List2->setStrings(current, QString());
+        l.markDrawn(l.current());
     }
     if (!refused.isEmpty())
         throw EDawnlarkError(lineBreakRefusal(refused));
@@ -594,22 +498,17 @@ void TForm_main::openplayfile()
 
 void TForm_main::N2Click()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     QStringList chosen, refused;
     for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
         (holdsLineBreak(file) ? refused : chosen) << file;
     if (!chosen.isEmpty()) {
-        l.ListBox_hide->Clear();
-        l.listbox_show->Clear();
-        l.ListBox_hide->AddStrings(chosen);
-        for (const QString &file : chosen)
-            l.AddShownName(file);
-        l.SaveListIni();
-        l.LoadListIni();
-        l.ListBox_hide->setItemIndex(l.ListBox_hide->Count() - int(chosen.size()));
-        l.listbox_show->setItemIndex(l.ListBox_hide->ItemIndex());
+        l.clear();
+        l.append(chosen);
+        l.write();
+        l.makeCurrent(0);
     }
-    if (l.listbox_show->Count() > 0)
+    if (!l.isEmpty())
         N15Click();
     if (!refused.isEmpty())
         throw EDawnlarkError(lineBreakRefusal(refused));
@@ -629,7 +528,7 @@ void TForm_main::N16Click()
 
 void TForm_main::Button_puaseClick()
 {
-    if (list().listbox_show->Count() > 0) {
+    if (!list().playlist().isEmpty()) {
         MediaPlayer->Pause();
         emit playbackChanged();
     }
@@ -637,20 +536,19 @@ void TForm_main::Button_puaseClick()
 
 void TForm_main::stepEntry(int step)
 {
-    TForm_list &l = list();
-    const int count = l.ListBox_hide->Count();
+    TPlaylist &l = list().playlist();
+    const int count = l.count();
     if (count == 0)
         return;
     if (shufflePlay()) {
-        l.RefillShufflePool();
-        l.ListBox_hide->setItemIndex(shuffle_pick());
+        l.refillPool();
+        l.setCurrent(shuffle_pick());
     }
-    const int c = l.ListBox_hide->ItemIndex();
+    const int c = l.current();
     MediaPlayer->Close();
     // Both ways wrap round the ends, with continuous play off too.
     const int k = (c + step + count) % count;
-    l.ListBox_hide->setItemIndex(k);
-    l.listbox_show->setItemIndex(k);
+    l.makeCurrent(k);
     startEntryAt(k);
 }
 
@@ -697,46 +595,40 @@ void TForm_main::Botton_RadClick()
     const bool on = Botton_Rad->Checked();
     N9->setChecked(on);
     if (on)
-        list().RefillShufflePool();
+        list().playlist().refillPool();
     writePlayMode(SettingsKeys::kRando.name, on);
 }
 
 int TForm_main::shuffle_pick()
 {
-    TForm_list &l = list();
-    // A pool that no longer matches the playlist (shuffle play switched on from the
-    // menu, which does not fill it) is filled before drawing from it.
-    if (l.List2->Count() != l.ListBox_hide->Count())
-        l.RefillShufflePool();
-    int picked = 0;
-    l.List2->Modify([&](QStringList &pool) { picked = ::shuffle_pick(pool, m_draw); });
-    return picked;
+    return list().playlist().drawFromPool(
+        [this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
 }
 
 int TForm_main::nextAdvanceEntry()
 {
-    TForm_list &l = list();
+    TPlaylist &l = list().playlist();
     const bool loop = N8->isChecked();
     if (shufflePlay()) {
         int a = shuffle_pick();
-        if (a == l.List2->Count()) {
+        if (a == l.List2().Count()) {
             if (!loop)
                 return -1;
-            l.RefillShufflePool();
+            l.refillPool();
             a = shuffle_pick();
         }
-        l.ListBox_hide->setItemIndex(a);
+        l.setCurrent(a);
     } else {
-        const int current = l.ListBox_hide->ItemIndex();
+        const int current = l.current();
         int next = current + 1;
-        if (current == l.ListBox_hide->Count() - 1) {
+        if (current == l.ListBox_hide().Count() - 1) {
             if (!loop)
                 return -1;
             next = 0;
         }
-        l.ListBox_hide->setItemIndex(next);
+        l.setCurrent(next);
     }
-    return l.ListBox_hide->ItemIndex();
+    return l.current();
 }
 
 void TForm_main::finishPlayback()
@@ -752,11 +644,11 @@ void TForm_main::show_ztTimer()
 {
     switch (MediaPlayer->Mode()) {
     case TMediaPlayer::mpStopped: {
-        TForm_list &l = list();
+        TPlaylist &l = list().playlist();
         view_zt->SetText(QStringLiteral("3"));
         show_time->SetText(QStringLiteral("00:00"));
         filebar->SetPosition(0);
-        if (l.ListBox_hide->Count() == 0) {
+        if (l.ListBox_hide().Count() == 0) {
             showNoTrack();
             return;
         }
@@ -765,7 +657,7 @@ void TForm_main::show_ztTimer()
             finishPlayback();
             return;
         }
-        l.listbox_show->setItemIndex(k);
+        l.setShownCurrent(k);
         try {
             startEntryAt(k);
         } catch (const EDawnlarkError &e) {
@@ -865,7 +757,7 @@ void TForm_main::N13Click()
 
 void TForm_main::filebarMouseDown()
 {
-    if (list().listbox_show->Count() == 0)
+    if (list().playlist().isEmpty())
         return;
     MediaPlayer->Stop();
     show_zt->stop();
@@ -882,7 +774,7 @@ void TForm_main::filebarMouseMove()
 
 void TForm_main::filebarMouseUp()
 {
-    if (list().listbox_show->Count() == 0)
+    if (list().playlist().isEmpty())
         return;
     MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
     show_time->SetText(format_mmss(MediaPlayer->Position()));
@@ -899,7 +791,7 @@ void TForm_main::filebarMouseUp()
 void TForm_main::openFiles(const QStringList &paths)
 {
     TForm_list &l = list();
-    const int before = l.ListBox_hide->Count();
+    const int before = l.playlist().count();
     // What the drop refused is reported after the files it took have started.
     std::exception_ptr refused;
     try {
@@ -907,8 +799,8 @@ void TForm_main::openFiles(const QStringList &paths)
     } catch (const EDawnlarkError &) {
         refused = std::current_exception();
     }
-    if (l.ListBox_hide->Count() > before && l.listbox_show->Count() > before) {
-        l.listbox_show->setItemIndex(before);
+    if (l.playlist().count() > before) {
+        l.playlist().setShownCurrent(before);
         l.listbox_showDblClick();
     }
     if (refused)
@@ -926,7 +818,7 @@ void TForm_main::restartAlarm()
     }
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    QTimer::singleShot(0, this, guard([this](auto &&...) {
+    QTimer::singleShot(0, this, guarded([this] {
                            Timer3->stop();
                            if (m_autoPlayRun) {
                                // The last run's fade, timed stop, snooze and Auto Close go.
@@ -939,11 +831,9 @@ void TForm_main::restartAlarm()
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
                            // this list, and begins at its first entry: so does this run.
-                           TForm_list &l = list();
-                           if (l.ListBox_hide->Count() > 0) {
-                               l.ListBox_hide->setItemIndex(0);
-                               l.listbox_show->setItemIndex(0);
-                           }
+                           TPlaylist &l = list().playlist();
+                           if (l.ListBox_hide().Count() > 0)
+                               l.makeCurrent(0);
                            Timer3->start();
                        }));
 }
@@ -998,12 +888,12 @@ void TForm_main::wheelEvent(QWheelEvent *event)
     event->accept();
     // One step of Volume Up or Down per notch (120); touchpads turn in smaller parts.
     m_wheelTurn += event->angleDelta().y();
-    runGuarded([this] {
+    guarded([this] {
         for (; m_wheelTurn >= 120; m_wheelTurn -= 120)
             N11Click();
         for (; m_wheelTurn <= -120; m_wheelTurn += 120)
             N12Click();
-    });
+    })();
 }
 
 // --- Displays and window modes ---
@@ -1018,18 +908,7 @@ void TForm_main::Timer1Timer()
 
 void TForm_main::applyLayout(bool small)
 {
-    for (const TLayoutDef &def : mainLayoutTable()) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(def.name));
-        if (!w)
-            continue;
-        const int wantedLeft = small ? def.smallLeft : def.normalLeft;
-        const int left = wantedLeft == kKeepLeft ? w->x() : wantedLeft;
-        const int top = small ? def.smallTop : def.normalTop;
-        const int width = small ? def.smallWidth : def.normalWidth;
-        if (width > 0)
-            w->resize(width, w->height());
-        setBounds(w, left, top);
-    }
+    placeSkinControls(this, mainControlTable(), small);
     messages_window->raise();
 }
 
@@ -1186,7 +1065,7 @@ void TForm_main::N33Click()
 
 void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 {
-    PopupMenu1->popup(event->globalPos());
+    PopupMenu1.ensure()->popup(event->globalPos());
 }
 
 // Hidden or minimised, the scrolling strip would wake the player twenty times a
@@ -1225,7 +1104,7 @@ void TForm_main::closeEvent(QCloseEvent *event)
 {
     // Closing the window from the window manager ends the program like Exit.
     event->accept();
-    runGuarded([this] { N23Click(); });
+    guarded([this] { N23Click(); })();
 }
 
 void TForm_main::dragEnterEvent(QDragEnterEvent *event)
@@ -1240,5 +1119,5 @@ void TForm_main::dropEvent(QDropEvent *event)
         return;
     const QStringList paths = TForm_list::droppedPaths(event->mimeData());
     event->acceptProposedAction();
-    runGuarded([&] { m_list->dropFiles(paths); });
+    guarded([&] { m_list->dropFiles(paths); })();
 }

@@ -36,7 +36,7 @@ class TStripLabel;
 // listWindowBuilt(), before that start-up; the commands that touch the playlist need it.
 //
 // Every handler may throw (device errors, list errors, settings that cannot be
-// written); the controls, menu items and timers reach them through guard().
+// written); the controls, menu items and timers reach them through guarded().
 class TForm_main : public QWidget, public TPlayerHost
 {
     Q_OBJECT

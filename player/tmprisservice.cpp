@@ -12,6 +12,7 @@
 #include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "skin/tskinslider.h"
 
 #include <QAction>
@@ -147,7 +148,7 @@ void TMprisService::command(const std::function<void()> &fn)
 {
     if (!ready())
         return;
-    runGuarded(fn, [this](const QString &message) { fail(QLatin1String(kErrorName), message); });
+    guarded(fn, [this](const QString &message) { fail(QLatin1String(kErrorName), message); })();
     scheduleAnnounce();
 }
 
@@ -194,10 +195,10 @@ void TMprisService::Play()
         command([this] { m_form->Button_puaseClick(); });
         return;
     }
-    if (m_form->formList()->listbox_show->Count() == 0) {
+    if (m_form->formList()->playlist().isEmpty()) {
         // Play on an empty playlist asks for a file: the caller is answered now, and
         // the dialog opens afterwards, as after a click on Play.
-        QTimer::singleShot(0, m_form, guard([form = m_form](auto &&...) { form->N15Click(); }));
+        QTimer::singleShot(0, m_form, guarded([form = m_form] { form->N15Click(); }));
         return;
     }
     command([this] { m_form->N15Click(); });
@@ -387,7 +388,7 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() && m_form->formList()->ListBox_hide->Count() > 0;
+    return m_form && m_form->formList() && m_form->formList()->playlist().ListBox_hide().Count() > 0;
 }
 
 bool TMprisService::canPause() const
@@ -419,7 +420,7 @@ void TMprisService::runHandOver(const QStringList &paths, bool alarm)
     // The later start is answered at once and ends; the work follows in this player,
     // whose error box reports what fails.
     TForm_main *form = m_form;
-    QTimer::singleShot(0, form, guard([form, paths, alarm](auto &&...) {
+    QTimer::singleShot(0, form, guarded([form, paths, alarm] {
                            if (alarm)
                                form->restartAlarm();
                            else if (paths.isEmpty())

@@ -1,10 +1,12 @@
 #include "player/tstriplabel.h"
 
+#include "common/skinpalette.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
-const QColor kStripText(102, 204, 102);
+const QColor kStripText(skinpalette::kAccent);
 }
 
 TStripLabel::TStripLabel(QWidget *parent) : QWidget(parent)

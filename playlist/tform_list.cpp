@@ -6,15 +6,17 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/skinpalette.h"
+#include "common/stylesheet.h"
 #include "playlist/folderscan.h"
+#include "playlist/listcontrols.h"
 #include "playlist/playlistfile.h"
 #include "playlist/playlistformats.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
-#include "playlist/tnamefill.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -22,13 +24,14 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
+#include "skin/tskinengine.h"
 #include "skin/tskinform.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -51,38 +54,12 @@
 #include <QUrl>
 
 #include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr TColor kMaskColor = 0x006600;
-const QColor kListGreen(109, 216, 106); // colour 7002221
-const QColor kSelectionGreen(0x3f, 0x7a, 0x3d);
-
-// The desktop's light scroll bar and flat-button hover stand out on the graphite
-// face; these are drawn in the face's own colours.
-const char kScrollBarSheet[] = R"(
-QScrollBar:vertical { background: #111213; width: 12px; margin: 12px 0px 12px 0px;
-    border-left: 1px solid #2c2f33; }
-QScrollBar::handle:vertical { min-height: 16px;
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4a4e53, stop:1 #2e3135);
-    border: 1px solid; border-color: #6d7278 #141516 #141516 #6d7278; }
-QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { border-color: #6dd86a #141516 #141516 #6dd86a; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { height: 11px;
-    subcontrol-origin: margin; background: #2c2f33; border: 1px solid #141516; }
-QScrollBar::sub-line:vertical { subcontrol-position: top; }
-QScrollBar::add-line:vertical { subcontrol-position: bottom; }
-QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: #1c1d1f; }
-QScrollBar::up-arrow:vertical { image: url(:/schedule/images/arrow_up.xpm); }
-QScrollBar::down-arrow:vertical { image: url(:/schedule/images/arrow_down.xpm); }
-)";
-const char kListButtonSheet[] = R"(
-QToolButton { border: 1px solid transparent; background: transparent; }
-QToolButton:hover { border-color: #6d7278 #141516 #141516 #6d7278;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4e53, stop:1 #2e3135); }
-QToolButton:pressed { border-color: #141516 #6d7278 #6d7278 #141516; background: #1c1d1f; }
-)";
+const QColor kListGreen(skinpalette::kListText);
 
 enum Tab
 {
@@ -93,15 +70,6 @@ enum Tab
 
 constexpr int kListButtonsFromBottom = 300 - 270;
 
-// Up to this many entries are named from their tags before an operation returns;
-// a longer list shows the file-name form first and is named in the background.
-constexpr qsizetype kNamedAtOnce = 64;
-
-// A guarded handler for signals whose arguments the handler does not take.
-template <typename F> auto guarded(F fn)
-{
-    return [g = guard(std::move(fn))] { g(); };
-}
 
 QString listIniPath()
 {
@@ -157,13 +125,12 @@ QIcon glyph(int kind)
 TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host),
       m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
-      m_autoClose(std::make_unique<TAutoCloseState>())
+      m_autoClose(new TAutoCloseState(this))
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    ListBox_hide = new TListBox(this);
-    listbox_show = new TListBox(this);
-    List2 = new TListBox(this);
+    m_playlist = new TPlaylist(host, listIniPath(), this);
+    connect(m_playlist, &TPlaylist::shownNamesFilled, this, &TForm_list::shownNamesFilled);
     Panel3.setBuilder([this] {
         buildListPage();
         return Panel3.ifBuilt();
@@ -177,18 +144,22 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
             buildListPage();
             return b->ifBuilt();
         });
-    m_fill = std::make_unique<TNameFill>();
-    connect(m_fill.get(), &TNameFill::namesRead, this,
-            [this](const QList<TNameResult> &r) { runGuarded([&] { applyReadNames(r); }); });
-    connect(m_fill.get(), &TNameFill::finished, this, &TForm_list::shownNamesFilled);
     Panel1.setBuilder([this] { return buildAutoPlayPage(); });
     Panel2.setBuilder([this] { return buildAutoClosePage(); });
     PopupMenu1.setBuilder([this] { return buildMenu(); });
+    connect(m_autoClose, &TAutoCloseState::armedChanged, this, [this] {
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            showAutoCloseState(panel);
+    });
+    connect(m_autoClose, &TAutoCloseState::counted, this, [this] {
+        if (TAutoClosePanel *panel = Panel2.ifBuilt())
+            panel->suiEdit1->setText(QString::number(m_autoClose->minutesLeft()));
+    });
     buildControls();
     buildActions();
     if (m_host)
         m_host->listWindowBuilt(*this);
-    runGuarded([this] { FormCreate(); });
+    guarded([this] { FormCreate(); })();
 }
 
 TForm_list::~TForm_list() = default;
@@ -199,7 +170,7 @@ void TForm_list::buildControls()
     SkinForm1 = new TSkinForm(this);
     SkinForm1->BeginLoad();
     SkinForm1->SetBounds(0, 0, 317, 300);
-    SkinForm1->SetMaskColor(kMaskColor);
+    SkinForm1->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
     SkinForm1->SetGraphicName(QStringLiteral("main_list.bmp"));
 
     filetimeshow = new QLabel(QStringLiteral("MP3 list"), SkinForm1);
@@ -210,40 +181,21 @@ void TForm_list::buildControls()
     filetimeshow->setAttribute(Qt::WA_TranslucentBackground);
     filetimeshow->adjustSize();
 
-    auto skinButton = [this](const char *graphic, int left, const char *hint) {
-        auto *b = new TSkinButton(SkinForm1);
-        b->SetGraphicName(QString::fromLatin1(graphic));
-        b->ClipRect().SetClipRect(0, 0, 45, 9);
-        b->SetBounds(left, 10, 9, 9);
-        b->setToolTip(QString::fromLatin1(hint));
-        return b;
-    };
-    Botton_Min = skinButton("Min.bmp", 277, "Minimize");
-    Button_exit = skinButton("close.bmp", 288, "Close");
-    connect(Botton_Min, &TSkinButton::OnClick, this, guarded([this] { Botton_MinClick(); }));
-    connect(Button_exit, &TSkinButton::OnClick, this, guarded([this] { Button_exitClick(); }));
-
-    auto tabButton = [this](const char *graphic, int left) {
-        auto *t = new TSkinCheckBox(SkinForm1);
-        t->SetGraphicName(QString::fromLatin1(graphic));
-        t->ClipRect().SetClipRect(0, 0, 336, 26);
-        t->SetBounds(left, 32, 56, 26);
-        return t;
-    };
-    list = tabButton("bt1.bmp", 11);
-    about = tabButton("bt2.bmp", 67);
-    aclose = tabButton("bt3.bmp", 123);
+    const auto controls = listControlTable();
+    if (TSkinEngine *engine = m_host ? m_host->skinEngine() : nullptr) {
+        if (const QStringList problems = checkSkinControls(controls, engine->Graphics());
+            !problems.isEmpty())
+            throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
+    }
+    buildSkinControls(this, SkinForm1, controls);
+    placeSkinControls(this, controls, false);
     list->SetChecked(true);
-    connect(list, &TSkinCheckBox::OnClick, this, guarded([this] { listClick(); }));
-    connect(about, &TSkinCheckBox::OnClick, this, guarded([this] { aboutClick(); }));
-    connect(aclose, &TSkinCheckBox::OnClick, this, guarded([this] { acloseClick(); }));
 
     bt4 = new QPushButton(SkinForm1);
     bt4->hide();
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1 = m_autoClose->timer();
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
 
@@ -297,7 +249,7 @@ void TForm_list::buildListPage()
     page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     page->setGeometry(11, 56, 295, 210);
 
-    auto *view = new TListBoxView(listbox_show, page);
+    auto *view = new TListBoxView(m_playlist->shownModel(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
     view->setGeometry(3, 3, 289, 204);
@@ -307,36 +259,33 @@ void TForm_list::buildListPage()
     listPalette.setColor(QPalette::Text, kListGreen);
     // Selected entries in the darker green of the settings pages, not the desktop's
     // blue, which has nothing to do with the skin.
-    listPalette.setColor(QPalette::Highlight, kSelectionGreen);
+    listPalette.setColor(QPalette::Highlight, QColor(skinpalette::kListSelection));
     listPalette.setColor(QPalette::HighlightedText, Qt::white);
     view->setPalette(listPalette);
     // Until the start-up has run, nothing is dragged and nothing is dropped.
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
-    view->onDragOver = [this](int y, bool &accept) {
-        runGuarded([&] { listbox_showDragOver(y, accept); });
-    };
-    view->onDragDrop = [this](int x, int y) { runGuarded([&] { listbox_showDragDrop(x, y); }); };
-    view->onFileDrop = [this](const QMimeData *data) {
-        runGuarded([&] { DragFileProc_list(data); });
-    };
-    view->onDblClick = [this] { runGuarded([this] { listbox_showDblClick(); }); };
+    view->onDragOver = guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
+    view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
+    view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
+    view->onDblClick = guarded([this] { listbox_showDblClick(); });
     // Enter plays the selected entry, as a double click does.
     auto *playSelected = new QAction(view);
     playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     playSelected->setShortcutContext(Qt::WidgetShortcut);
-    connect(playSelected, &QAction::triggered, this, guard([this](auto &&...) {
-                if (listbox_show->Count() > 0)
+    connect(playSelected, &QAction::triggered, this, guarded([this] {
+                if (!m_playlist->isEmpty())
                     listbox_showDblClick();
             }));
     view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
-    view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    view->verticalScrollBar()->setStyleSheet(
+        loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
     view->addActions({N1, N11, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, guard([this](const QPoint &pos) {
-                PopupMenu1->popup(listbox_showView->viewport()->mapToGlobal(pos));
+    connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {
+                PopupMenu1.ensure()->popup(listbox_showView.ensure()->viewport()->mapToGlobal(pos));
             }));
 
     auto listButton = [this](TOnFirstUse<QToolButton> &holder, int kind, int left,
@@ -349,7 +298,7 @@ void TForm_list::buildListPage()
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
         b->setToolTip(QString::fromLatin1(hint));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QString::fromLatin1(kListButtonSheet));
+        b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
         return b;
     };
@@ -375,8 +324,8 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     connect(panel->SpeedButton1, &QPushButton::clicked, this,
             guarded([this] { SpeedButton1Click(); }));
     connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
-    // Checked once by FormCreate, which reported the first that did not convert.
-    panel->Fill(std::exchange(m_autoPlayRead, {}));
+    // FormCreate has already reported the key that did not convert.
+    panel->Fill({std::exchange(m_autoPlayRead, {}), {}});
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
@@ -389,73 +338,55 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
     connect(panel->SpeedButton3, &QPushButton::clicked, this,
             guarded([this] { SpeedButton3Click(); }));
     connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
-    panel->Fill(std::exchange(m_autoCloseRead, {}));
+    panel->Fill({std::exchange(m_autoCloseRead, {}), {}});
+    // The page mirrors the state from now on: what it shows while armed, and what
+    // the user changes of the notice and the action, which counts even after OK.
+    if (m_autoClose->armed() || m_autoClose->suspended()) {
+        showAutoCloseState(panel);
+    } else {
+        m_autoClose->setNotice(panel->Edit1->text());
+        m_autoClose->setAction(panel->sdbox2->currentText());
+    }
+    connect(panel->Edit1, &QLineEdit::textChanged, m_autoClose, &TAutoCloseState::setNotice);
+    connect(panel->sdbox2, &QComboBox::currentTextChanged, m_autoClose,
+            &TAutoCloseState::setAction);
     return panel;
+}
+
+void TForm_list::showAutoCloseState(TAutoClosePanel *panel)
+{
+    const TAutoCloseState &state = *m_autoClose;
+    // A snooze's suspension leaves the page as it was while armed.
+    const bool on = state.armed() || state.suspended();
+    panel->CheckBox1->setChecked(on);
+    if (!on)
+        return;
+    (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
+    if (panel->Edit1->text() != state.notice())
+        panel->Edit1->setText(state.notice());
+    if (panel->sdbox2->currentText() != state.action()) {
+        const int item = panel->sdbox2->findText(state.action(), Qt::MatchExactly);
+        panel->sdbox2->setCurrentIndex(item);
+        if (item < 0 && !state.action().isEmpty())
+            panel->sdbox2->setEditText(state.action());
+    }
 }
 
 void TForm_list::enableListDrops()
 {
-    listbox_showView->setDragEnabled(true);
-    listbox_showView->setAcceptDrops(true);
+    TListBoxView *view = listbox_showView.ensure();
+    view->setDragEnabled(true);
+    view->setAcceptDrops(true);
 }
 
 // --- Naming and list.ini --------------------------------------------------------
-
-QString TForm_list::ShownName(const QString &path, int n) const
-{
-    const QString suffix =
-        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    return ::ShownName(n, path, suffix);
-}
-
-void TForm_list::AddShownName(const QString &path)
-{
-    listbox_show->Add(ShownName(path, listbox_show->Count() + 1));
-}
-
-void TForm_list::AddShownNames(const QStringList &paths)
-{
-    const int base = listbox_show->Count();
-    const bool background = paths.size() > kNamedAtOnce;
-    // The suffix of a name that cannot be read comes from the title strip once the
-    // shown list holds an entry, as if the names went in one by one.
-    const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    QStringList names;
-    names.reserve(paths.size());
-    QList<TNameJob> jobs;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const int n = base + int(i) + 1;
-        const QString &fallback = n > 1 ? suffix : QString();
-        if (background) {
-            names << fileNameForm(n, paths.at(i));
-            jobs << TNameJob{n - 1, paths.at(i), fallback, false};
-        } else {
-            names << ::ShownName(n, paths.at(i), fallback);
-        }
-    }
-    listbox_show->AddStrings(names);
-    m_fill->enqueue(std::move(jobs));
-}
-
-bool TForm_list::namesPending() const
-{
-    return m_fill->busy();
-}
-
-void TForm_list::appendEntries(const QStringList &paths)
-{
-    ListBox_hide->AddStrings(paths);
-    if (shuffleOn())
-        List2->AddStrings(paths);
-    AddShownNames(paths);
-}
 
 void TForm_list::finishAppend(bool changed, const QStringList &problems)
 {
     const QString report = problems.join(QStringLiteral("\n\n"));
     if (changed) {
         try {
-            SaveListIni();
+            m_playlist->write();
         } catch (const EDawnlarkError &) {
             // Both are worth seeing; the write's failure is the one passed on.
             if (!report.isEmpty())
@@ -467,105 +398,9 @@ void TForm_list::finishAppend(bool changed, const QStringList &problems)
         throw EDawnlarkError(report);
 }
 
-void TForm_list::SaveListIni()
-{
-    writePlaylistFile(listIniPath(), ListBox_hide->Items());
-}
-
-void TForm_list::LoadListIni()
-{
-    if (!QFile::exists(listIniPath())) {
-        ListBox_hide->Clear();
-        return;
-    }
-    ListBox_hide->Assign(readPlaylistFile(listIniPath()));
-}
-
-void TForm_list::RefillShufflePool()
-{
-    List2->Assign(ListBox_hide->Items());
-}
-
 bool TForm_list::shuffleOn() const
 {
     return m_host && m_host->shufflePlay();
-}
-
-void TForm_list::rebuildShownNames()
-{
-    m_fill->cancel();
-    const int remembered = listbox_show->ItemIndex();
-    const QString suffix =
-        listbox_show->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
-    // The device's open file counts as unreadable, as it does where the device
-    // holds its file exclusively: that is what renumbers the playing title.
-    const QString openFile = m_host ? m_host->openFileName() : QString();
-    const QStringList &paths = ListBox_hide->Items();
-    const bool background = paths.size() > kNamedAtOnce;
-    QStringList names;
-    names.reserve(paths.size());
-    QList<TNameJob> jobs;
-    QString retitle;
-    bool retitled = false;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const int n = int(i) + 1;
-        const QString &path = paths.at(i);
-        const bool isOpen = !openFile.isEmpty() && path == openFile;
-        if (background && !isOpen && i != remembered) {
-            names << fileNameForm(n, path);
-            jobs << TNameJob{int(i), path, suffix, true};
-            continue;
-        }
-        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
-        if (!tags.readable) {
-            retitle = QString::number(n) + suffix;
-            retitled = true;
-            names << retitle;
-        } else {
-            names << shownNameFromTags(n, path, tags);
-        }
-    }
-    listbox_show->Assign(names);
-    if (retitled && m_host)
-        m_host->setTitleStrip(retitle);
-    listbox_show->setItemIndex(remembered);
-    m_fill->enqueue(std::move(jobs));
-}
-
-void TForm_list::applyReadNames(const QList<TNameResult> &results)
-{
-    const QStringList &paths = ListBox_hide->Items();
-    const int count = std::min(listbox_show->Count(), ListBox_hide->Count());
-    const int current = ListBox_hide->ItemIndex();
-    const QString strip = m_host ? m_host->titleStrip() : QString();
-    QList<std::pair<int, QString>> changes;
-    QString retitle;
-    for (const TNameResult &r : results) {
-        const int i = r.job.index;
-        // An entry that moved or went since it was asked for keeps its name: the
-        // refresh that follows every reordering asks again.
-        if (i < 0 || i >= count || paths.at(i) != r.job.path)
-            continue;
-        const int n = i + 1;
-        QString name;
-        if (!r.tags.readable) {
-            name = QString::number(n) + r.job.fallbackSuffix;
-            if (r.job.retitles)
-                retitle = name;
-        } else {
-            name = shownNameFromTags(n, r.job.path, r.tags);
-        }
-        const QString &old = listbox_show->Items().at(i);
-        if (name == old)
-            continue;
-        // The entry started before its tags were read shows its name in the strip.
-        if (i == current && old == strip && retitle.isEmpty())
-            retitle = name;
-        changes.append({i, std::move(name)});
-    }
-    listbox_show->setStrings(changes);
-    if (!retitle.isEmpty() && m_host)
-        m_host->setTitleStrip(retitle);
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -573,15 +408,12 @@ void TForm_list::applyReadNames(const QList<TNameResult> &results)
 void TForm_list::bt4Click()
 {
     try {
-        LoadListIni();
+        m_playlist->reload();
     } catch (const EDawnlarkError &e) {
         // A list.ini that exists but cannot be read keeps the playlist as it is, so
         // that the next write does not replace the file by an empty list.
         qCWarning(lcPlaylist) << e.message();
-        return;
     }
-    rebuildShownNames();
-    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
 }
 
 void TForm_list::N11Click()
@@ -594,9 +426,8 @@ void TForm_list::N11Click()
     for (const QString &file : chosen)
         (holdsLineBreak(file) ? refused : files) << file;
     if (!files.isEmpty()) {
-        appendEntries(files);
-        ListBox_hide->setItemIndex(ListBox_hide->Count() - int(files.size()));
-        listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+        m_playlist->append(files);
+        m_playlist->makeCurrent(m_playlist->count() - int(files.size()));
     }
     finishAppend(!files.isEmpty(),
                  refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
@@ -631,8 +462,8 @@ void TForm_list::dropFiles(const QStringList &paths)
     if (!refused.isEmpty())
         problems.prepend(lineBreakRefusal(refused));
     if (!added.isEmpty())
-        appendEntries(added);
-    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
+        m_playlist->append(added);
+    m_playlist->followPaths();
     finishAppend(!added.isEmpty(), problems);
 }
 
@@ -657,86 +488,73 @@ QStringList TForm_list::droppedPaths(const QMimeData *data)
     return paths;
 }
 
-void TForm_list::DragFileProc_list(const QMimeData *data)
+void TForm_list::DragFileProc_list(const QMimeData *mime)
 {
-    dropFiles(droppedPaths(data));
+    dropFiles(droppedPaths(mime));
 }
 
 void TForm_list::N3Click()
 {
-    const int n = std::min(listbox_show->Count(), ListBox_hide->Count());
-    ListBox_hide->ClearSelection();
-    for (int i = 0; i < n; ++i)
-        if (listbox_show->Selected(i))
-            ListBox_hide->setSelected(i, true);
-    listbox_show->DeleteSelected();
-    ListBox_hide->DeleteSelected();
-    SaveListIni();
+    m_playlist->removeSelected();
+    m_playlist->write();
     bt4Click();
     if (shuffleOn())
-        RefillShufflePool();
+        m_playlist->refillPool();
 }
 
 void TForm_list::N5Click()
 {
-    m_fill->cancel();
-    listbox_show->Clear();
-    ListBox_hide->Clear();
-    SaveListIni();
+    m_playlist->clear();
+    m_playlist->write();
     if (shuffleOn())
-        RefillShufflePool();
+        m_playlist->refillPool();
 }
 
 void TForm_list::N7Click()
 {
-    if (listbox_show->Count() == 0)
-        return;
-    listbox_show->SelectAll();
-    ListBox_hide->SelectAll();
+    if (!m_playlist->isEmpty())
+        m_playlist->selectAll();
 }
 
 void TForm_list::N8Click()
 {
-    if (listbox_show->Count() == 0)
-        return;
-    listbox_show->InvertSelection();
+    if (!m_playlist->isEmpty())
+        m_playlist->invertSelection();
 }
 
 void TForm_list::listbox_showDragOver(int y, bool &accept)
 {
-    const int itemHeight = listbox_showView->ItemHeight();
+    TListBoxView *view = listbox_showView.ensure();
+    const int itemHeight = view->ItemHeight();
     if (y <= itemHeight / 4)
-        listbox_showView->scrollLines(-1);
-    if (y >= listbox_showView->height() - itemHeight)
-        listbox_showView->scrollLines(1);
+        view->scrollLines(-1);
+    if (y >= view->height() - itemHeight)
+        view->scrollLines(1);
     // The view reports only drags that started in itself.
     accept = true;
 }
 
 void TForm_list::listbox_showDragDrop(int x, int y)
 {
-    const int current = listbox_show->ItemIndex();
-    const QModelIndex target = listbox_showView->indexAt(QPoint(x, y));
-    if (current < 0 || !target.isValid() || current >= listbox_show->Count())
+    const int current = m_playlist->shownCurrent();
+    const QModelIndex target = listbox_showView.ensure()->indexAt(QPoint(x, y));
+    if (current < 0 || !target.isValid() || current >= m_playlist->count())
         return;
-    const int t = target.row();
-    listbox_show->Move(current, t);
-    listbox_show->setItemIndex(t);
-    ListBox_hide->Move(current, t);
-    SaveListIni();
+    m_playlist->move(current, target.row());
+    m_playlist->write();
     bt4Click();
 }
 
 void TForm_list::listbox_showDblClick()
 {
-    ListBox_hide->setItemIndex(listbox_show->ItemIndex());
-    const int k = ListBox_hide->ItemIndex();
+    m_playlist->followShown();
+    const int k = m_playlist->current();
     if (shuffleOn()) {
-        RefillShufflePool();
-        List2->setStrings(k, QString());
+        m_playlist->refillPool();
+        m_playlist->markDrawn(k);
     }
-    const QString path = ListBox_hide->Strings(k);
-    const QString name = listbox_show->Strings(k);
+    const QString path = m_playlist->path(k);
+    const QString name = m_playlist->name(k);
     if (m_host)
         m_host->startEntry(path, name);
 }
@@ -748,7 +566,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    writePlaylistAs(file, ListBox_hide->Items(), listbox_show->Items());
+    writePlaylistAs(file, m_playlist->ListBox_hide().Items(), m_playlist->listbox_show().Items());
 }
 
 void TForm_list::LoadSBtnClick()
@@ -759,16 +577,14 @@ void TForm_list::LoadSBtnClick()
     // Read and store before the lists change: a Load that fails on the way, because
     // the file cannot be read, holds no entry or list.ini cannot be written, leaves
     // the playlist as it was.
-    const QStringList paths = file.isEmpty() ? ListBox_hide->Items() : readPlaylistAnyFormat(file);
-    if (!file.isEmpty() && paths.isEmpty())
+    if (file.isEmpty()) {
+        m_playlist->rewrite();
+        return;
+    }
+    const QStringList paths = readPlaylistAnyFormat(file);
+    if (paths.isEmpty())
         throw EDawnlarkError(noEntriesMessage(file));
-    writePlaylistFile(listIniPath(), paths);
-    if (!file.isEmpty())
-        ListBox_hide->Assign(paths);
-    rebuildShownNames();
-    listbox_show->setItemIndex(ListBox_hide->ItemIndex());
-    if (shuffleOn())
-        RefillShufflePool();
+    m_playlist->replace(paths);
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)
@@ -833,14 +649,24 @@ void TForm_list::FormCreate()
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->volume() : 0;
-    if (TAutoClosePanel *panel = Panel2.ifBuilt())
-        panel->Fill(ini);
-    else
-        TAutoClosePanel::ReadSettings(ini, m_autoCloseRead);
-    if (TAutoPlayPanel *panel = Panel1.ifBuilt())
-        panel->Fill(ini, mainVolume);
-    else
-        TAutoPlayPanel::ReadSettings(ini, mainVolume, m_autoPlayRead);
+    // A page not made yet keeps what was read until it is; a key that does not
+    // convert is reported now either way.
+    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, QStringList &kept) {
+        if (auto *panel = page.ifBuilt()) {
+            panel->Fill(read);
+            return;
+        }
+        kept = read.values;
+        if (!read.error.isEmpty())
+            throw EConvertError(read.error);
+    };
+    const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
+    if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
+        m_autoClose->setNotice(TAutoClosePanel::noticeOf(closeRead.values));
+        m_autoClose->setAction(TAutoClosePanel::actionOf(closeRead.values));
+    }
+    fillOrKeep(Panel2, closeRead, m_autoCloseRead);
+    fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
 
     m_service->OpenAtStartup(m_host && m_host->alarmRun());
 
@@ -859,14 +685,15 @@ QString TForm_list::nextAlarmLine() const
 
 void TForm_list::FormShow()
 {
-    if (!Timer1->isActive()) {
+    if (!m_autoClose->armed()) {
         // A page not yet made has it off.
         if (TAutoClosePanel *panel = Panel2.ifBuilt())
             panel->CheckBox1->setChecked(false);
         return;
     }
-    Panel2->RadioButton1->setChecked(m_autoClose->mode);
-    Panel2->RadioButton2->setChecked(!m_autoClose->mode);
+    // The trigger that is armed, whatever the radio buttons were set to since.
+    TAutoClosePanel *panel = Panel2.ensure();
+    (m_autoClose->mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
 }
 
 void TForm_list::switchTab(int tab)
@@ -878,7 +705,7 @@ void TForm_list::switchTab(int tab)
     // Pages not yet made stay so until their tab is chosen.
     const auto show = [](auto &page, bool visible) {
         if (visible || page.isBuilt())
-            page->setVisible(visible);
+            page.ensure()->setVisible(visible);
     };
     show(Panel3, tab == kTabList);
     show(Panel1, tab == kTabAutoPlay);
@@ -920,26 +747,28 @@ void TForm_list::Botton_MinClick()
 void TForm_list::SpeedButton1Click()
 {
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    Panel1->WriteSettings(ini);
+    TAutoPlayPanel *panel = Panel1.ensure();
+    panel->WriteSettings(ini);
     m_service->Restart();
-    Panel1->refreshNextAlarm();
+    panel->refreshNextAlarm();
     hide();
 }
 
 void TForm_list::SpeedButton3Click()
 {
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    Panel2->WriteSettings(ini);
+    TAutoClosePanel *panel = Panel2.ensure();
+    panel->WriteSettings(ini);
     if (m_host)
         m_host->setAutoCloseIndicator(false);
-    if (Panel2->CheckBox1->isChecked()) {
-        m_autoClose->mode = Panel2->RadioButton1->isChecked();
-        m_autoClose->target = Panel2->DateTimePicker2->time();
-        m_autoClose->total = countDownSeconds(StrToInt(Panel2->suiEdit1->text()));
-        m_autoClose->elapsed = 0;
-        Timer1->start();
+    if (panel->CheckBox1->isChecked()) {
+        m_autoClose->setTrigger(panel->RadioButton1->isChecked(), panel->DateTimePicker2->time(),
+                                countDownSeconds(StrToInt(panel->suiEdit1->text())));
+        m_autoClose->setNotice(panel->Edit1->text());
+        m_autoClose->setAction(panel->sdbox2->currentText());
+        m_autoClose->arm();
     } else {
-        Timer1->stop();
+        m_autoClose->disarm();
     }
     hide();
 }
@@ -959,7 +788,7 @@ void TForm_list::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
+        guarded([this] { FormShow(); })();
 }
 
 void TForm_list::closeEvent(QCloseEvent *event)
@@ -990,5 +819,5 @@ void TForm_list::dragEnterEvent(QDragEnterEvent *event)
 void TForm_list::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    runGuarded([&] { DragFileProc_list(event->mimeData()); });
+    guarded([&] { DragFileProc_list(event->mimeData()); })();
 }

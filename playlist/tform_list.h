@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/onfirstuse.h"
+// Whole, not declared: callers that take the default control destroy it.
+#include "playlist/tservicecontrol.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,34 +22,33 @@ class TAutoClosePanel;
 class TAutoPlayPanel;
 class TListBox;
 class TListBoxView;
-class TNameFill;
-struct TNameResult;
+class TPlaylist;
 class TPlayerHost;
-class TServiceControl;
 class TSkinButton;
 class TSkinCheckBox;
 class TSkinForm;
 struct TAutoCloseState;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
-// tabs. It owns the three lists, the schedule panels, the Auto Close state and the
+// tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close state and the
 // wake service's control, and reaches the main window only through TPlayerHost.
 //
 // Created once, hidden, right after the main window; the constructor runs
 // FormCreate (the list from list.ini, both panels from auto.ini, the service
 // check). Closing it only hides it.
 //
-// Its pages are made when first reached: the list page (Panel3, the visible list,
-// the four list buttons) when the window is first shown, each schedule page when
-// its tab is first chosen or when anything reads or sets its controls. A page made
-// late shows what it would have shown had it been there from the start: the
-// settings FormCreate read, the entries and selection of the lists.
+// Its pages are made on first use, each where a caller asks for it with ensure():
+// the list page (Panel3, the visible list, the four list buttons) when the window
+// is first shown, each schedule page when its tab is first chosen or when a caller
+// reads or sets its controls. A page made late shows what it would have shown had
+// it been there from the start: the settings FormCreate read, the Auto Close state,
+// the entries and selection of the lists.
 //
 // Every change of the playlist's membership or order rewrites list.ini beside the
-// executable; a write that fails throws EFCreateError "Cannot create file "%s". %s"
+// executable, after TPlaylist has changed the lists; a write that fails throws EFCreateError "Cannot create file "%s". %s"
 // after the lists have changed (the shown list still follows the path list, so the
 // two stay of one length); only Load changes nothing when it fails. The handlers
-// throw; connect them through guard().
+// throw; connect them through guarded().
 class TForm_list : public QWidget
 {
     Q_OBJECT
@@ -59,32 +60,9 @@ public:
     ~TForm_list() override;
 
     // --- The playlist (read and set by the main window's playback commands) ---
-    TListBox *ListBox_hide = nullptr;           // paths in play order, the content of list.ini
-    TListBox *listbox_show = nullptr;           // shown names, same index as the paths
-    TListBox *List2 = nullptr;                  // shuffle pool: paths, drawn entries blanked
+    // The three lists ListBox_hide, listbox_show and List2, and every change of them.
+    TPlaylist &playlist() const { return *m_playlist; }
     TOnFirstUse<TListBoxView> listbox_showView; // the visible list showing listbox_show
-
-    // Rule 1: the shown name of `path` appended as entry number `n`. A file whose
-    // tag block cannot be read gets the number followed by the suffix of the title
-    // strip (only when the shown list is not empty), as a refresh would name it.
-    QString ShownName(const QString &path, int n) const;
-    // Appends the shown name of `path` as the next number.
-    void AddShownName(const QString &path);
-    // Appends the shown names of `paths` as the next numbers. Many at once are
-    // listed in the file-name form first and named from their tags in the
-    // background, as a refresh of a long list does.
-    void AddShownNames(const QStringList &paths);
-    // Entries still listed in the file-name form while their tags are read.
-    bool namesPending() const;
-    // Appends the paths to the path list (and the shuffle pool while shuffle play
-    // is on) and their shown names, numbered on; writes nothing.
-    void appendEntries(const QStringList &paths);
-    // list.ini <- ListBox_hide; throws EFCreateError.
-    void SaveListIni();
-    // ListBox_hide <- list.ini (empty when the file is missing); throws when unreadable.
-    void LoadListIni();
-    // List2 becomes a copy of ListBox_hide.
-    void RefillShufflePool();
 
     // One shell drop, paths in the order delivered: the same for either window. A
     // folder adds the playable audio files under it, an .m3u, .m3u8 or .pls file
@@ -94,7 +72,7 @@ public:
     // once the rest of the drop is in.
     void dropFiles(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
-    void DragFileProc_list(const QMimeData *data);
+    void DragFileProc_list(const QMimeData *mime);
     // The local files of a text/uri-list drop, as bytes-exact paths, in order.
     static QStringList droppedPaths(const QMimeData *data);
 
@@ -127,7 +105,7 @@ public:
     // control's kNoManagerLine when no user manager will run the wake service.
     QString nextAlarmLine() const;
 
-    // The Auto Close state; armed exactly while Timer1 runs.
+    // The Auto Close state, which owns Timer1.
     TAutoCloseState &autoClose() { return *m_autoClose; }
     TServiceControl &serviceControl() { return *m_service; }
     TPlayerHost *host() const { return m_host; }
@@ -164,7 +142,7 @@ public:
     QAction *N8 = nullptr;             // "Invert Select(&I)"
     QAction *N3 = nullptr;             // "Delete(&D)" Delete
     QAction *N5 = nullptr;             // "Clear List(&C)"
-    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick (the actions attach to it)
+    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
     QTimer *Timer2 = nullptr;          // 10000 ms, fade of the Auto Play TEST
 
     void setVisible(bool visible) override;
@@ -193,31 +171,25 @@ private:
     TAutoClosePanel *buildAutoClosePage();
     // Drags inside the list and drops of files, once the start-up has run.
     void enableListDrops();
+    // The Auto Close page shows the state: off when disarmed, else (also while a
+    // snooze suspends it) on, with the state's trigger mode, notice and action.
+    void showAutoCloseState(TAutoClosePanel *panel);
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
-    // Names every path anew (numbers from 1), the device's open file and unreadable
-    // files by the number and the title strip's suffix, which retitles the strip.
-    // A long list is named from the tags in the background, all but the current
-    // entry, which is named at once.
-    void rebuildShownNames();
-    // Names from the background reading, for entries that still hold the path they
-    // were read for.
-    void applyReadNames(const QList<TNameResult> &results);
     bool shuffleOn() const;
     // The end of an operation that appended: list.ini written once when `changed`,
     // then the problems met on the way reported in one error box.
     void finishAppend(bool changed, const QStringList &problems);
 
     TPlayerHost *m_host;
+    TPlaylist *m_playlist; // a child, made first
     std::unique_ptr<TServiceControl> m_service;
-    std::unique_ptr<TAutoCloseState> m_autoClose;
+    TAutoCloseState *m_autoClose; // a child, made before the controls
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
     // What FormCreate read for a schedule page not yet made, filled in when it is.
     QStringList m_autoPlayRead;
     QStringList m_autoCloseRead;
-    // Last, so that its reading stops before the lists go.
-    std::unique_ptr<TNameFill> m_fill;
 };

@@ -112,14 +112,14 @@ void TListBoxView::pushSelection()
 
 QMimeData *TListBoxView::createDragData() const
 {
-    auto *data = new QMimeData;
-    data->setData(kDragFormat, m_dragMark);
-    return data;
+    auto *mime = new QMimeData;
+    mime->setData(kDragFormat, m_dragMark);
+    return mime;
 }
 
-bool TListBoxView::isOwnDrag(const QMimeData *data) const
+bool TListBoxView::isOwnDrag(const QMimeData *mime) const
 {
-    return data && data->data(kDragFormat) == m_dragMark;
+    return mime && mime->data(kDragFormat) == m_dragMark;
 }
 
 void TListBoxView::scrollLines(int lines)
@@ -173,18 +173,18 @@ void TListBoxView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void TListBoxView::dropEvent(QDropEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (isOwnDrag(data)) {
+    const QMimeData *mime = event->mimeData();
+    if (isOwnDrag(mime)) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
         if (onDragDrop)
             onDragDrop(event->position().toPoint().x(), event->position().toPoint().y());
         return;
     }
-    if (data->hasUrls()) {
+    if (mime->hasUrls()) {
         event->acceptProposedAction();
         if (onFileDrop)
-            onFileDrop(data);
+            onFileDrop(mime);
         return;
     }
     event->ignore();

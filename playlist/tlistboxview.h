@@ -22,7 +22,7 @@ public:
     // The payload of a drag that starts in this view; a drop is taken as an inner
     // move only when it carries exactly this view's mark.
     QMimeData *createDragData() const;
-    bool isOwnDrag(const QMimeData *data) const;
+    bool isOwnDrag(const QMimeData *mime) const;
 
     // Handlers set by the owner.
     std::function<void(int y, bool &accept)> onDragOver;   // an inner drag moves over

@@ -32,12 +32,6 @@ QLabel *caption(QWidget *parent, const QString &text, bool bold = false);
 // Puts `index` into the box: 0..count-1 chooses that item, anything else none.
 void setChoice(QComboBox *box, int index);
 
-// A panel's Fill from the settings file: `read` gives the texts of its keys in
-// order and throws at the first that does not convert; the controls are filled
-// with the texts read before that error is passed on.
-void readThenFill(const std::function<void(QStringList &)> &read,
-                  const std::function<void(const QStringList &)> &fill);
-
 // One control of a row: its width and the gap after it. Width 0 is as wide as its
 // text needs; kHeading is the width of the widest heading of the panel, so that the
 // fields after the headings line up. A null widget is an empty space.

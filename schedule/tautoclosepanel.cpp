@@ -12,23 +12,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
-#include <utility>
 
 using namespace PanelControls;
 namespace K = SettingsKeys;
 
-TAutoClosePanel::TAutoClosePanel(QWidget *parent) : QFrame(parent)
-{
-    setObjectName(QStringLiteral("Panel2"));
-    setFixedSize(295, 233);
-    buildControls();
-}
+namespace {
+// What the notice field holds before any settings are read.
+constexpr QLatin1String kBuiltInNotice("30");
+} // namespace
 
-void TAutoClosePanel::setVisible(bool visible)
+TAutoClosePanel::TAutoClosePanel(QWidget *parent)
+    : TSchedulePanel(QStringLiteral("Panel2"), parent)
 {
-    if (visible && m_styleOnShow)
-        std::exchange(m_styleOnShow, nullptr)();
-    QFrame::setVisible(visible);
+    buildControls();
 }
 
 TAutoClosePanel::~TAutoClosePanel() = default;
@@ -47,7 +43,7 @@ void TAutoClosePanel::buildControls()
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     suiEdit1 = numberField(this, QStringLiteral("suiEdit1"), QStringLiteral("30"));
     noticeLabel = caption(this, QStringLiteral("Notice:"));
-    Edit1 = numberField(this, QStringLiteral("Edit1"), QStringLiteral("30"));
+    Edit1 = numberField(this, QStringLiteral("Edit1"), kBuiltInNotice);
 
     // The fields line up right of the widest caption; the notice is indented under
     // the radio buttons' captions because it belongs to either trigger.
@@ -60,10 +56,10 @@ void TAutoClosePanel::buildControls()
         {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, QStringLiteral("secs"))}}},
         {left + 17, 128, {{noticeLabel}}},
     };
-    m_styleOnShow = [this, rows = std::move(rows)] {
+    styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(this, 11);
         placeRows(rows);
-    };
+    });
 
     SpeedButton3 = new QPushButton(QStringLiteral("OK"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
@@ -102,28 +98,41 @@ static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
 
 } // namespace
 
-void TAutoClosePanel::ReadSettings(const TIniFile &ini, QStringList &values)
+TPanelSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
 {
-    values.clear();
-    for (size_t i = 0; i < K::kAutoCloseKeys.size(); ++i) {
-        const K::Key &key = K::kAutoCloseKeys[i];
-        const QString text = ini.ReadString(K::kAuto2, key.name, key.defaultValue);
-        if (kFields[i].check)
-            kFields[i].check(text);
-        values << text;
-    }
+    return readEach(
+        qsizetype(K::kAutoCloseKeys.size()),
+        [&](qsizetype i) {
+            const K::Key &key = K::kAutoCloseKeys[size_t(i)];
+            return ini.ReadString(K::kAuto2, key.name, key.defaultValue);
+        },
+        [](qsizetype i, const QString &text) {
+            if (kFields[i].check)
+                kFields[i].check(text);
+        });
 }
 
-void TAutoClosePanel::Fill(const QStringList &values)
+QString TAutoClosePanel::noticeOf(const QStringList &values)
 {
-    for (qsizetype i = 0; i < values.size() && i < qsizetype(std::size(kFields)); ++i)
-        kFields[i].fill(*this, values[i]);
+    return values.size() > 4 ? values.at(4) : QString(kBuiltInNotice);
 }
 
-void TAutoClosePanel::Fill(const TIniFile &ini)
+QString TAutoClosePanel::actionOf(const QStringList &values)
 {
-    readThenFill([&](QStringList &values) { ReadSettings(ini, values); },
-                 [this](const QStringList &values) { Fill(values); });
+    const int item = values.isEmpty() ? 0 : StrToInt(values.first());
+    return item >= 0 && size_t(item) < K::kPowerActions.size()
+               ? QString(K::kPowerActions[size_t(item)])
+               : QString();
+}
+
+qsizetype TAutoClosePanel::fieldCount() const
+{
+    return qsizetype(std::size(kFields));
+}
+
+void TAutoClosePanel::fillField(qsizetype i, const QString &value)
+{
+    kFields[i].fill(*this, value);
 }
 
 void TAutoClosePanel::WriteSettings(TIniFile &ini) const

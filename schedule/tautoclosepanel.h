@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFrame>
-#include <QStringList>
-#include <functional>
+#include "schedule/tschedulepanel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,26 +20,23 @@ class TIniFile;
 // Number fields (suiEdit1, Edit1) are line edits that accept digits 0..600 from the
 // keyboard but hold whatever text they were given, unchanged; readers convert the
 // text with StrToInt, which fails with its message on a text that is no number.
-class TAutoClosePanel : public QFrame
+class TAutoClosePanel : public TSchedulePanel
 {
     Q_OBJECT
 public:
     explicit TAutoClosePanel(QWidget *parent = nullptr);
     ~TAutoClosePanel() override;
 
-    // Fills the controls from [auto2] in the order mode, rb, time, count, not: mode
-    // with StrToInt (outside 0..2 no item is chosen), rb "rb1" chooses RadioButton1
-    // and any other text RadioButton2, time with StrToTime, count and not as text.
-    // Throws EConvertError at the first key that does not convert; the controls of
-    // the keys after it keep what they held. CheckBox1 is not touched.
-    void Fill(const TIniFile &ini);
-
-    // What Fill(ini) would take, as the texts of the 5 keys in order, without a
-    // panel: each is converted as Fill would, and the first that does not convert
-    // throws the same EConvertError, the texts before it kept in `values`.
-    static void ReadSettings(const TIniFile &ini, QStringList &values);
-    // Fills the controls from texts ReadSettings gave, up to as many as it kept.
-    void Fill(const QStringList &values);
+    // The 5 keys of [auto2] in the order mode, rb, time, count, not, read without a
+    // panel and checked as Fill converts them: mode with StrToInt (outside 0..2 no
+    // item is chosen), rb "rb1" chooses RadioButton1 and any other text
+    // RadioButton2, time with StrToTime, count and not as text. Fill (the base's)
+    // puts them into the controls; CheckBox1 is not touched.
+    static TPanelSettings ReadSettings(const TIniFile &ini);
+    // The notice text and the action text a page filled with `values` would hold,
+    // for the Auto Close state while no page has been made.
+    static QString noticeOf(const QStringList &values);
+    static QString actionOf(const QStringList &values);
 
     // Writes the 5 keys of [auto2] in order: mode ("-1" when no item is chosen),
     // rb ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold.
@@ -59,13 +54,10 @@ public:
     QLineEdit *Edit1 = nullptr;           // notice seconds, built-in "30"
     QPushButton *SpeedButton3 = nullptr;  // "OK"
 
-    // The style sheet and the placing of the controls wait for the page's first
-    // show: both pages start hidden, and polishing their sheets would otherwise cost
-    // the player's start-up several milliseconds. Until then the controls hold their
-    // values but have neither the page's look nor their places.
-    void setVisible(bool visible) override;
+protected:
+    qsizetype fieldCount() const override;
+    void fillField(qsizetype i, const QString &value) override;
 
 private:
     void buildControls();
-    std::function<void()> m_styleOnShow;
 };

@@ -1,6 +1,7 @@
 #include "schedule/tautoplaypanel.h"
 
 #include "common/guard.h"
+#include "common/skinpalette.h"
 #include "schedule/convert.h"
 #include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
@@ -31,13 +32,14 @@ QPixmap speakerPicture()
     QImage img(14, 12, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    const QColor green(109, 216, 106);
+    const QColor green(skinpalette::kListText);
     p.fillRect(1, 4, 3, 4, green);
     for (int x = 4; x <= 7; ++x) {
         const int half = x - 2;
         p.fillRect(x, 6 - half, 1, half * 2, green);
     }
-    const QColor wave(109, 216, 106, 200);
+    QColor wave(skinpalette::kListText);
+    wave.setAlpha(200);
     p.fillRect(9, 4, 1, 4, wave);
     p.fillRect(10, 3, 1, 1, wave);
     p.fillRect(10, 8, 1, 1, wave);
@@ -67,18 +69,10 @@ struct Binding
 
 } // namespace
 
-TAutoPlayPanel::TAutoPlayPanel(QWidget *parent) : QFrame(parent)
+TAutoPlayPanel::TAutoPlayPanel(QWidget *parent)
+    : TSchedulePanel(QStringLiteral("Panel1"), parent)
 {
-    setObjectName(QStringLiteral("Panel1"));
-    setFixedSize(295, 233);
     buildControls();
-}
-
-void TAutoPlayPanel::setVisible(bool visible)
-{
-    if (visible && m_styleOnShow)
-        std::exchange(m_styleOnShow, nullptr)();
-    QFrame::setVisible(visible);
 }
 
 TAutoPlayPanel::~TAutoPlayPanel() = default;
@@ -165,7 +159,7 @@ void TAutoPlayPanel::buildControls()
           {et4, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
     };
-    m_styleOnShow = [this, rows = std::move(rows)] {
+    styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(
             this, panelPixelSize(
                       [](QFrame *probe) {
@@ -182,7 +176,7 @@ void TAutoPlayPanel::buildControls()
                       },
                       width() - 3));
         placeRows(rows);
-    };
+    });
 
     SpeedButton2 = new QPushButton(QStringLiteral("TEST"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -201,14 +195,12 @@ void TAutoPlayPanel::buildControls()
     nextAlarmLabel->setGeometry(left, 182, width() - 2 * left, 16);
     m_nextAlarmTimer = new QTimer(this);
     m_nextAlarmTimer->setSingleShot(true);
-    connect(m_nextAlarmTimer, &QTimer::timeout, this,
-            guard([this](auto &&...) { refreshNextAlarm(); }));
+    connect(m_nextAlarmTimer, &QTimer::timeout, this, guarded([this] { refreshNextAlarm(); }));
 
     rb1->setChecked(true);
-    connect(rb1, &QRadioButton::clicked, this, guard([this](auto &&...) { rb1Click(); }));
-    connect(rb2, &QRadioButton::clicked, this, guard([this](auto &&...) { rb2Click(); }));
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            guard([this](auto &&...) { TrackBar1Change(); }));
+    connect(rb1, &QRadioButton::clicked, this, guarded([this] { rb1Click(); }));
+    connect(rb2, &QRadioButton::clicked, this, guarded([this] { rb2Click(); }));
+    connect(TrackBar1, &QSlider::valueChanged, this, guarded([this] { TrackBar1Change(); }));
 }
 
 void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)
@@ -327,30 +319,31 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
 
 } // namespace
 
-void TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values)
+TPanelSettings TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume)
 {
-    values.clear();
-    for (const Binding &b : bindings(nullptr)) {
-        const QString fallback =
-            b.key.name == K::kVol1.name ? QString::number(mainVolume) : QString(b.key.defaultValue);
-        const QString text = ini.ReadString(K::kAuto, b.key.name, fallback);
-        if (b.check)
-            b.check(text);
-        values << text;
-    }
+    const std::vector<Binding> table = bindings(nullptr);
+    return readEach(
+        qsizetype(table.size()),
+        [&](qsizetype i) {
+            const K::Key &key = table[size_t(i)].key;
+            const QString fallback =
+                key.name == K::kVol1.name ? QString::number(mainVolume) : QString(key.defaultValue);
+            return ini.ReadString(K::kAuto, key.name, fallback);
+        },
+        [&](qsizetype i, const QString &text) {
+            if (table[size_t(i)].check)
+                table[size_t(i)].check(text);
+        });
 }
 
-void TAutoPlayPanel::Fill(const QStringList &values)
+qsizetype TAutoPlayPanel::fieldCount() const
 {
-    const std::vector<Binding> table = bindings(this);
-    for (qsizetype i = 0; i < values.size() && i < qsizetype(table.size()); ++i)
-        table[size_t(i)].fill(values[i]);
+    return qsizetype(bindings(nullptr).size());
 }
 
-void TAutoPlayPanel::Fill(const TIniFile &ini, int mainVolume)
+void TAutoPlayPanel::fillField(qsizetype i, const QString &value)
 {
-    readThenFill([&](QStringList &values) { ReadSettings(ini, mainVolume, values); },
-                 [this](const QStringList &values) { Fill(values); });
+    bindings(this)[size_t(i)].fill(value);
 }
 
 void TAutoPlayPanel::WriteSettings(TIniFile &ini) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFrame>
-#include <QStringList>
+#include "schedule/tschedulepanel.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -24,30 +24,22 @@ class TIniFile;
 // Number fields (et1, et2, et3, et4) are line edits that accept digits 0..600 from the
 // keyboard but hold whatever text the settings file gave them, unchanged, so that a
 // stored value is never silently replaced; readers convert it with StrToInt.
-class TAutoPlayPanel : public QFrame
+class TAutoPlayPanel : public TSchedulePanel
 {
     Q_OBJECT
 public:
     explicit TAutoPlayPanel(QWidget *parent = nullptr);
     ~TAutoPlayPanel() override;
 
-    // Fills the controls from [auto], in the order the OK writes the keys. `time` is
-    // converted only when not empty (empty keeps 07:30:00); a switch is on exactly
-    // when its text is "1"; along "1" chooses rb2, else rb1 (enabling or disabling
-    // as the click would); short/offt/volt go into the number fields as text;
-    // vol1 (missing: mainVolume) and mode are converted with StrToInt, the slider
-    // clamping to 0..200 and a mode outside 0..2 leaving no item chosen.
-    // Throws EConvertError ("'x' is not a valid time" / "'x' is not a valid integer
-    // value") at the first key that does not convert; the controls of the keys
-    // after it keep what they held.
-    void Fill(const TIniFile &ini, int mainVolume);
-
-    // What Fill(ini, mainVolume) would take, as the texts of the 17 keys in order,
-    // without a panel: each is converted as Fill would, and the first that does not
-    // convert throws the same EConvertError, the texts before it kept in `values`.
-    static void ReadSettings(const TIniFile &ini, int mainVolume, QStringList &values);
-    // Fills the controls from texts ReadSettings gave, up to as many as it kept.
-    void Fill(const QStringList &values);
+    // The 17 keys of [auto], in the order the OK writes them, read without a panel
+    // and checked as Fill converts them ("'x' is not a valid time" / "'x' is not a
+    // valid integer value"). Fill (the base's) puts them into the controls: `time`
+    // is converted only when not empty (empty keeps 07:30:00); a switch is on
+    // exactly when its text is "1"; along "1" chooses rb2, else rb1 (enabling or
+    // disabling as the click would); short/offt/volt go into the number fields as
+    // text; vol1 (missing: mainVolume) and mode are converted with StrToInt, the
+    // slider clamping to 0..200 and a mode outside 0..2 leaving no item chosen.
+    static TPanelSettings ReadSettings(const TIniFile &ini, int mainVolume);
 
     // Writes the 17 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
     // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen), snooze. The
@@ -94,19 +86,14 @@ public:
     QPushButton *SpeedButton1 = nullptr; // "OK"
     QLabel *nextAlarmLabel = nullptr;    // "Next alarm: ...", above Snooze, TEST and OK
 
-    // The style sheet and the placing of the controls wait for the page's first
-    // show: both pages start hidden, and polishing their sheets would otherwise cost
-    // the player's start-up several milliseconds. Until then the controls hold their
-    // values but have neither the page's look nor their places.
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    qsizetype fieldCount() const override;
+    void fillField(qsizetype i, const QString &value) override;
 
 private:
     void buildControls();
-    std::function<void()> m_styleOnShow;
     std::function<QString()> m_nextAlarmSource;
     QTimer *m_nextAlarmTimer = nullptr;
     void setStopOptionsEnabled(bool enabled);

@@ -6,11 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh -DDAWNLARK_WERROR=ON
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
 
 asan=${BUILD_DIR:-build}-asan
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDAWNLARK_ASAN=ON -DDAWNLARK_BENCH=OFF
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDAWNLARK_ASAN=ON -DDAWNLARK_BENCH=OFF -DDAWNLARK_WERROR=ON
 cmake --build "$asan" -j "$(nproc)"
 # Undefined behaviour fails the test that hits it instead of scrolling past.
 (cd "$asan" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -9,7 +9,7 @@
 namespace {
 QByteArray nameOf(const QByteArray &entry)
 {
-    const int eq = entry.indexOf('=');
+    const qsizetype eq = entry.indexOf('=');
     return eq < 0 ? entry : entry.left(eq);
 }
 } // namespace

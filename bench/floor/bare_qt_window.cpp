@@ -25,7 +25,8 @@ protected:
         p.fillRect(rect(), QColor(40, 42, 46));
         if (!m_painted) {
             m_painted = true;
-            std::printf("first-paint-ms %.3f\n", sinceMain.nsecsElapsed() / 1e6);
+            std::printf("first-paint-ms %.3f\n",
+                        static_cast<double>(sinceMain.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
         }
     }

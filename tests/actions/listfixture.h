@@ -5,8 +5,8 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -81,7 +81,7 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return out;
         for (const QByteArray &line : f.readAll().split('\n')) {
-            const int space = line.indexOf(' ');
+            const qsizetype space = line.indexOf(' ');
             if (space > 0)
                 out << QString::fromUtf8(line.mid(space + 1).trimmed());
         }

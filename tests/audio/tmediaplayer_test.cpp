@@ -341,7 +341,7 @@ TEST_F(AudioDevice, OpeningAgainAndAgainLeaksNeitherDescriptorsNorMemory)
     mp.Play();
     mp.Close();
     const int first = openDescriptors();
-    const qint64 firstResident = residentBytes();
+    [[maybe_unused]] const qint64 firstResident = residentBytes(); // unread under ASan
     for (int i = 0; i < 200; ++i) {
         open(file);
         if (i % 4 == 0) {

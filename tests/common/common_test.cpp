@@ -33,11 +33,11 @@ struct Recorder
 TEST(Guard, ShowsTheMessageOfWhateverLeavesAHandlerAndGoesOn)
 {
     Recorder r;
-    runGuarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); });
-    runGuarded([] { throw std::runtime_error("plain failure"); });
-    runGuarded([] { throw 42; });
+    guarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); })();
+    guarded([] { throw std::runtime_error("plain failure"); })();
+    guarded([] { throw 42; })();
     int ran = 0;
-    runGuarded([&] { ++ran; });
+    guarded([&] { ++ran; })();
     EXPECT_EQ(r.shown,
               (QStringList{QStringLiteral("No MCI device open"), QStringLiteral("plain failure"),
                            QStringLiteral("Unknown error")}));
@@ -48,7 +48,7 @@ TEST(Guard, WrapsSignalHandlersAndPassesTheirArguments)
 {
     Recorder r;
     int got = 0;
-    auto handler = guard([&](int v) {
+    auto handler = guarded([&](int v) {
         got = v;
         if (v < 0)
             throwListIndexError(v);
@@ -57,6 +57,23 @@ TEST(Guard, WrapsSignalHandlersAndPassesTheirArguments)
     handler(-1);
     EXPECT_EQ(got, -1);
     EXPECT_EQ(r.shown, QStringList{QStringLiteral("List index out of bounds (-1)")});
+
+    // A handler that takes nothing fits a signal that carries arguments.
+    int clicks = 0;
+    guarded([&] { ++clicks; })(true, QStringLiteral("ignored"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Guard, ACommandFromOutsideReportsToItsCallerInsteadOfTheBox)
+{
+    Recorder r;
+    QStringList answered;
+    auto report = [&](const QString &m) { answered << m; };
+    EXPECT_TRUE(guarded([] {}, report)());
+    EXPECT_FALSE(
+        guarded([] { throw EMCIDeviceError(QStringLiteral("No MCI device open")); }, report)());
+    EXPECT_EQ(answered, QStringList{QStringLiteral("No MCI device open")});
+    EXPECT_TRUE(r.shown.isEmpty());
 }
 
 TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
@@ -72,7 +89,7 @@ TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
         icon = box->icon();
         box->accept();
     });
-    runGuarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); });
+    guarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); })();
     EXPECT_EQ(title, QStringLiteral("ROVAZOZAVOZIRI"));
     EXPECT_EQ(text, QStringLiteral("'x' is not a valid integer value"));
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -22,9 +22,9 @@ protected:
     void mousePressEvent(QMouseEvent *) override
     {
         auto *drag = new QDrag(this);
-        auto *data = new QMimeData;
-        data->setUrls(m_urls);
-        drag->setMimeData(data);
+        auto *mime = new QMimeData;
+        mime->setUrls(m_urls);
+        drag->setMimeData(mime);
         drag->exec(Qt::CopyAction);
     }
 

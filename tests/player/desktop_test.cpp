@@ -32,16 +32,16 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
 {
     writeListIni({shortFile(0)});
     start();
-    runGuarded([&] { main().openFiles({shortFile(1), shortFile(2)}); });
+    guarded([&] { main().openFiles({shortFile(1), shortFile(2)}); })();
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(list().ListBox_hide->Items(),
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
-    EXPECT_EQ(listIni(), list().ListBox_hide->Items());
+    EXPECT_EQ(listIni(), list().playlist().ListBox_hide().Items());
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
-    EXPECT_EQ(main().titleStrip(), list().listbox_show->Strings(1));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
     // The advance goes on after the entry that plays.
-    EXPECT_EQ(list().ListBox_hide->ItemIndex(), 1);
+    EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 1);
 }
 
 TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterThePlay)
@@ -52,8 +52,8 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
         m3u, (shortFile(3) + QLatin1Char('\n') + shortFile(4) + QLatin1Char('\n')).toUtf8());
     const QString empty = m_dir.filePath(QStringLiteral("empty.m3u"));
     fixtures::writeFile(empty, "#EXTM3U\n");
-    runGuarded([&] { main().openFiles({m3u, empty}); });
-    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(3), shortFile(4)}));
+    guarded([&] { main().openFiles({m3u, empty}); })();
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{shortFile(3), shortFile(4)}));
     EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     ASSERT_EQ(m_errors.size(), 1);
@@ -64,11 +64,11 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
 TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
 {
     start();
-    runGuarded([this] { main().seekBy(5000); }); // nothing open: nothing happens
+    guarded([this] { main().seekBy(5000); })(); // nothing open: nothing happens
     EXPECT_TRUE(m_errors.isEmpty());
 
     const QString file = longFile(20);
-    runGuarded([&] { main().openFiles({file}); });
+    guarded([&] { main().openFiles({file}); })();
     ASSERT_TRUE(waitForPosition(200));
     main().seekBy(5000);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
@@ -111,7 +111,7 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
     writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:00:00"));
     writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
     start();
-    list().listbox_show->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     main().N15Click();
     ASSERT_EQ(playing(), QFileInfo(longFile(20)).fileName());
 

@@ -6,8 +6,9 @@
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>

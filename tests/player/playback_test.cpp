@@ -24,7 +24,7 @@ protected:
     void playOutAndPoll()
     {
         ASSERT_TRUE(waitForEnd()) << playing().toStdString();
-        runGuarded([this] { main().show_ztTimer(); });
+        guarded([this] { main().show_ztTimer(); })();
     }
     void expectFinished()
     {
@@ -41,15 +41,15 @@ TEST_F(PlaybackTest, PlayStartsTheMarkedEntryAndStopCloses)
 {
     writeListIni(shortFiles(3));
     start();
-    list().listbox_show->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_TRUE(main().show_zt->isActive());
-    EXPECT_EQ(main().titleStrip(), list().listbox_show->Strings(1));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
     EXPECT_EQ(main().windowTitle(), main().titleStrip());
     // Sequential Play does not move the current entry the advance goes on from.
-    EXPECT_EQ(list().ListBox_hide->ItemIndex(), 0);
+    EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 0);
 
     click(main().Button_stop);
     EXPECT_FALSE(device().Opened());
@@ -63,11 +63,11 @@ TEST_F(PlaybackTest, NextAndPreviousWrapAroundWithoutContinuousPlay)
 {
     writeListIni(shortFiles(3));
     start();
-    list().ListBox_hide->setItemIndex(2);
+    list().playlist().setCurrent(2);
     click(main().Button_next);
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
-    EXPECT_EQ(list().ListBox_hide->ItemIndex(), 0);
-    EXPECT_EQ(list().listbox_show->ItemIndex(), 0);
+    EXPECT_EQ(list().playlist().ListBox_hide().ItemIndex(), 0);
+    EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 0);
     click(main().Button_Pev);
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
     main().N6->trigger();
@@ -82,7 +82,7 @@ TEST_F(PlaybackTest, EndOfTheLastEntryFinishesWithoutContinuousPlay)
     click(main().Button_play);
     playOutAndPoll();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
-    EXPECT_EQ(list().listbox_show->ItemIndex(), 1);
+    EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
     playOutAndPoll();
     expectFinished();
@@ -97,8 +97,7 @@ TEST_F(PlaybackTest, ContinuousPlayGoesOnWithTheFirstEntry)
     click(main().Botton_CH);
     EXPECT_TRUE(main().N8->isChecked());
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("loop")), QStringLiteral("1"));
-    list().listbox_show->setItemIndex(1);
-    list().ListBox_hide->setItemIndex(1);
+    list().playlist().makeCurrent(1);
     click(main().Button_play);
     playOutAndPoll();
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
@@ -146,19 +145,20 @@ TEST_F(PlaybackTest, MenuShuffleLeavesThePoolButTheDrawRefillsAStalePool)
     start();
     click(main().Button_play); // sequential: t0
     main().N9->trigger();      // the menu does not fill the pool
-    EXPECT_EQ(list().List2->Count(), 0);
+    EXPECT_EQ(list().playlist().List2().Count(), 0);
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("1"));
     main().setShuffleDraw([](int) { return 2; });
     playOutAndPoll();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
-    EXPECT_EQ(list().List2->Items(), (QStringList{shortFile(0), shortFile(1), QString()}));
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{shortFile(0), shortFile(1), QString()}));
 
     // The button refills the pool on its way on.
     click(main().Botton_Rad); // off
     EXPECT_FALSE(main().N9->isChecked());
-    list().List2->Assign({});
+    for (int k = 0; k < list().playlist().count(); ++k)
+        list().playlist().markDrawn(k);
     click(main().Botton_Rad); // on
-    EXPECT_EQ(list().List2->Items(), list().ListBox_hide->Items());
+    EXPECT_EQ(list().playlist().List2().Items(), list().playlist().ListBox_hide().Items());
 }
 
 TEST_F(PlaybackTest, PlayOnAnEmptyPlaylistAsksForOneFile)
@@ -174,8 +174,8 @@ TEST_F(PlaybackTest, PlayOnAnEmptyPlaylistAsksForOneFile)
     click(main().Button_play);
     EXPECT_EQ(askedTitle, QStringLiteral("Open file"));
     EXPECT_FALSE(askedMultiple);
-    EXPECT_EQ(list().ListBox_hide->Items(), QStringList{shortFile(3)});
-    EXPECT_EQ(list().listbox_show->Strings(0), QStringLiteral("1. t3"));
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), QStringList{shortFile(3)});
+    EXPECT_EQ(list().playlist().listbox_show().Strings(0), QStringLiteral("1. t3"));
     EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
     EXPECT_EQ(main().windowTitle(), QStringLiteral("1. t3"));
     EXPECT_TRUE(main().show_zt->isActive());
@@ -209,17 +209,17 @@ TEST_F(PlaybackTest, OpenFilesReplacesThePlaylistAndPlaysTheFirst)
     });
     main().N2->trigger();
     EXPECT_EQ(askedTitle, QStringLiteral("Open file(s)"));
-    EXPECT_EQ(list().ListBox_hide->Items(),
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(4), shortFile(3), shortFile(2)}));
     EXPECT_EQ(
-        list().listbox_show->Items(),
+        list().playlist().listbox_show().Items(),
         (QStringList{QStringLiteral("1. t4"), QStringLiteral("2. t3"), QStringLiteral("3. t2")}));
     EXPECT_EQ(playing(), QStringLiteral("t4.wav"));
 
     // Cancelled with entries in the list: plays the marked entry.
     click(main().Button_stop);
     main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList(); });
-    list().listbox_show->setItemIndex(2);
+    list().playlist().shownModel()->setItemIndex(2);
     main().N2->trigger();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
 }
@@ -231,11 +231,11 @@ TEST_F(PlaybackTest, OpeningANameWithALineBreakRefusesItAndOpensTheRest)
     QStringList answer{broken};
     main().setFileChooser([&](QWidget *, const QString &, bool) { return answer; });
     click(main().Button_play); // Open File
-    EXPECT_EQ(list().ListBox_hide->Count(), 0);
+    EXPECT_EQ(list().playlist().ListBox_hide().Count(), 0);
     EXPECT_FALSE(device().Opened());
     answer = {shortFile(1), broken, shortFile(2)};
     main().N2->trigger(); // Open Files
-    EXPECT_EQ(list().ListBox_hide->Items(), (QStringList{shortFile(1), shortFile(2)}));
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{shortFile(1), shortFile(2)}));
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     ASSERT_EQ(m_errors.size(), 2);
     for (const QString &error : m_errors)
@@ -273,7 +273,7 @@ TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
     // The title already names the entry.
-    EXPECT_EQ(main().windowTitle(), list().listbox_show->Strings(0));
+    EXPECT_EQ(main().windowTitle(), list().playlist().listbox_show().Strings(0));
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -301,12 +301,12 @@ TEST_F(PlaybackTest, DeletingAnEntryRenumbersThePlayingTitle)
 {
     writeListIni(shortFiles(3));
     start();
-    list().listbox_show->setItemIndex(1);
+    list().playlist().shownModel()->setItemIndex(1);
     click(main().Button_play);
     ASSERT_EQ(main().titleStrip(), QStringLiteral("2. t1"));
-    list().listbox_show->setSelected(0, true);
+    list().playlist().shownModel()->setSelected(0, true);
     list().N3Click();
-    EXPECT_EQ(list().listbox_show->Items(),
+    EXPECT_EQ(list().playlist().listbox_show().Items(),
               (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
     EXPECT_EQ(main().titleStrip(), QStringLiteral("1. t1"));
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
@@ -319,14 +319,14 @@ TEST_F(PlaybackTest, OpeningFilesKeepsBothListsInStepWhenListIniCannotBeWritten)
     QStringList answer{shortFile(0)};
     main().setFileChooser([&](QWidget *, const QString &, bool) { return answer; });
     click(main().Button_play); // Open File
-    EXPECT_EQ(list().listbox_show->Items(), QStringList{QStringLiteral("1. t0")});
+    EXPECT_EQ(list().playlist().listbox_show().Items(), QStringList{QStringLiteral("1. t0")});
     answer = {shortFile(1), shortFile(2)};
     main().N2->trigger(); // Open Files
     ASSERT_EQ(m_errors.size(), 2);
     for (const QString &error : m_errors)
         EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file"))) << error.toStdString();
-    EXPECT_EQ(list().ListBox_hide->Items(), answer);
-    EXPECT_EQ(list().listbox_show->Items(),
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), answer);
+    EXPECT_EQ(list().playlist().listbox_show().Items(),
               (QStringList{QStringLiteral("1. t1"), QStringLiteral("2. t2")}));
     EXPECT_FALSE(device().Opened());
 }
@@ -386,18 +386,21 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         playOutAndPoll();
 
         const QString after = QString::fromLatin1(c.after);
-        if (after.isEmpty())
+        if (after.isEmpty()) {
             EXPECT_FALSE(device().Opened());
-        else if (after == QLatin1String("tone"))
+        } else if (after == QLatin1String("tone")) {
             EXPECT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
-        else
+        } else {
             EXPECT_EQ(playing(), after);
-        if (!after.isEmpty())
+        }
+        if (!after.isEmpty()) {
             EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
-        if (c.finished)
+        }
+        if (c.finished) {
             expectFinished();
-        else
+        } else {
             EXPECT_TRUE(main().show_zt->isActive());
+        }
         if (*c.error) {
             ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
             EXPECT_TRUE(m_errors[0].startsWith(QLatin1String(c.error)))

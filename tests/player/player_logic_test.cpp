@@ -1,8 +1,12 @@
 #include "common/pathcodec.h"
+#include "data/skinstore.h"
 #include "player/commandline.h"
 #include "player/mainlayout.h"
 #include "player/shufflepick.h"
+#include "player/tform_main.h"
 #include "player/timetext.h"
+#include "playlist/listcontrols.h"
+#include "playlist/tform_list.h"
 
 #include <QPoint>
 #include <QRect>
@@ -160,4 +164,34 @@ TEST(CommandLine, BytesThatAreNotUtf8SurviveAsTheSamePath)
         ASSERT_EQ(line.paths.size(), 1) << arg.constData();
         EXPECT_EQ(encodePath(line.paths.first()), latin1) << arg.constData();
     }
+}
+
+TEST(ControlTable, EveryControlOfBothWindowsDrawsFromTheDeliveredSkin)
+{
+    TSkinGraphics store;
+    loadDeliveredSkin(store);
+    EXPECT_EQ(checkSkinControls(mainControlTable(), store), QStringList());
+    EXPECT_EQ(checkSkinControls(listControlTable(), store), QStringList());
+}
+
+TEST(ControlTable, ReportsEveryRowThatCannotWork)
+{
+    TSkinGraphics store;
+    loadDeliveredSkin(store);
+    using F = TForm_main;
+    const TSkinControlDef<F> table[] = {
+        {SKIN_CONTROL(F, Button_play), .graphic = "paly.bmp", .onClick = &F::N15Click},
+        {SKIN_CONTROL(F, Button_stop), .graphic = "stop.bmp", .onMouseDown = &F::N16Click},
+        {.name = "Button_pause", .member = &F::Button_play, .graphic = "pause.bmp"},
+        {SKIN_CONTROL(F, Button_stop), .graphic = "stop.bmp"},
+        {SKIN_CONTROL(F, messages_window), .graphic = "stat.bmp"},
+    };
+    EXPECT_EQ(checkSkinControls<F>(table, store),
+              (QStringList{
+                  QStringLiteral("Button_play: no graphic \"paly.bmp\" in the skin"),
+                  QStringLiteral("Button_stop: only sliders report the mouse here"),
+                  QStringLiteral("Button_pause: the member of Button_play"),
+                  QStringLiteral("Button_stop: listed twice"),
+                  QStringLiteral("messages_window: built by hand, yet given a graphic"),
+              }));
 }

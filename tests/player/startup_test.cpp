@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsShortcutsAndHiddenRows)
     EXPECT_TRUE(w.N4->menu() == nullptr);
     // The visible top level, in order.
     QStringList top;
-    for (QAction *a : w.PopupMenu1->actions())
+    for (QAction *a : w.PopupMenu1.ensure()->actions())
         if (a->isVisible())
             top << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(top, (QStringList{QStringLiteral("Open File(&O)"), QStringLiteral("-"),
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, MenuItemsShowThePlaylistWindowOnTheirPage)
     EXPECT_TRUE(list().list->Checked());
     main().Autoclose1->trigger();
     EXPECT_TRUE(list().aclose->Checked());
-    EXPECT_TRUE(list().Panel2->isVisible());
+    EXPECT_TRUE(list().Panel2.ensure()->isVisible());
     main().Autoplay1->trigger();
     EXPECT_TRUE(list().about->Checked());
     // The Auto Close indicator only opens the page; a click leaves it as it was.
@@ -261,9 +261,9 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowJoinThePlaylistInOrder)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&main(), &drop);
-    EXPECT_EQ(list().ListBox_hide->Items(),
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(2), shortFile(1)}));
-    EXPECT_EQ(list().listbox_show->Count(), 3);
+    EXPECT_EQ(list().playlist().listbox_show().Count(), 3);
     // Dropping does not touch playback.
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());

@@ -2,16 +2,18 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "common/skinpalette.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tservicecontrol.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
-#include "service/tservicecontrol.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -33,6 +35,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,11 +166,11 @@ protected:
         return *form;
     }
 
-    QStringList shown() const { return form->listbox_show->Items(); }
+    QStringList shown() const { return form->playlist().listbox_show().Items(); }
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
-        runGuarded([&] { form->dropFiles(paths); });
+        guarded([&] { form->dropFiles(paths); })();
     }
     QStringList parsed() const
     {
@@ -194,7 +197,7 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView->visualRect(form->listbox_show->index(row)).center();
+        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show().index(row)).center();
     }
 
     QTemporaryDir dir;
@@ -207,14 +210,14 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
 {
     TForm_list &f = open();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(f.ListBox_hide->Count(), 0);
-    EXPECT_EQ(f.listbox_show->Count(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().Count(), 0);
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 list"));
-    EXPECT_FALSE(f.Panel3->isHidden());
-    EXPECT_TRUE(f.Panel1->isHidden());
-    EXPECT_TRUE(f.Panel2->isHidden());
-    EXPECT_EQ(f.Panel1->DateTimePicker1->time(), QTime(7, 30));
-    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("30"));
+    EXPECT_FALSE(f.Panel3.ensure()->isHidden());
+    EXPECT_TRUE(f.Panel1.ensure()->isHidden());
+    EXPECT_TRUE(f.Panel2.ensure()->isHidden());
+    EXPECT_EQ(f.Panel1.ensure()->DateTimePicker1->time(), QTime(7, 30));
+    EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("30"));
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
     EXPECT_EQ(f.Timer2->interval(), 10000);
@@ -240,11 +243,11 @@ TEST_F(PlaylistWindow, TabsSwitchPagesCaptionAndButtons)
     for (const Step &s : steps) {
         (f.*s.click)();
         EXPECT_EQ(f.filetimeshow->text(), QString::fromLatin1(s.caption));
-        EXPECT_EQ(!f.Panel3->isHidden(), s.page == 3) << s.caption;
-        EXPECT_EQ(!f.Panel1->isHidden(), s.page == 1) << s.caption;
-        EXPECT_EQ(!f.Panel2->isHidden(), s.page == 2) << s.caption;
+        EXPECT_EQ(!f.Panel3.ensure()->isHidden(), s.page == 3) << s.caption;
+        EXPECT_EQ(!f.Panel1.ensure()->isHidden(), s.page == 1) << s.caption;
+        EXPECT_EQ(!f.Panel2.ensure()->isHidden(), s.page == 2) << s.caption;
         for (QToolButton *b :
-             {f.LoadSBtn.get(), f.addSBtn.get(), f.delSBtn.get(), f.SaveSBtn.get()})
+             {f.LoadSBtn.ensure(), f.addSBtn.ensure(), f.delSBtn.ensure(), f.SaveSBtn.ensure()})
             EXPECT_EQ(!b->isHidden(), s.page == 3) << s.caption;
     }
 }
@@ -268,25 +271,25 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_FALSE(f.Panel2.isBuilt());
     EXPECT_FALSE(f.PopupMenu1.isBuilt());
 
-    f.listbox_show->setItemIndex(1);
-    f.listbox_show->setSelected(1, true);
+    f.playlist().shownModel()->setItemIndex(1);
+    f.playlist().shownModel()->setSelected(1, true);
     f.show();
     ASSERT_TRUE(f.listbox_showView.isBuilt());
     EXPECT_FALSE(f.Panel1.isBuilt());
-    EXPECT_TRUE(f.listbox_showView->isVisible());
-    EXPECT_TRUE(f.LoadSBtn->isVisible());
-    EXPECT_EQ(f.listbox_showView->currentIndex().row(), 1);
-    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows(),
-              QModelIndexList{f.listbox_show->index(1)});
-    EXPECT_TRUE(f.listbox_showView->acceptDrops());
-    EXPECT_TRUE(f.listbox_showView->actions().contains(f.N3));
+    EXPECT_TRUE(f.listbox_showView.ensure()->isVisible());
+    EXPECT_TRUE(f.LoadSBtn.ensure()->isVisible());
+    EXPECT_EQ(f.listbox_showView.ensure()->currentIndex().row(), 1);
+    EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows(),
+              QModelIndexList{f.playlist().listbox_show().index(1)});
+    EXPECT_TRUE(f.listbox_showView.ensure()->acceptDrops());
+    EXPECT_TRUE(f.listbox_showView.ensure()->actions().contains(f.N3));
 
     f.aboutClick();
     ASSERT_TRUE(f.Panel1.isBuilt());
     EXPECT_FALSE(f.Panel2.isBuilt());
-    TAutoPlayPanel &play = *f.Panel1;
+    TAutoPlayPanel &play = *f.Panel1.ensure();
     EXPECT_TRUE(play.isVisible());
-    EXPECT_FALSE(f.listbox_showView->isVisible());
+    EXPECT_FALSE(f.listbox_showView.ensure()->isVisible());
     EXPECT_EQ(play.DateTimePicker1->time(), QTime(6, 15));
     EXPECT_TRUE(play.w3->isChecked());
     EXPECT_FALSE(play.w2->isChecked());
@@ -298,7 +301,7 @@ TEST_F(PlaylistWindow, PagesMadeWhenFirstReachedShowWhatTheStartUpLeft)
     EXPECT_EQ(play.sdbox->currentIndex(), 2);
 
     f.acloseClick();
-    TAutoClosePanel &close = *f.Panel2;
+    TAutoClosePanel &close = *f.Panel2.ensure();
     EXPECT_TRUE(close.isVisible());
     EXPECT_FALSE(play.isVisible());
     EXPECT_EQ(close.sdbox2->currentIndex(), 1);
@@ -315,6 +318,25 @@ void addGraphic(TSkinEngine &engine, const char *name, int w, int h)
     image.fill(QColor(60, 60, 60));
     image.setPixelColor(0, 0, QColor(0, 102, 0)); // a corner outside the window
     engine.Graphics().Add(TSkinGraphic(QString::fromLatin1(name), image));
+}
+
+// The sheets are resources of the libraries; each comes with the palette's colours
+// written out, so a sheet that went missing or kept a name would show here.
+TEST_F(PlaylistWindow, PagesAreStyledFromTheSheetsInThePalettesColours)
+{
+    TForm_list &f = open();
+    const QString green = QColor(skinpalette::kListText).name();
+    const QString scrollBar = f.listbox_showView.ensure()->verticalScrollBar()->styleSheet();
+    EXPECT_TRUE(scrollBar.contains(green)) << scrollBar.toStdString();
+    EXPECT_TRUE(f.LoadSBtn.ensure()->styleSheet().contains(QLatin1String("QToolButton:hover")));
+    TAutoClosePanel panel;
+    panel.show();
+    const QString page = panel.styleSheet();
+    EXPECT_TRUE(page.contains(green));
+    EXPECT_TRUE(page.contains(QColor(skinpalette::kListSelection).name()));
+    EXPECT_TRUE(page.contains(QLatin1String("font-size: 11px")));
+    for (const QString &sheet : {scrollBar, page})
+        EXPECT_FALSE(sheet.contains(QLatin1Char('@'))) << sheet.toStdString();
 }
 
 TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
@@ -341,7 +363,7 @@ TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
     EXPECT_TRUE(f.about->Checked());
     QTest::mouseClick(f.list, Qt::LeftButton, Qt::NoModifier, QPoint(28, 13));
     EXPECT_EQ(f.filetimeshow->text(), QStringLiteral("MP3 List"));
-    EXPECT_FALSE(f.Panel3->isHidden());
+    EXPECT_FALSE(f.Panel3.ensure()->isHidden());
 
     QTest::mouseClick(f.Button_exit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_TRUE(f.isHidden());
@@ -357,11 +379,11 @@ TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertEndsTheStartUpThere)
     TForm_list &f = open();
     ASSERT_EQ(errors, QStringList{QStringLiteral("'loud' is not a valid integer value")});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. ABC - Song")}); // refresh came first
-    EXPECT_EQ(f.Panel2->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
-    EXPECT_TRUE(f.Panel1->w2->isChecked());
-    EXPECT_EQ(f.Panel1->et3->text(), QStringLiteral("0")); // after the failing key: built-in
+    EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
+    EXPECT_TRUE(f.Panel1.ensure()->w2->isChecked());
+    EXPECT_EQ(f.Panel1.ensure()->et3->text(), QStringLiteral("0")); // after the failing key: built-in
     EXPECT_FALSE(f.acceptDrops());
-    EXPECT_FALSE(f.listbox_showView->acceptDrops());
+    EXPECT_FALSE(f.listbox_showView.ensure()->acceptDrops());
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("installed"))));
 }
@@ -379,14 +401,14 @@ TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
     // Entry 2 plays; the user drags it to the top.
     host.strip = QStringLiteral("2. Song");
     host.openFile = files[1];
-    f.listbox_show->setItemIndex(1);
+    f.playlist().shownModel()->setItemIndex(1);
     f.listbox_showDragDrop(rowPoint(0).x(), rowPoint(0).y());
     EXPECT_EQ(shown()[0], QStringLiteral("1. Song"));
     EXPECT_EQ(shown()[1], QStringLiteral("2. Track1"));
     EXPECT_EQ(host.strip, QStringLiteral("1. Song"));
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 0);
-    EXPECT_EQ(f.ListBox_hide->Strings(0), files[1]);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Strings(0), files[1]);
     EXPECT_EQ(fixtures::readFile(listIni()).left(files[1].size()), QFile::encodeName(files[1]));
 }
 
@@ -405,8 +427,7 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
 {
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
-    f.listbox_show->setItemIndex(1);
-    f.ListBox_hide->setItemIndex(1);
+    f.playlist().makeCurrent(1);
     WriteCounter writes(dir.path());
     const QStringList dropped{song(QStringLiteral("x.mp3"), "ABC", "Song"),
                               song(QStringLiteral("y.wav")), path(QStringLiteral("z.mp3"))};
@@ -416,26 +437,26 @@ TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
     for (const QString &p : dropped)
         urls << QUrl::fromLocalFile(p);
     data.setUrls(urls);
-    dragDrop(data, QPoint(150, 20), f.listbox_showView->viewport());
+    dragDrop(data, QPoint(150, 20), f.listbox_showView.ensure()->viewport());
 
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("3. ABC - Song"), QStringLiteral("4. y"),
                                            QStringLiteral("5...")}));
-    EXPECT_EQ(f.ListBox_hide->Items().mid(2), dropped);
-    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1); // the drop leaves the current entry
-    EXPECT_EQ(f.List2->Count(), 0);            // shuffle play is off
+    EXPECT_EQ(f.playlist().ListBox_hide().Items().mid(2), dropped);
+    EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1); // the drop leaves the current entry
+    EXPECT_EQ(f.playlist().List2().Count(), 0);            // shuffle play is off
 
     // However many files come at once, list.ini is written once, with all of them.
     for (int n : {1, 1000, 10000}) {
         QStringList many;
         for (int i = 0; i < n; ++i)
             many << QStringLiteral("/nowhere/%1-%2.mp3").arg(n).arg(i);
-        const int before = f.ListBox_hide->Count();
+        const int before = f.playlist().ListBox_hide().Count();
         drop(many);
         EXPECT_EQ(writes.take(), 1) << n;
         EXPECT_EQ(parsed().size(), before + n);
-        EXPECT_EQ(f.listbox_show->Count(), before + n);
+        EXPECT_EQ(f.playlist().listbox_show().Count(), before + n);
     }
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -454,7 +475,7 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
     fixtures::writeFile(m3u, "#EXTM3U\r\n#EXTINF:-1,One\r\nMusic/10.mp3\r\n/else/where.ogg\r\n");
     WriteCounter writes(dir.path());
     drop({music, m3u, music + QStringLiteral("/Empty")});
-    EXPECT_EQ(f.ListBox_hide->Items(),
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(),
               (QStringList{music + QStringLiteral("/9.wav"), music + QStringLiteral("/10.mp3"),
                            music + QStringLiteral("/CD 2/1.flac"),
                            music + QStringLiteral("/10.mp3"), QStringLiteral("/else/where.ogg")}));
@@ -464,7 +485,7 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
     // An empty folder adds nothing and writes nothing.
     drop({music + QStringLiteral("/Empty")});
     EXPECT_EQ(writes.take(), 0);
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
 }
 
 TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
@@ -474,7 +495,7 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
     const QString broken = path(QStringLiteral("two\nlines.mp3"));
     fixtures::writeFile(broken, "x");
     drop({a, broken, b});
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b}));
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{a, b}));
     EXPECT_EQ(parsed(), (QStringList{a, b}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Cannot add this file to the playlist: its name holds a "
@@ -483,12 +504,12 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
 
     // The same for Add; a folder's files too.
     host.nextChoice = {path(QStringLiteral("c\r.mp3")), a};
-    f.addSBtn->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{a, b, a}));
+    f.addSBtn.ensure()->click();
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{a, b, a}));
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].endsWith(path(QStringLiteral("c\\r.mp3")))) << errors[1].toStdString();
     drop({dir.path()});
-    EXPECT_EQ(f.ListBox_hide->Count(), 5); // a.mp3 and b.mp3 again
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5); // a.mp3 and b.mp3 again
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[2].endsWith(path(QStringLiteral("two\\nlines.mp3"))));
 }
@@ -504,9 +525,9 @@ TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
                                                       oddName.toPercentEncoding("/") +
                                                       "\r\nhttp://example.org/x.mp3\r\n");
     dragDrop(data, QPoint(5, 5), &f);
-    ASSERT_EQ(f.ListBox_hide->Count(), 2);
+    ASSERT_EQ(f.playlist().ListBox_hide().Count(), 2);
     EXPECT_EQ(fixtures::readFile(listIni()), longName + "\r\n" + oddName + "\r\n");
-    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().List2().Items(), f.playlist().ListBox_hide().Items());
     // Neither can be read: they are named as a refresh would name them.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1"), QStringLiteral("2...")}));
 }
@@ -518,18 +539,18 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     TForm_list &f = open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QWidget *vp = f.listbox_showView->viewport();
+    QWidget *vp = f.listbox_showView.ensure()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
-    EXPECT_EQ(f.listbox_show->SelCount(), 2);
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 3);
-    QTest::keyClick(f.listbox_showView, Qt::Key_Delete);
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 2);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 3);
+    QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_Delete);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. c")}));
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(path(QStringLiteral("a.mp3"))) + "\r\n" +
                   QFile::encodeName(path(QStringLiteral("c.mp3"))) + "\r\n");
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
 
     // Nothing selected: list.ini is still written, the lists stay.
     WriteCounter writes(dir.path());
@@ -538,13 +559,13 @@ TEST_F(PlaylistWindow, DeleteWithTheKeyTakesTheSelectedEntries)
     EXPECT_EQ(shown().size(), 2);
 
     // Ctrl+A selects everything in both lists; invert flips the shown list only.
-    QTest::keyClick(f.listbox_showView, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(f.listbox_show->SelCount(), 2);
-    EXPECT_EQ(f.ListBox_hide->SelCount(), 2);
-    EXPECT_EQ(f.listbox_showView->selectionModel()->selectedRows().size(), 2);
+    QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().SelCount(), 2);
+    EXPECT_EQ(f.listbox_showView.ensure()->selectionModel()->selectedRows().size(), 2);
     f.N8->trigger();
-    EXPECT_EQ(f.listbox_show->SelCount(), 0);
-    EXPECT_TRUE(f.listbox_showView->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(f.playlist().listbox_show().SelCount(), 0);
+    EXPECT_TRUE(f.listbox_showView.ensure()->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
@@ -553,10 +574,10 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
                song(QStringLiteral("c.mp3"))});
     TForm_list &f = open();
     f.show();
-    TListBoxView *v = f.listbox_showView;
+    TListBoxView *v = f.listbox_showView.ensure();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
-    ASSERT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(v->visualRect(f.listbox_show->index(0)).height(), 13);
+    ASSERT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_EQ(v->visualRect(f.playlist().listbox_show().index(0)).height(), 13);
     std::unique_ptr<QMimeData> own(v->createDragData());
 
     WriteCounter writes(dir.path());
@@ -569,7 +590,7 @@ TEST_F(PlaylistWindow, DragMovesOnlyTheCurrentEntryAndNotBelowTheLast)
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. b"), QStringLiteral("2. c"),
                                     QStringLiteral("3. a")}));
-    EXPECT_EQ(f.ListBox_hide->Strings(2), path(QStringLiteral("a.mp3")));
+    EXPECT_EQ(f.playlist().ListBox_hide().Strings(2), path(QStringLiteral("a.mp3")));
 
     // Text dragged in from elsewhere is not taken.
     QMimeData text;
@@ -586,7 +607,7 @@ TEST_F(PlaylistWindow, DraggingNearTheEdgesScrollsByALine)
     writeList(files);
     TForm_list &f = open();
     f.show();
-    TListBoxView *v = f.listbox_showView;
+    TListBoxView *v = f.listbox_showView.ensure();
     struct Case
     {
         int y;
@@ -613,12 +634,12 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     f.bt4Click();
     host.shuffle = true;
     f.show();
-    QTest::mouseDClick(f.listbox_showView->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     ASSERT_EQ(host.started.size(), 1);
     EXPECT_EQ(host.started[0],
               (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1);
-    EXPECT_EQ(f.List2->Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
+    EXPECT_EQ(f.playlist().List2().Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
 }
 
 TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
@@ -626,17 +647,17 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
     f.show();
-    f.listbox_show->setSelected(0, true);
-    QWidget *vp = f.listbox_showView->viewport();
+    f.playlist().shownModel()->setSelected(0, true);
+    QWidget *vp = f.listbox_showView.ensure()->viewport();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, rowPoint(1), vp->mapToGlobal(rowPoint(1)));
     QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, rowPoint(1));
     QCoreApplication::sendEvent(vp, &menu);
-    EXPECT_TRUE(f.PopupMenu1->isVisible());
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 0);
-    EXPECT_TRUE(f.listbox_show->Selected(0));
-    EXPECT_FALSE(f.listbox_show->Selected(1));
+    EXPECT_TRUE(f.PopupMenu1.ensure()->isVisible());
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_TRUE(f.playlist().listbox_show().Selected(0));
+    EXPECT_FALSE(f.playlist().listbox_show().Selected(1));
     QStringList items;
-    for (QAction *a : f.PopupMenu1->actions())
+    for (QAction *a : f.PopupMenu1.ensure()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
                      (a->shortcut().isEmpty() ? QString()
                                               : QLatin1Char(' ') + a->shortcut().toString());
@@ -646,7 +667,7 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
                      QStringLiteral("Add File(s)(&M)"), QStringLiteral("-"),
                      QStringLiteral("Select All(&A) Ctrl+A"), QStringLiteral("Invert Select(&I)"),
                      QStringLiteral("Delete(&D) Del"), QStringLiteral("Clear List(&C)")}));
-    f.PopupMenu1->hide();
+    f.PopupMenu1.ensure()->hide();
 }
 
 TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
@@ -654,26 +675,26 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     writeList({song(QStringLiteral("a.mp3"))});
     TForm_list &f = open();
     host.shuffle = true;
-    f.RefillShufflePool();
+    f.playlist().refillPool();
     const QString folder = path(QStringLiteral("Folder.dir"));
     QDir().mkpath(folder);
     const QString tiny = path(QStringLiteral("Tiny.mp3"));
     fixtures::writeFile(tiny, "TAG");
     host.strip = QStringLiteral("1. a");
     host.nextChoice = {folder, QStringLiteral("/dev/null"), tiny, path(QStringLiteral("x.mp3"))};
-    f.addSBtn->click();
+    f.addSBtn.ensure()->click();
     EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. Folder"),
                                     QStringLiteral("3. null"), QStringLiteral("4. Tiny"),
                                     QStringLiteral("5. a")}));
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
-    EXPECT_EQ(f.List2->Count(), 5);
-    EXPECT_EQ(f.ListBox_hide->ItemIndex(), 1); // the first added entry
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 1);
-    EXPECT_EQ(parsed(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
+    EXPECT_EQ(f.playlist().List2().Count(), 5);
+    EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1); // the first added entry
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 1);
+    EXPECT_EQ(parsed(), f.playlist().ListBox_hide().Items());
 
-    f.addSBtn->click(); // cancelled: nothing changes
-    EXPECT_EQ(f.ListBox_hide->Count(), 5);
+    f.addSBtn.ensure()->click(); // cancelled: nothing changes
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
 }
 
 TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
@@ -682,9 +703,9 @@ TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
     TForm_list &f = open();
     host.shuffle = true;
     f.N5->trigger();
-    EXPECT_EQ(f.listbox_show->Count(), 0);
-    EXPECT_EQ(f.ListBox_hide->Count(), 0);
-    EXPECT_EQ(f.List2->Count(), 0);
+    EXPECT_EQ(f.playlist().listbox_show().Count(), 0);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
+    EXPECT_EQ(f.playlist().List2().Count(), 0);
     EXPECT_EQ(fixtures::readFile(listIni()), QByteArray());
     f.N7->trigger(); // select all and invert on an empty list
     f.N8->trigger();
@@ -704,7 +725,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
                                      QStringLiteral("\". ")))
         << errors[0].toStdString();
     // The lists keep every dropped entry, of one length.
-    EXPECT_EQ(f.ListBox_hide->Count(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 2);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b")}));
     f.N5->trigger(); // Clear fails as well, after emptying the lists
     errors.clear();
@@ -713,18 +734,18 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     // A list.ini that cannot be read leaves the playlist as it is, silently.
     f.bt4Click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
-    EXPECT_EQ(f.ListBox_hide->Count(), 1);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 1);
     EXPECT_EQ(errors.size(), 1);
 
     // A Load that cannot store what it read is reported and leaves the playlist alone.
     const QString other = path(QStringLiteral("other.txt"));
     fixtures::writeFile(other, "/m/x.mp3\r\n/m/y.mp3\r\n");
     f.setDialogRunner([&](QFileDialog *) { return other; });
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
-    EXPECT_EQ(f.ListBox_hide->Items(), QStringList{path(QStringLiteral("a.mp3"))});
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), QStringList{path(QStringLiteral("a.mp3"))});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
 }
 
@@ -748,7 +769,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     });
 
     answer = path(QStringLiteral("mine.txt"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(fixtures::readFile(answer), fixtures::readFile(listIni()));
 
     // A file of the user's with line feeds only, an empty middle line and no last break.
@@ -756,37 +777,36 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     fixtures::writeFile(other, QFile::encodeName(b) + "\n\n" + QFile::encodeName(a));
     answer = other;
     host.shuffle = true;
-    f.LoadSBtn->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, QString(), a}));
+    f.LoadSBtn.ensure()->click();
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, QString(), a}));
     // The empty line names no file that can be opened: the number and the title's suffix.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. ABC - Song"), QStringLiteral("2..."),
                                     QStringLiteral("3. a")}));
-    EXPECT_EQ(f.List2->Items(), f.ListBox_hide->Items());
+    EXPECT_EQ(f.playlist().List2().Items(), f.playlist().ListBox_hide().Items());
     EXPECT_EQ(fixtures::readFile(listIni()),
               QFile::encodeName(b) + "\r\n\r\n" + QFile::encodeName(a) + "\r\n");
 
     // Cancelled: list.ini is rewritten and the names rebuilt from the same paths.
-    f.listbox_show->setItemIndex(2);
-    f.ListBox_hide->setItemIndex(2);
+    f.playlist().makeCurrent(2);
     WriteCounter writes(dir.path());
     answer.clear();
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 1);
-    EXPECT_EQ(f.ListBox_hide->Count(), 3);
-    EXPECT_EQ(f.listbox_show->ItemIndex(), 2);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
+    EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 2);
 
     // Failures are reported; a file that cannot be read changes nothing.
     answer = path(QStringLiteral("no-such.txt"));
-    f.LoadSBtn->click();
+    f.LoadSBtn.ensure()->click();
     answer = path(QStringLiteral("no/such/dir/x.txt"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 0);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot open file")))
         << errors[0].toStdString();
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
-    EXPECT_EQ(f.ListBox_hide->Count(), 3);
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Save to ..."), QStringLiteral("Load from ..."),
                                    QStringLiteral("Load from ..."), QStringLiteral("Load from ..."),
                                    QStringLiteral("Save to ...")}));
@@ -795,9 +815,9 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     for (const char *name : {"empty.txt", "empty.m3u"}) {
         answer = path(QString::fromLatin1(name));
         fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
-        f.LoadSBtn->click();
-        EXPECT_EQ(f.ListBox_hide->Count(), 3);
-        EXPECT_EQ(f.listbox_show->Count(), 3);
+        f.LoadSBtn.ensure()->click();
+        EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
+        EXPECT_EQ(f.playlist().listbox_show().Count(), 3);
         EXPECT_EQ(errors.last(),
                   QLatin1Char('"') + answer +
                       QStringLiteral("\" holds no playlist entry; the playlist is unchanged."));
@@ -806,12 +826,12 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
 
     // Saved as M3U, with the names without their numbers, and loaded back.
     answer = path(QStringLiteral("mine.m3u8"));
-    f.SaveSBtn->click();
+    f.SaveSBtn.ensure()->click();
     EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
-    f.LoadSBtn->click();
-    EXPECT_EQ(f.ListBox_hide->Items(), (QStringList{b, a})); // an empty path is no M3U entry
+    f.LoadSBtn.ensure()->click();
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
 
 TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
@@ -822,10 +842,10 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     bytes += "/nowhere/" + QByteArray(70000, 'L') + "\r\n";
     fixtures::writeFile(listIni(), bytes);
     TForm_list &f = open();
-    ASSERT_EQ(f.ListBox_hide->Count(), 100001);
-    ASSERT_EQ(f.listbox_show->Count(), 100001);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.namesPending(), 20000);
-    EXPECT_EQ(f.listbox_show->Strings(99999), QStringLiteral("100000"));
+    ASSERT_EQ(f.playlist().ListBox_hide().Count(), 100001);
+    ASSERT_EQ(f.playlist().listbox_show().Count(), 100001);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.playlist().namesPending(), 20000);
+    EXPECT_EQ(f.playlist().listbox_show().Strings(99999), QStringLiteral("100000"));
 
     const QString saved = path(QStringLiteral("saved.txt"));
     f.setDialogRunner([&](QFileDialog *) { return saved; });
@@ -838,18 +858,20 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
 TEST_F(PlaylistWindow, AutoCloseOkArmsOrDisarmsAndHides)
 {
     TForm_list &f = open();
-    TAutoClosePanel &p = *f.Panel2;
+    TAutoClosePanel &p = *f.Panel2.ensure();
     f.show();
     f.acloseClick();
     p.CheckBox1->setChecked(true);
     p.RadioButton2->setChecked(true);
     p.suiEdit1->setText(QStringLiteral("30"));
-    f.autoClose().elapsed = 99;
+    f.autoClose().arm(); // counted on a while: the OK counts from nothing again
+    for (int i = 0; i < 99; ++i)
+        f.autoClose().countSecond();
     p.SpeedButton3->click();
     EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_FALSE(f.autoClose().mode);
-    EXPECT_EQ(f.autoClose().total, 1800);
-    EXPECT_EQ(f.autoClose().elapsed, 0);
+    EXPECT_FALSE(f.autoClose().mode());
+    EXPECT_EQ(f.autoClose().total(), 1800);
+    EXPECT_EQ(f.autoClose().elapsed(), 0);
     EXPECT_FALSE(host.indicator);
     EXPECT_TRUE(f.isHidden());
     EXPECT_EQ(TIniFile(path(QStringLiteral("auto.ini")))
@@ -884,8 +906,8 @@ TEST_F(PlaylistWindow, AutoPlayOkWritesTheSettingsAndHides)
     TForm_list &f = open();
     f.show();
     f.aboutClick();
-    f.Panel1->w3->setChecked(true);
-    f.Panel1->SpeedButton1->click();
+    f.Panel1.ensure()->w3->setChecked(true);
+    f.Panel1.ensure()->SpeedButton1->click();
     EXPECT_TRUE(f.isHidden());
     const TIniFile ini(path(QStringLiteral("auto.ini")));
     EXPECT_EQ(ini.ReadString(QStringLiteral("auto"), QStringLiteral("w3"), QString()),
@@ -903,15 +925,15 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     TForm_list &f = open(manager.connection());
     f.show();
     f.aboutClick();
-    const QLabel *line = f.Panel1->nextAlarmLabel;
+    const QLabel *line = f.Panel1.ensure()->nextAlarmLabel;
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), NextAlarmLine());
     EXPECT_TRUE(line->text().startsWith(QLatin1String("Next alarm: ")))
         << line->text().toStdString();
 
     // The OK tells the new alarm, and so does the page the next time it shows.
-    f.Panel1->w0->setChecked(false);
-    f.Panel1->SpeedButton1->click();
+    f.Panel1.ensure()->w0->setChecked(false);
+    f.Panel1.ensure()->SpeedButton1->click();
     EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
     fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=06:00:00\nw0=1\n");
     f.show();
@@ -925,7 +947,7 @@ TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)
     TForm_list &f = open();
     f.show();
     f.aboutClick();
-    EXPECT_EQ(f.Panel1->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
+    EXPECT_EQ(f.Panel1.ensure()->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
     EXPECT_EQ(f.nextAlarmLine(), QLatin1String(TServiceControl::kNoManagerLine));
 }
 
@@ -940,7 +962,7 @@ TEST_F(PlaylistWindow, MinimizeTakesTheMainWindowAlongAndCloseOnlyHides)
     f.showNormal();
     f.close();
     EXPECT_TRUE(f.isHidden());
-    EXPECT_EQ(f.ListBox_hide->Count(), 0); // still there, still usable
+    EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0); // still there, still usable
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 #include "playlist/shownname.h"
 #include "playlist/tagcache.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayerhost.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>
@@ -255,15 +256,15 @@ protected:
         return *form;
     }
 
-    void waitForNames() { QTRY_VERIFY_WITH_TIMEOUT(!form->namesPending(), 20000); }
+    void waitForNames() { QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000); }
 
     // Every entry carries the name the rule gives its own path at its own place.
     void expectNamesMatchPaths()
     {
-        const QStringList &paths = form->ListBox_hide->Items();
-        ASSERT_EQ(form->listbox_show->Count(), paths.size());
+        const QStringList &paths = form->playlist().ListBox_hide().Items();
+        ASSERT_EQ(form->playlist().listbox_show().Count(), paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i)
-            ASSERT_EQ(form->listbox_show->Strings(int(i)),
+            ASSERT_EQ(form->playlist().listbox_show().Strings(int(i)),
                       ShownName(int(i) + 1, paths.at(i), QString()))
                 << "entry " << i;
     }
@@ -280,12 +281,12 @@ TEST_F(TagFill, ALongListShowsTheCurrentEntryAtOnceAndTheRestSoonAfter)
     const QStringList paths = library(500);
     writeList(paths);
     TForm_list &f = open();
-    EXPECT_TRUE(f.namesPending());
-    EXPECT_EQ(f.listbox_show->Strings(0), QStringLiteral("1. A0 - T0"));
-    EXPECT_EQ(f.listbox_show->Strings(499), QStringLiteral("500. f499"));
+    EXPECT_TRUE(f.playlist().namesPending());
+    EXPECT_EQ(f.playlist().listbox_show().Strings(0), QStringLiteral("1. A0 - T0"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. f499"));
     waitForNames();
     expectNamesMatchPaths();
-    EXPECT_EQ(f.listbox_show->Strings(499), QStringLiteral("500. A499 - T499"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. A499 - T499"));
 }
 
 TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
@@ -298,25 +299,22 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
     // Add many (named in the background too), delete the first entry, move the current one.
     host.choice = more;
     f.N11Click();
-    f.listbox_show->ClearSelection();
-    f.listbox_show->setSelected(0, true);
+    f.playlist().shownModel()->ClearSelection();
+    f.playlist().shownModel()->setSelected(0, true);
     f.N3Click();
     QTest::qWait(1);
-    f.listbox_show->setItemIndex(5);
-    f.listbox_show->Move(5, 1);
-    f.ListBox_hide->Move(5, 1);
-    f.SaveListIni();
+    f.playlist().shownModel()->setItemIndex(5);
+    f.playlist().move(5, 1);
+    f.playlist().write();
     f.bt4Click();
     // The main window's Open Files: both lists emptied and filled anew, no refresh,
     // while the refresh's names are still being read.
     const QStringList reopened = QStringList(paths.mid(100, 30)) + more.mid(0, 10);
-    f.ListBox_hide->Clear();
-    f.listbox_show->Clear();
-    f.ListBox_hide->AddStrings(reopened);
-    f.AddShownNames(reopened);
+    f.playlist().clear();
+    f.playlist().append(reopened);
     waitForNames();
     expectNamesMatchPaths();
-    EXPECT_EQ(f.ListBox_hide->Items(), reopened);
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), reopened);
 }
 
 TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
@@ -342,13 +340,13 @@ TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
     setTime(before.st_mtim.tv_nsec);
     open();
     waitForNames();
-    EXPECT_EQ(form->listbox_show->Strings(50), QStringLiteral("51. A50 - T50"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
 
     // One nanosecond later: read again.
     setTime((before.st_mtim.tv_nsec + 1) % 1000000000);
     form->bt4Click();
     waitForNames();
-    EXPECT_EQ(form->listbox_show->Strings(50), QStringLiteral("51. A50 - NEW"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - NEW"));
 }
 
 TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)

@@ -153,7 +153,7 @@ protected:
         const QStringList fields = lines.first().split(QLatin1Char(' '));
         ASSERT_EQ(fields.size(), 2);
         EXPECT_EQ(fields[1], QStringLiteral("-auto"));
-        EXPECT_NEAR(fields[0].toDouble(), (alarmMs + 5000) / 1000.0, 0.5);
+        EXPECT_NEAR(fields[0].toDouble(), static_cast<double>(alarmMs + 5000) / 1000.0, 0.5);
     }
 
     // SIGTERM: the service reports STOPPING=1 and ends with exit code 0.

@@ -116,7 +116,7 @@ QStringList SystemdMock::calls() const
         return calls;
     for (const QByteArray &line : log.readAll().split('\n')) {
         // "<time> <Method> <args>"; emitted signals and mock set-up are left out.
-        const int space = line.indexOf(' ');
+        const qsizetype space = line.indexOf(' ');
         const QString entry = QString::fromUtf8(line.mid(space + 1));
         if (space < 0 || entry.startsWith(QLatin1String("emit ")) ||
             entry.startsWith(QLatin1String("AddM")))

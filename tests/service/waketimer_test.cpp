@@ -172,7 +172,8 @@ TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
     ASSERT_EQ(fields.size(), 2);
     EXPECT_EQ(fields[1], QStringLiteral("-auto"));
     const double startedAt = fields[0].toDouble();
-    EXPECT_NEAR(startedAt, (alarm + TWakeFromSleep::kDelayAfterAlarmMs) / 1000.0, 0.5);
+    EXPECT_NEAR(startedAt, static_cast<double>(alarm + TWakeFromSleep::kDelayAfterAlarmMs) / 1000.0,
+                0.5);
 
     // The successor waits for tomorrow's alarm, and a stop ends it promptly.
     ASSERT_TRUE(thread.wait(2000));

@@ -67,11 +67,8 @@ void makeMp3(const QString &path, int milliseconds, const QString &title, const 
 void appendId3v1(const QString &path, const QByteArray &title, const QByteArray &artist, char pad)
 {
     QByteArray tag("TAG");
-    auto field = [pad](QByteArray f) -> QByteArray {
-        f = f.left(30);
-        return f + QByteArray(30 - f.size(), pad);
-    };
-    tag += field(title) + field(artist);
+    tag += title.leftJustified(30, pad, true);
+    tag += artist.leftJustified(30, pad, true);
     tag += QByteArray(128 - tag.size(), '\0');
     QFile f(path);
     if (!f.open(QIODevice::Append))

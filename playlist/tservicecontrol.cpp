@@ -1,4 +1,4 @@
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 
 #include "common/exedir.h"
 #include "service/systemdmanager.h"

@@ -2,7 +2,8 @@
 
 #include <QRgb>
 
-// The colours of the delivered skin, shared by the skin and the program icon.
+// The colours of the delivered skin, shared by the art that draws it, the program
+// icon and the windows and pages drawn beside it.
 namespace skinpalette {
 
 // One light from the top left; graphite face, one green accent.
@@ -28,5 +29,15 @@ inline constexpr QRgb kInk = qRgb(222, 226, 230);
 inline constexpr QRgb kInkShadow = qRgb(34, 36, 40);
 inline constexpr QRgb kInkOff = qRgb(108, 112, 118);
 inline constexpr QRgb kPrint = qRgb(176, 181, 188);
+
+// Pixels outside both window outlines.
+inline constexpr QRgb kWindowMask = qRgb(0, 102, 0);
+// Pixels around the round keys of the transport buttons and the mute box.
+inline constexpr QRgb kKeyMask = qRgb(240, 240, 240);
+
+// The playlist's text (colour 7002221) and its selected entries, also the text of
+// the schedule pages.
+inline constexpr QRgb kListText = qRgb(109, 216, 106);
+inline constexpr QRgb kListSelection = qRgb(0x3f, 0x7a, 0x3d);
 
 } // namespace skinpalette

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
@@ -35,10 +36,7 @@ struct Alarm : ListFixture
     }
     void playlist(const QStringList &paths)
     {
-        for (const QString &p : paths) {
-            list->ListBox_hide->Add(p);
-            list->listbox_show->Add(p);
-        }
+        list->playlist().append(paths);
     }
 };
 
@@ -117,23 +115,48 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
         {{"time", "07:30:00"}, {"short", "30"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
     const QByteArray before = fixtures::readFile(r.ini().FileName());
     r.make();
-    r.list->Panel2->RadioButton1->setChecked(true);
-    r.list->Panel2->Edit1->setText(QStringLiteral("30"));
+    r.list->Panel2.ensure()->RadioButton1->setChecked(true);
+    r.list->Panel2.ensure()->Edit1->setText(QStringLiteral("30"));
     r.playlist({QStringLiteral("/music/a.wav")});
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
     run.Timer3Timer();
 
     const TAutoCloseState &state = r.list->autoClose();
-    EXPECT_FALSE(state.mode);
-    EXPECT_EQ(state.total, 1800);
-    EXPECT_EQ(state.elapsed, 0);
+    EXPECT_FALSE(state.mode());
+    EXPECT_EQ(state.total(), 1800);
+    EXPECT_EQ(state.elapsed(), 0);
     EXPECT_TRUE(r.list->Timer1->isActive());
     EXPECT_FALSE(r.Timer5.isActive());
-    EXPECT_EQ(r.list->Panel2->Edit1->text(), QStringLiteral("12"));
-    EXPECT_TRUE(r.list->Panel2->RadioButton2->isChecked());
-    EXPECT_TRUE(r.list->Panel2->CheckBox1->isChecked());
-    EXPECT_EQ(r.list->Panel2->sdbox2->currentText(), QStringLiteral("Standby"));
+    EXPECT_EQ(r.list->Panel2.ensure()->Edit1->text(), QStringLiteral("12"));
+    EXPECT_TRUE(r.list->Panel2.ensure()->RadioButton2->isChecked());
+    EXPECT_TRUE(r.list->Panel2.ensure()->CheckBox1->isChecked());
+    EXPECT_EQ(r.list->Panel2.ensure()->sdbox2->currentText(), QStringLiteral("Standby"));
     EXPECT_EQ(fixtures::readFile(r.ini().FileName()), before);
+}
+
+// The run arms the state alone; a page made later shows what it armed, and a
+// change on it still reaches the state.
+TEST(AutoPlayRun, AutoCloseArmedBeforeItsPageIsMadeShowsThereWhenMade)
+{
+    Alarm r;
+    r.autoSettings({{"time", "07:30:00"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
+    r.make();
+    r.playlist({QStringLiteral("/music/a.wav")});
+    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    run.Timer3Timer();
+    ASSERT_FALSE(r.list->Panel2.isBuilt());
+    const TAutoCloseState &state = r.list->autoClose();
+    EXPECT_TRUE(state.armed());
+    EXPECT_EQ(state.notice(), QStringLiteral("12"));
+    EXPECT_EQ(state.action(), QStringLiteral("Standby"));
+
+    TAutoClosePanel &page = *r.list->Panel2.ensure();
+    EXPECT_TRUE(page.CheckBox1->isChecked());
+    EXPECT_TRUE(page.RadioButton2->isChecked());
+    EXPECT_EQ(page.Edit1->text(), QStringLiteral("12"));
+    EXPECT_EQ(page.sdbox2->currentText(), QStringLiteral("Standby"));
+    page.sdbox2->setCurrentIndex(1);
+    EXPECT_EQ(state.action(), QStringLiteral("Hibernate"));
 }
 
 TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
@@ -165,7 +188,8 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         run.Timer4Timer();
         run.Timer5Timer();
         run.Timer5Timer();
-        state.elapsed = 40;
+        for (int i = 0; i < 40; ++i)
+            state.countSecond();
         ASSERT_TRUE(end->isActive());
 
         run.Snooze();
@@ -190,8 +214,8 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         EXPECT_EQ(r.host.vol, 33);
         EXPECT_TRUE(end->isActive());
         if (autoClose) {
-            EXPECT_EQ(state.elapsed, 0);
-            EXPECT_EQ(state.total, 60);
+            EXPECT_EQ(state.elapsed(), 0);
+            EXPECT_EQ(state.total(), 60);
         } else {
             for (int tick = 1; tick < 4; ++tick)
                 run.Timer5Timer();
@@ -225,7 +249,7 @@ TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
             EXPECT_FALSE(r.Timer4.isActive());
             EXPECT_FALSE(r.Timer5.isActive());
             EXPECT_FALSE(r.list->Timer1->isActive());
-            EXPECT_FALSE(r.list->Panel2->CheckBox1->isChecked());
+            EXPECT_FALSE(r.list->Panel2.ensure()->CheckBox1->isChecked());
             // A sounding alarm is stopped; a snoozed one has nothing left to stop.
             EXPECT_EQ(r.host.calls.mid(calls),
                       snoozed ? QStringList{} : QStringList{QStringLiteral("Stop")});
@@ -333,9 +357,9 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
         EXPECT_TRUE(r.Timer4.isActive());
         EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
         EXPECT_EQ(run.settings().volt, c.volt);
-        EXPECT_EQ(r.list->autoClose().total, c.shortMinutes * 60);
-        EXPECT_EQ(r.list->Panel2->Edit1->text(), QString::number(c.offt));
-        EXPECT_EQ(r.list->Panel2->sdbox2->currentIndex(), c.mode);
+        EXPECT_EQ(r.list->autoClose().total(), c.shortMinutes * 60);
+        EXPECT_EQ(r.list->Panel2.ensure()->Edit1->text(), QString::number(c.offt));
+        EXPECT_EQ(r.list->Panel2.ensure()->sdbox2->currentIndex(), c.mode);
         EXPECT_TRUE(r.list->Timer1->isActive());
     }
 }
@@ -347,15 +371,15 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
     r.make();
     r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav"), QStringLiteral("/m/c.wav"),
                 QStringLiteral("/m/d.wav")});
-    r.list->listbox_show->setItemIndex(2);
+    r.list->playlist().shownModel()->setItemIndex(2);
     r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
     r.host.unplayable = {QStringLiteral("/m/d.wav")};
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
     run.Timer3Timer(); // no error: something plays
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
                                          QStringLiteral("start /m/a.wav")}));
-    EXPECT_EQ(r.list->listbox_show->ItemIndex(), 0);
-    EXPECT_EQ(r.list->ListBox_hide->ItemIndex(), 0);
+    EXPECT_EQ(r.list->playlist().listbox_show().ItemIndex(), 0);
+    EXPECT_EQ(r.list->playlist().ListBox_hide().ItemIndex(), 0);
     EXPECT_TRUE(r.Timer5.isActive());
 }
 
@@ -393,7 +417,7 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
     r.make();
     r.host.vol = 150;
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    TAutoPlayPanel &panel = *r.list->Panel1;
+    TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
@@ -413,7 +437,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         Alarm r;
         r.make();
         TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-        TAutoPlayPanel &panel = *r.list->Panel1;
+        TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         panel.et3->setText(QStringLiteral("1"));
         panel.TrackBar1->setValue(100);
         r.host.saved = QString::fromLatin1(saved);
@@ -437,8 +461,8 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     r.make();
     r.host.vol = 150;
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    r.list->Panel1->et3->setText(QStringLiteral("0"));
-    r.list->Panel1->TrackBar1->setValue(200);
+    r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
+    r.list->Panel1.ensure()->TrackBar1->setValue(200);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 150);
     run.Timer2Timer();
@@ -452,8 +476,8 @@ TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
     Alarm r;
     r.make();
     TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-    r.list->Panel1->et3->setText(QStringLiteral("x"));
-    r.list->Panel1->TrackBar1->setValue(100);
+    r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
+    r.list->Panel1.ensure()->TrackBar1->setValue(100);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 0);
     for (int i = 0; i < 2; ++i)

@@ -40,18 +40,15 @@ struct Timing : ListFixture
     void armCountDown(int minutes)
     {
         TAutoCloseState &s = list->autoClose();
-        s.mode = false;
-        s.total = minutes * 60;
-        s.elapsed = 0;
-        list->Timer1->start();
+        s.setTrigger(false, s.target(), minutes * 60);
+        s.arm();
         timing->markArmed();
     }
     void armAt(QTime target)
     {
         TAutoCloseState &s = list->autoClose();
-        s.mode = true;
-        s.target = target;
-        list->Timer1->start();
+        s.setTrigger(true, target, s.total());
+        s.arm();
         timing->markArmed();
     }
     void tick(int lateSeconds = 0)
@@ -64,28 +61,31 @@ struct Timing : ListFixture
 TEST(AutoCloseTiming, CountDownOf30MinutesShowsMinutesLeftAndEndsOnTick1801)
 {
     Timing t;
-    t.list->Panel2->Edit1->setText(QStringLiteral("30"));
-    t.list->Panel2->sdbox2->setCurrentIndex(0);
+    t.list->Panel2.ensure()->Edit1->setText(QStringLiteral("30"));
+    t.list->Panel2.ensure()->sdbox2->setCurrentIndex(0);
     t.armCountDown(30);
     for (int tick = 1; tick <= 1800; ++tick) {
         t.tick();
-        const int shown = t.list->Panel2->suiEdit1->text().toInt();
-        if (tick <= 60)
+        const int shown = t.list->Panel2.ensure()->suiEdit1->text().toInt();
+        if (tick <= 60) {
             ASSERT_EQ(shown, 30) << "tick " << tick;
-        if (tick == 61)
+        }
+        if (tick == 61) {
             EXPECT_EQ(shown, 29);
-        if (tick > 1740)
+        }
+        if (tick > 1740) {
             ASSERT_EQ(shown, 1) << "tick " << tick;
+        }
         ASSERT_EQ(t.host.indicator, tick % 2 == 1) << "blinks every tick";
     }
     EXPECT_TRUE(t.dialogs.isEmpty());
     t.tick();
     EXPECT_EQ(t.dialogs, QStringList{QStringLiteral(
                              "Auto Turn off|System will be shutdown in 30 seconds...")});
-    EXPECT_EQ(t.list->autoClose().warningSeconds, 30);
+    EXPECT_EQ(t.list->autoClose().notice(), QStringLiteral("30"));
     EXPECT_FALSE(t.list->Timer1->isActive());
-    EXPECT_FALSE(t.list->Panel2->CheckBox1->isChecked());
-    EXPECT_EQ(t.list->Panel2->suiEdit1->text(), QStringLiteral("1"));
+    EXPECT_FALSE(t.list->Panel2.ensure()->CheckBox1->isChecked());
+    EXPECT_EQ(t.list->Panel2.ensure()->suiEdit1->text(), QStringLiteral("1"));
 }
 
 TEST(AutoCloseTiming, CountDownOfZeroMinutesEndsOnTheFirstTick)
@@ -116,7 +116,7 @@ TEST(AutoCloseTiming, IndicatorAfterACancelledDialogInBothModes)
         ASSERT_EQ(t.dialogs.size(), 1);
         EXPECT_TRUE(t.host.indicator);
         EXPECT_FALSE(t.list->Timer1->isActive());
-        EXPECT_FALSE(t.list->Panel2->CheckBox1->isChecked());
+        EXPECT_FALSE(t.list->Panel2.ensure()->CheckBox1->isChecked());
     }
 }
 
@@ -137,7 +137,7 @@ TEST(AutoCloseTiming, SpecifiedTimeFiresOnceEvenWhenTheTickComesLate)
 TEST(AutoCloseTiming, ArmingByTheOkButtonStartsTheSpanThere)
 {
     Timing t;
-    TAutoClosePanel &p = *t.list->Panel2;
+    TAutoClosePanel &p = *t.list->Panel2.ensure();
     p.CheckBox1->setChecked(true);
     p.RadioButton1->setChecked(true);
     p.DateTimePicker2->setTime(QTime(12, 0, 0));
@@ -151,8 +151,8 @@ TEST(AutoCloseTiming, ArmingByTheOkButtonStartsTheSpanThere)
 TEST(AutoCloseTiming, BadNoticeSecondsDisarmWithoutADialog)
 {
     Timing t;
-    t.list->Panel2->Edit1->setText(QStringLiteral("x"));
-    t.list->Panel2->CheckBox1->setChecked(true);
+    t.list->Panel2.ensure()->Edit1->setText(QStringLiteral("x"));
+    t.list->Panel2.ensure()->CheckBox1->setChecked(true);
     t.armCountDown(0);
     try {
         t.tick();
@@ -162,14 +162,30 @@ TEST(AutoCloseTiming, BadNoticeSecondsDisarmWithoutADialog)
     }
     EXPECT_TRUE(t.dialogs.isEmpty());
     EXPECT_FALSE(t.list->Timer1->isActive());
-    EXPECT_FALSE(t.list->Panel2->CheckBox1->isChecked());
+    EXPECT_FALSE(t.list->Panel2.ensure()->CheckBox1->isChecked());
+}
+
+TEST(AutoCloseTiming, AnActionChosenAfterTheOkStillCounts)
+{
+    Timing t;
+    TAutoClosePanel &p = *t.list->Panel2.ensure();
+    p.CheckBox1->setChecked(true);
+    p.RadioButton2->setChecked(true);
+    p.suiEdit1->setText(QStringLiteral("0"));
+    p.Edit1->setText(QStringLiteral("0"));
+    p.sdbox2->setCurrentIndex(0);
+    p.SpeedButton3->click();
+    p.sdbox2->setCurrentIndex(1);
+    t.tick();
+    EXPECT_EQ(t.dialogs, QStringList{QStringLiteral(
+                             "Auto Hibernate|System will be hibernate in 0 seconds...")});
 }
 
 TEST(AutoCloseTiming, DialogTakesTheActionTextAndActs)
 {
     Timing t;
-    t.list->Panel2->sdbox2->setCurrentIndex(2);
-    t.list->Panel2->Edit1->setText(QStringLiteral("0"));
+    t.list->Panel2.ensure()->sdbox2->setCurrentIndex(2);
+    t.list->Panel2.ensure()->Edit1->setText(QStringLiteral("0"));
     t.onDialog = [](TForm3 &d) { d.Timer1Timer(); };
     t.armCountDown(0);
     t.tick();

@@ -66,7 +66,7 @@ TEST(AutoPlayPanel, FreshInstallShowsBuiltInValuesAndTheMainVolume)
 {
     IniFixture f; // no file
     TAutoPlayPanel p;
-    p.Fill(f.ini, kMainVolume);
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(7, 30));
     EXPECT_EQ(weekdays(p), std::vector<bool>(8, false));
     EXPECT_TRUE(p.rb1->isChecked());
@@ -98,7 +98,7 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
                  "short=90\r\nalong=0\r\nw7=1\r\nw6=0\r\nw5=yes\r\nw4=1\r\nw3=0\r\nw2=1\r\nw1=1\r\n"
                  "w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n");
     TAutoPlayPanel p;
-    p.Fill(f.ini, kMainVolume);
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(6, 5, 4));
     EXPECT_EQ(weekdays(p), (std::vector<bool>{false, true, true, false, true, false, false, true}));
     EXPECT_TRUE(p.rb1->isChecked());
@@ -119,7 +119,7 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
                              "w4=1\r\nw5=0\r\nw6=0\r\nw7=1\r\nalong=0\r\nshort=90\r\n"
                              "off=1\r\nofft=45\r\nvol1=150\r\nvolt=5\r\nmode=2\r\nsnooze=15\r\n"));
     TAutoPlayPanel again;
-    again.Fill(out.ini, 0);
+    again.Fill(TAutoPlayPanel::ReadSettings(out.ini, 0));
     IniFixture out2;
     again.WriteSettings(out2.ini);
     EXPECT_EQ(out2.text(), out.text());
@@ -148,7 +148,7 @@ TEST(AutoPlayPanel, VolumeIsClampedAndShownAsPercent)
         IniFixture f(c.vol1 ? QByteArray(QByteArray("[auto]\r\nvol1=") + c.vol1 + "\r\n")
                             : QByteArray("[auto]\r\n"));
         TAutoPlayPanel p;
-        p.Fill(f.ini, kMainVolume);
+        p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
         EXPECT_EQ(p.TrackBar1->value(), c.slider);
         EXPECT_EQ(p.Label6->text(), QString::fromLatin1(c.label));
         p.WriteSettings(f.ini);
@@ -180,7 +180,7 @@ TEST(AutoPlayPanel, SwitchesAreOnOnlyForTheTextOne)
         IniFixture f(QByteArray(QByteArray("[auto]\r\nw0=") + text + "\r\nalong=" + text +
                                 "\r\noff=" + text + "\r\n"));
         TAutoPlayPanel p;
-        p.Fill(f.ini, kMainVolume);
+        p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
         EXPECT_EQ(p.w0->isChecked(), on);
         EXPECT_EQ(p.cb3->isChecked(), on);
         EXPECT_EQ(p.rb2->isChecked(), on);
@@ -204,7 +204,7 @@ TEST(AutoPlayPanel, ChoosingPlayOrPlayAllTheTimeEnablesTheStopOptions)
 
     // along=1 at start-up disables them; OK stores along=1 and the fields as they are.
     IniFixture f("[auto]\r\nalong=1\r\n");
-    p.Fill(f.ini, kMainVolume);
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(stopOptionsEnabled(p), kAllOff);
     p.WriteSettings(f.ini);
     EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("along"), {}),
@@ -222,7 +222,7 @@ TEST(AutoPlayPanel, ModeOutsideTheListChoosesNothingAndOkStoresMinusOne)
         SCOPED_TRACE(mode);
         IniFixture f(QByteArray(QByteArray("[auto]\r\nmode=") + mode + "\r\n"));
         TAutoPlayPanel p;
-        p.Fill(f.ini, kMainVolume);
+        p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
         EXPECT_EQ(p.sdbox->currentIndex(), index);
         p.WriteSettings(f.ini);
         EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("mode"), {}),
@@ -236,7 +236,7 @@ TEST(AutoPlayPanel, NumberFieldsKeepTheStoredTextExactly)
     // the readers that convert it report it then, and nothing replaces it unseen.
     IniFixture f("[auto]\r\nshort=abc\r\nofft=700\r\nvolt=12345678\r\n");
     TAutoPlayPanel p;
-    p.Fill(f.ini, kMainVolume);
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.et1->text(), QStringLiteral("abc"));
     EXPECT_EQ(p.et2->text(), QStringLiteral("700"));
     EXPECT_EQ(p.et3->text(), QStringLiteral("12345678"));
@@ -276,7 +276,7 @@ TEST(AutoPlayPanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
         IniFixture f(c.content);
         TAutoPlayPanel p;
         try {
-            p.Fill(f.ini, kMainVolume);
+            p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
             ADD_FAILURE() << "no exception";
         } catch (const EConvertError &e) {
             EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
@@ -306,7 +306,7 @@ TEST(AutoPlayPanel, TimeFieldAcceptsTheOtherTextForms)
 {
     IniFixture f("[auto]\r\ntime=7:15 PM\r\n");
     TAutoPlayPanel p;
-    p.Fill(f.ini, kMainVolume);
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(19, 15));
     p.WriteSettings(f.ini);
     EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("time"), {}),
@@ -369,7 +369,7 @@ TEST(AutoClosePanel, FreshInstallShowsBuiltInValues)
 {
     IniFixture f;
     TAutoClosePanel p;
-    p.Fill(f.ini);
+    p.Fill(TAutoClosePanel::ReadSettings(f.ini));
     EXPECT_FALSE(p.CheckBox1->isChecked());
     EXPECT_EQ(p.sdbox2->currentIndex(), 0);
     EXPECT_TRUE(p.RadioButton1->isChecked());
@@ -411,7 +411,7 @@ TEST(AutoClosePanel, FillAndOkFromATable)
         IniFixture f(c.content);
         TAutoClosePanel p;
         p.CheckBox1->setChecked(true);
-        p.Fill(f.ini);
+        p.Fill(TAutoClosePanel::ReadSettings(f.ini));
         EXPECT_TRUE(p.CheckBox1->isChecked()); // not the fill's business
         EXPECT_EQ(p.sdbox2->currentIndex(), c.mode);
         EXPECT_EQ(p.RadioButton1->isChecked(), c.specifiedTime);
@@ -436,7 +436,7 @@ TEST(AutoClosePanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
         EXPECT_THROW(
             {
                 try {
-                    p.Fill(f.ini);
+                    p.Fill(TAutoClosePanel::ReadSettings(f.ini));
                 } catch (const EConvertError &e) {
                     EXPECT_EQ(e.message(), QStringLiteral("'off' is not a valid integer value"));
                     throw;
@@ -452,7 +452,7 @@ TEST(AutoClosePanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
         IniFixture f("[auto2]\r\nmode=2\r\nrb=rb2\r\ntime=\r\ncount=5\r\nnot=5\r\n");
         TAutoClosePanel p;
         try {
-            p.Fill(f.ini);
+            p.Fill(TAutoClosePanel::ReadSettings(f.ini));
             ADD_FAILURE() << "no exception";
         } catch (const EConvertError &e) {
             EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid time"));

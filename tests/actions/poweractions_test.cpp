@@ -72,10 +72,10 @@ TEST_F(PowerActions, ZeroMinuteCountDownWithNoNoticePowersOff)
     TForm_list &list = f.make();
     int terminated = 0;
     TAutoCloseTiming timing(list, f.host, TPowerActions::system(), [&] { ++terminated; });
-    list.Panel2->sdbox2->setCurrentIndex(0);
-    list.Panel2->Edit1->setText(QStringLiteral("0"));
-    list.autoClose() = TAutoCloseState{};
-    list.Timer1->start();
+    list.Panel2.ensure()->sdbox2->setCurrentIndex(0);
+    list.Panel2.ensure()->Edit1->setText(QStringLiteral("0"));
+    list.autoClose().setTrigger(false, QTime(0, 0), 0);
+    list.autoClose().arm();
     // The real dialog, modal, with its own one-second timer.
     timing.Timer1Timer();
     EXPECT_EQ(terminated, 1);

@@ -1,7 +1,7 @@
 #include "common/exedir.h"
-#include "service/tservicecontrol.h"
+#include "playlist/tservicecontrol.h"
 #include "service/tserviceinstaller.h"
-#include "systemdmock.h"
+#include "tests/service/systemdmock.h"
 
 #include <QDBusConnection>
 #include <QDir>

@@ -67,8 +67,8 @@ TEST_P(IniRead, FindsTheValueOrTheDefault)
               QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases), [](const auto &info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases), [](const auto &testInfo) {
+    std::string n = testInfo.param.name;
     for (char &ch : n)
         if (!isalnum(static_cast<unsigned char>(ch)))
             ch = '_';
@@ -150,13 +150,14 @@ TEST_P(IniWrite, ProducesTheExpectedFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("auto.ini")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases), [](const auto &info) {
-    std::string n = info.param.name;
-    for (char &ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases),
+                         [](const auto &testInfo) {
+                             std::string n = testInfo.param.name;
+                             for (char &ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
 
 // Runs the helper that writes as the user nobody; returns its exit code.
 int writeAsNobody(const QString &path, QByteArray *out)

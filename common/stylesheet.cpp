@@ -1,0 +1,32 @@
+#include "common/stylesheet.h"
+
+#include "common/logging.h"
+#include "common/skinpalette.h"
+
+#include <QColor>
+#include <QFile>
+
+namespace {
+const struct
+{
+    const char *name;
+    QRgb rgb;
+} kPaletteNames[] = {
+    {"@listText@", skinpalette::kListText},
+    {"@listSelection@", skinpalette::kListSelection},
+    {"@accent@", skinpalette::kAccent},
+};
+} // namespace
+
+QString loadStyleSheet(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSkin) << "no style sheet" << resourcePath;
+        return {};
+    }
+    QString sheet = QString::fromUtf8(file.readAll());
+    for (const auto &colour : kPaletteNames)
+        sheet.replace(QLatin1String(colour.name), QColor(colour.rgb).name());
+    return sheet;
+}

@@ -1,0 +1,300 @@
+#include "playlist/tplaylist.h"
+
+#include "common/guard.h"
+#include "playlist/playlistfile.h"
+#include "playlist/shownname.h"
+#include "playlist/tagreader.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tnamefill.h"
+#include "playlist/tplayerhost.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+// Up to this many entries are named from their tags before an operation returns;
+// a longer list shows the file-name form first and is named in the background.
+constexpr qsizetype kNamedAtOnce = 64;
+
+} // namespace
+
+TPlaylist::TPlaylist(TPlayerHost *host, QString listIni, QObject *parent)
+    : QObject(parent), m_host(host), m_listIni(std::move(listIni)), m_paths(new TListBox(this)),
+      m_names(new TListBox(this)), m_pool(new TListBox(this)),
+      m_fill(std::make_unique<TNameFill>())
+{
+    connect(m_fill.get(), &TNameFill::namesRead, this,
+            guarded([this](const QList<TNameResult> &r) { applyReadNames(r); }));
+    connect(m_fill.get(), &TNameFill::finished, this, &TPlaylist::shownNamesFilled);
+}
+
+TPlaylist::~TPlaylist() = default;
+
+int TPlaylist::count() const
+{
+    return std::min(m_paths->Count(), m_names->Count());
+}
+
+QString TPlaylist::path(int k) const
+{
+    return m_paths->Strings(k);
+}
+
+QString TPlaylist::name(int k) const
+{
+    return m_names->Strings(k);
+}
+
+int TPlaylist::current() const
+{
+    return m_paths->ItemIndex();
+}
+
+int TPlaylist::shownCurrent() const
+{
+    return m_names->ItemIndex();
+}
+
+void TPlaylist::makeCurrent(int k)
+{
+    m_paths->setItemIndex(k);
+    m_names->setItemIndex(m_paths->ItemIndex());
+}
+
+void TPlaylist::setCurrent(int k)
+{
+    m_paths->setItemIndex(k);
+}
+
+void TPlaylist::setShownCurrent(int k)
+{
+    m_names->setItemIndex(k);
+}
+
+void TPlaylist::followShown()
+{
+    m_paths->setItemIndex(m_names->ItemIndex());
+}
+
+void TPlaylist::followPaths()
+{
+    m_names->setItemIndex(m_paths->ItemIndex());
+}
+
+bool TPlaylist::shuffleOn() const
+{
+    return m_host && m_host->shufflePlay();
+}
+
+// --- Membership -----------------------------------------------------------------
+
+void TPlaylist::append(const QStringList &paths)
+{
+    m_paths->AddStrings(paths);
+    if (shuffleOn())
+        m_pool->AddStrings(paths);
+    addShownNames(paths);
+}
+
+void TPlaylist::removeSelected()
+{
+    const int n = count();
+    m_paths->ClearSelection();
+    for (int i = 0; i < n; ++i)
+        if (m_names->Selected(i))
+            m_paths->setSelected(i, true);
+    m_names->DeleteSelected();
+    m_paths->DeleteSelected();
+}
+
+void TPlaylist::clear()
+{
+    m_fill->cancel();
+    m_names->Clear();
+    m_paths->Clear();
+}
+
+void TPlaylist::move(int from, int to)
+{
+    m_names->Move(from, to);
+    m_names->setItemIndex(to);
+    m_paths->Move(from, to);
+}
+
+void TPlaylist::replace(const QStringList &paths)
+{
+    writePlaylistFile(m_listIni, paths);
+    m_paths->Assign(paths);
+    nameAfterLoad();
+}
+
+void TPlaylist::rewrite()
+{
+    write();
+    nameAfterLoad();
+}
+
+void TPlaylist::nameAfterLoad()
+{
+    rebuildShownNames();
+    followPaths();
+    if (shuffleOn())
+        refillPool();
+}
+
+void TPlaylist::selectAll()
+{
+    m_names->SelectAll();
+    m_paths->SelectAll();
+}
+
+void TPlaylist::invertSelection()
+{
+    m_names->InvertSelection();
+}
+
+// --- list.ini and the pool --------------------------------------------------------
+
+void TPlaylist::write() const
+{
+    writePlaylistFile(m_listIni, m_paths->Items());
+}
+
+void TPlaylist::reload()
+{
+    if (!QFile::exists(m_listIni))
+        m_paths->Clear();
+    else
+        m_paths->Assign(readPlaylistFile(m_listIni));
+    rebuildShownNames();
+    followShown();
+}
+
+void TPlaylist::refillPool()
+{
+    m_pool->Assign(m_paths->Items());
+}
+
+int TPlaylist::drawFromPool(const std::function<int(QStringList &pool)> &draw)
+{
+    if (m_pool->Count() != m_paths->Count())
+        refillPool();
+    int picked = 0;
+    m_pool->Modify([&](QStringList &pool) { picked = draw(pool); });
+    return picked;
+}
+
+void TPlaylist::markDrawn(int k)
+{
+    if (k >= 0 && k < m_pool->Count())
+        m_pool->setStrings(k, QString());
+}
+
+// --- Shown names ------------------------------------------------------------------
+
+bool TPlaylist::namesPending() const
+{
+    return m_fill->busy();
+}
+
+void TPlaylist::addShownNames(const QStringList &paths)
+{
+    const int base = m_names->Count();
+    const bool background = paths.size() > kNamedAtOnce;
+    // The suffix of a name that cannot be read comes from the title strip once the
+    // shown list holds an entry, as if the names went in one by one.
+    const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    QStringList names;
+    names.reserve(paths.size());
+    QList<TNameJob> jobs;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int n = base + int(i) + 1;
+        const QString &fallback = n > 1 ? suffix : QString();
+        if (background) {
+            names << fileNameForm(n, paths.at(i));
+            jobs << TNameJob{n - 1, paths.at(i), fallback, false};
+        } else {
+            names << ::ShownName(n, paths.at(i), fallback);
+        }
+    }
+    m_names->AddStrings(names);
+    m_fill->enqueue(std::move(jobs));
+}
+
+void TPlaylist::rebuildShownNames()
+{
+    m_fill->cancel();
+    const int remembered = m_names->ItemIndex();
+    const QString suffix =
+        m_names->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    // The device's open file counts as unreadable, as it does where the device
+    // holds its file exclusively: that is what renumbers the playing title.
+    const QString openFile = m_host ? m_host->openFileName() : QString();
+    const QStringList &paths = m_paths->Items();
+    const bool background = paths.size() > kNamedAtOnce;
+    QStringList names;
+    names.reserve(paths.size());
+    QList<TNameJob> jobs;
+    QString retitle;
+    bool retitled = false;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const int n = int(i) + 1;
+        const QString &path = paths.at(i);
+        const bool isOpen = !openFile.isEmpty() && path == openFile;
+        if (background && !isOpen && i != remembered) {
+            names << fileNameForm(n, path);
+            jobs << TNameJob{int(i), path, suffix, true};
+            continue;
+        }
+        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
+        if (!tags.readable) {
+            retitle = QString::number(n) + suffix;
+            retitled = true;
+            names << retitle;
+        } else {
+            names << shownNameFromTags(n, path, tags);
+        }
+    }
+    m_names->Assign(names);
+    if (retitled && m_host)
+        m_host->setTitleStrip(retitle);
+    m_names->setItemIndex(remembered);
+    m_fill->enqueue(std::move(jobs));
+}
+
+void TPlaylist::applyReadNames(const QList<TNameResult> &results)
+{
+    const QStringList &paths = m_paths->Items();
+    const int count = std::min(m_names->Count(), m_paths->Count());
+    const int current = m_paths->ItemIndex();
+    const QString strip = m_host ? m_host->titleStrip() : QString();
+    QList<std::pair<int, QString>> changes;
+    QString retitle;
+    for (const TNameResult &r : results) {
+        const int i = r.job.index;
+        // An entry that moved or went since it was asked for keeps its name: the
+        // refresh that follows every reordering asks again.
+        if (i < 0 || i >= count || paths.at(i) != r.job.path)
+            continue;
+        const int n = i + 1;
+        QString name;
+        if (!r.tags.readable) {
+            name = QString::number(n) + r.job.fallbackSuffix;
+            if (r.job.retitles)
+                retitle = name;
+        } else {
+            name = shownNameFromTags(n, r.job.path, r.tags);
+        }
+        const QString &old = m_names->Items().at(i);
+        if (name == old)
+            continue;
+        // The entry started before its tags were read shows its name in the strip.
+        if (i == current && old == strip && retitle.isEmpty())
+            retitle = name;
+        changes.append({i, std::move(name)});
+    }
+    m_names->setStrings(changes);
+    if (!retitle.isEmpty() && m_host)
+        m_host->setTitleStrip(retitle);
+}
