@@ -20,10 +20,10 @@ bool targetTimeReached(const QDateTime &previous, const QDateTime &now, const QT
     const QTime t(target.hour(), target.minute(), target.second());
     // The wake service's rule for a time the clock skips or shows twice: the moment
     // of the jump, and the first of the two.
-    const Qt::TimeSpec spec = from.timeSpec() == Qt::UTC ? Qt::UTC : Qt::LocalTime;
+    const Qt::TimeSpec clock = from.timeSpec() == Qt::UTC ? Qt::UTC : Qt::LocalTime;
     const qint64 start = from.toMSecsSinceEpoch();
-    qint64 next = FirstLocalInstant(from.date(), t, spec);
+    qint64 next = FirstLocalInstant(from.date(), t, clock);
     if (next <= start)
-        next = FirstLocalInstant(from.date().addDays(1), t, spec);
+        next = FirstLocalInstant(from.date().addDays(1), t, clock);
     return next <= to.toMSecsSinceEpoch();
 }

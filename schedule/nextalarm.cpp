@@ -26,14 +26,14 @@ const Key &weekdayKey(const QDate &date)
     return kWeekdayKeys[date.dayOfWeek() % 7 + 1];
 }
 
-bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time, Qt::TimeSpec spec)
+bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time, Qt::TimeSpec clock)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, spec);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, clock);
     return local.date() > date || (local.date() == date && local.time() >= time);
 }
 } // namespace
 
-qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec spec)
+qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec clock)
 {
     const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
 
@@ -42,9 +42,9 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec spec
     std::optional<qint64> best;
     for (int hours = -28; hours <= 28; hours += 14) {
         const qint64 around = wallAsUtc + hours * kHourMs;
-        const int offset = QDateTime::fromMSecsSinceEpoch(around, spec).offsetFromUtc();
+        const int offset = QDateTime::fromMSecsSinceEpoch(around, clock).offsetFromUtc();
         const qint64 candidate = wallAsUtc - qint64(offset) * 1000;
-        const QDateTime shown = QDateTime::fromMSecsSinceEpoch(candidate, spec);
+        const QDateTime shown = QDateTime::fromMSecsSinceEpoch(candidate, clock);
         if (shown.date() == date && shown.time() == time)
             best = std::min(best.value_or(candidate), candidate);
     }
@@ -56,7 +56,7 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec spec
     qint64 hi = wallAsUtc / 1000 + 28 * 3600;
     while (hi - lo > 1) {
         const qint64 mid = lo + (hi - lo) / 2;
-        if (showsAtLeast(mid * 1000, date, time, spec))
+        if (showsAtLeast(mid * 1000, date, time, clock))
             hi = mid;
         else
             lo = mid;

@@ -22,11 +22,11 @@ int SecondsToNextAlarm(const QDateTime &now = QDateTime::currentDateTime());
 // 300 000 000, -1 gives -10 000 000). Not greater than 0 means no alarm.
 qint64 DueValue(int seconds);
 
-// The first moment at which the local clock (or, with spec Qt::UTC, a clock on
+// The first moment at which the local clock (or, with Qt::UTC, a clock on
 // UTC) shows time on date, as milliseconds since the epoch: of a time that occurs
 // twice (the clock goes back) the earlier one, of a time that the clock skips (it
 // goes forward) the moment of the jump.
-qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec spec = Qt::LocalTime);
+qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec clock = Qt::LocalTime);
 
 // What the user is told of the next alarm as of now: "Next alarm: Thu 24 Dec, 07:30
 // (in 9 h 12 min)" (the seconds of the time only when they are not 0, days before
