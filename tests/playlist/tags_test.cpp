@@ -7,7 +7,7 @@
 #include "playlist/tform_list.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
-#include "playlist/tplayerhost.h"
+#include "tests/playlist/fakehost.h"
 #include "playlist/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
@@ -88,29 +88,6 @@ void emptyMp4(const QString &path)
     fixtures::writeFile(path, box("ftyp", QByteArray("M4A \0\0\0\0M4A mp42isom", 20)) +
                                   box("moov", box("mvhd", mvhd)));
 }
-
-class BenchlessHost : public TPlayerHost
-{
-public:
-    QWidget window;
-    QString strip = QStringLiteral("No MP3 Playing...");
-    QStringList choice;
-    QWidget *mainWindow() override { return &window; }
-    TSkinEngine *skinEngine() override { return nullptr; }
-    QString titleStrip() const override { return strip; }
-    void setTitleStrip(const QString &c) override { strip = c; }
-    bool shufflePlay() const override { return false; }
-    void startEntry(const QString &, const QString &) override {}
-    QStringList chooseFiles(const QString &, bool) override { return choice; }
-    void Play() override {}
-    void Stop() override {}
-    int volume() const override { return 100; }
-    void setVolume(int) override {}
-    void setTimeDisplay(const QString &) override {}
-    QString savedDisplayText() const override { return {}; }
-    bool autoCloseIndicator() const override { return false; }
-    void setAutoCloseIndicator(bool) override {}
-};
 
 } // namespace
 
@@ -272,7 +249,7 @@ protected:
     static QString cacheFile() { return TTagCache::defaultFileName(); }
 
     QTemporaryDir dir;
-    BenchlessHost host;
+    FakeHost host;
     std::unique_ptr<TForm_list> form;
 };
 
@@ -297,7 +274,7 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
     TForm_list &f = open();
     QTest::qWait(1);
     // Add many (named in the background too), delete the first entry, move the current one.
-    host.choice = more;
+    host.nextChoice = more;
     f.N11Click();
     f.playlist().shownModel()->ClearSelection();
     f.playlist().shownModel()->setSelected(0, true);
