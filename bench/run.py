@@ -14,9 +14,11 @@ does not require them.
 Groups (all by default):
   playing   CPU seconds and peak RSS playing a 30-s 128 kbit/s MP3 to its end, with
             the window shown: Pebbleplay, bare_playbin, gst-play-1.0, bare_qt_window
-            for the same time, Audacious and Qmmp (skinned). Beside each program's own
-            CPU the rows give what the lane's sound server and X server spent during
-            its run (read from /proc before and after) and the sum, the desktop's cost.
+            for the same time, bare_qt_playbin (that window and playbin in one process,
+            the floor of a player on this stack), Audacious and Qmmp (skinned). Beside
+            each program's own CPU the rows give what the lane's sound server and X
+            server spent during its run (read from /proc before and after) and the
+            sum, the desktop's cost.
             No recorder is on the sink during these runs: a recording stream holds the
             sink at its own small latency and so changes what everybody costs.
   idle      Pebbleplay with nothing playing: CPU over 30 s with its window shown, and
@@ -304,7 +306,8 @@ class Bench:
         self.player = os.path.join(self.build, "bin", "Pebbleplay")
         self.floor_playbin = os.path.join(self.build, "bench", "bare_playbin")
         self.floor_qt = os.path.join(self.build, "bench", "bare_qt_window")
-        for exe in (self.player, self.floor_playbin, self.floor_qt):
+        self.floor_both = os.path.join(self.build, "bench", "bare_qt_playbin")
+        for exe in (self.player, self.floor_playbin, self.floor_qt, self.floor_both):
             if not os.access(exe, os.X_OK):
                 sys.exit(f"missing {exe}: build first (cmake --build {args.build})")
         self.audacious = shutil.which("audacious")
@@ -564,6 +567,10 @@ class Bench:
                     lane=self.lane)
         self.add_cpu("play.playbin", r)
 
+        r = measure([self.floor_both, self.mp3], self.x_env(), self.desk.root, timeout=90,
+                    lane=self.lane)
+        self.add_cpu("play.both", r)
+
         if self.gst_play:
             r = measure([self.gst_play, "--no-interactive", "-q", self.mp3], self.env,
                         self.desk.root, timeout=90, lane=self.lane)
@@ -799,6 +806,7 @@ class Bench:
 
         refs = [("bare_playbin", "play.playbin"), ("gst-play-1.0", "play.gstplay"),
                 (f"bare_qt_window {self.args.seconds} s", "qt"),
+                ("bare_qt_playbin", "play.both"),
                 ("Audacious, skinned Qt", "play.audacious"), ("Qmmp, skinned", "play.qmmp")]
         cpu_target = {"Audacious, skinned Qt": ("≤ 0.8 ×", 0.8)}
         for what, part in (("Playing: player CPU s", "cpu"),
