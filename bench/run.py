@@ -687,6 +687,12 @@ class Bench:
         watch = SinkWatch(self.env)
         try:
             time.sleep(0.5)
+            # The first stream heard after the recorder starts comes some 300 ms late
+            # (later ones 45 ms), whoever plays it: one unmeasured play takes that.
+            watch.arm()
+            measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=30,
+                    stop_when=lambda e, _: watch.heard() or e > 10)
+            time.sleep(0.3)
             armed = watch.arm()
             measure([self.floor_playbin, self.mp3], self.env, self.desk.root, timeout=30,
                     stop_when=lambda e, _: watch.heard() or e > 10)
