@@ -1,23 +1,12 @@
 // The stack's floor: GStreamer's playbin playing one file to its end through the
 // desktop's default output, with nothing else in the process.
-#include <gst/gst.h>
+#include "floorplaybin.h"
 
 int main(int argc, char **argv)
 {
-    gst_init(&argc, &argv);
-    if (argc < 2) {
-        g_printerr("usage: bare_playbin FILE\n");
+    GstElement *play = makeFloorPlaybin(&argc, &argv);
+    if (!play)
         return 2;
-    }
-    GError *err = nullptr;
-    gchar *uri = gst_filename_to_uri(argv[1], &err);
-    if (!uri) {
-        g_printerr("%s\n", err->message);
-        return 1;
-    }
-    GstElement *play = gst_element_factory_make("playbin", nullptr);
-    g_object_set(play, "uri", uri, nullptr);
-    g_free(uri);
     gst_element_set_state(play, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(play);
     GstMessage *msg = gst_bus_timed_pop_filtered(
