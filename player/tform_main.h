@@ -26,6 +26,7 @@ class TSkinForm;
 class TSkinImageText;
 class TSkinSlider;
 class TStripLabel;
+class TWindowPlaces;
 
 // The player's main window: a small frameless window drawn from the skin, owning
 // the audio device, the volume, the displays and the playback commands. The
@@ -260,6 +261,7 @@ private:
     QStringList m_arguments;
     ShuffleDraw m_draw;
     std::function<int()> m_screenWidth;
+    TWindowPlaces *m_places = nullptr; // the window's own child
     std::function<void()> m_quit;
 
     bool slider_held = false;

@@ -59,6 +59,8 @@ protected:
     {
         qputenv("DAWNLARK_AUDIO_SINK", "fakesink sync=true");
         ASSERT_TRUE(m_dir.isValid());
+        // Each test's window starts where none has been left.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
         overrideExeDirectory(m_dir.path());
         setErrorBoxPresenter([this](const QString &message) { m_errors << message; });
     }
