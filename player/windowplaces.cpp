@@ -19,6 +19,7 @@ const char *const kKeys[] = {"normal", "small"};
 // Enough of the face to take hold of and drag back.
 constexpr int kGrabWidth = 64;
 constexpr int kGrabHeight = 20;
+bool s_keepOffscreen = false;
 
 std::optional<QPoint> parsePoint(QByteArrayView text)
 {
@@ -95,8 +96,15 @@ bool TWindowPlaces::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void TWindowPlaces::keepOffscreenPlaces(bool keep)
+{
+    s_keepOffscreen = keep;
+}
+
 void TWindowPlaces::note()
 {
+    if (!s_keepOffscreen && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     std::optional<QPoint> &kept = m_places[int(m_mode())];
     const QPoint now = m_window->pos();
     if (kept == now)

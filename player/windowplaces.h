@@ -41,6 +41,10 @@ public:
     // $XDG_STATE_HOME/dawnlark/window.ini
     static QString defaultFile();
 
+    // A window on the offscreen platform (an alarm with no display) is on no screen
+    // the user sees: its places are not kept, unless a test asks for them.
+    static void keepOffscreenPlaces(bool keep);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

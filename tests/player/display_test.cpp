@@ -186,4 +186,14 @@ TEST_F(MainWindowTest, EachModeComesBackWhereItWasLeftWhileThatIsOnAScreen)
         main().N26->trigger();
         EXPECT_EQ(main().pos(), c.small) << c.file;
     }
+
+    // Without a display the window is on no screen the user sees: nothing is kept.
+    TWindowPlaces::keepOffscreenPlaces(false);
+    fixtures::writeFile(kept, "normal=5000,5000\n");
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(221, 131));
+    main().move(10, 10);
+    m_list.reset();
+    m_main.reset();
+    EXPECT_EQ(fixtures::readFile(kept), "normal=5000,5000\n");
 }
