@@ -36,21 +36,26 @@ QStringList parsePlaylist(const QByteArray &bytes)
     return lines;
 }
 
-bool holdsLineBreak(const QString &path)
+bool holdsLineBreakOrNul(const QString &path)
 {
-    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+    for (const QChar c : path)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(u'\0'))
+            return true;
+    return false;
 }
 
 QString lineBreakRefusal(const QStringList &paths)
 {
     QString text =
         paths.size() == 1
-            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line break.")
-            : QStringLiteral(
-                  "Cannot add these files to the playlist: their names hold line breaks.");
+            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line "
+                             "break or a NUL byte.")
+            : QStringLiteral("Cannot add these files to the playlist: their names hold line "
+                             "breaks or NUL bytes.");
     for (QString p : paths) {
         p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
-            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+            .replace(QChar(u'\0'), QLatin1String("\\0"));
         text += QLatin1Char('\n') + QDir::toNativeSeparators(p);
     }
     return text;
