@@ -1,5 +1,6 @@
 #include "schedule/nextalarm.h"
 
+#include "common/errors.h"
 #include "common/exedir.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -105,8 +106,8 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath)
     int seconds = -1;
     try {
         seconds = SecondsToNextAlarm(now, iniPath);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+    } catch (const EConvertError &) {
+        return QLatin1String(kBadAlarmTimeLine);
     }
     if (seconds < 0)
         return QLatin1String(kNoAlarmLine);

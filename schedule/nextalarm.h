@@ -31,8 +31,11 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 // What the user is told of the next alarm as of now: "Next alarm: Thu 24 Dec, 07:30
 // (in 9 h 12 min)" (the seconds of the time only when they are not 0, days before
 // the hours when it is a day or more ahead, the minutes rounded up), or "No alarm
-// set". A "time" that does not read gives the conversion error's text.
+// set", or, for a "time" that does not read, kBadAlarmTimeLine (the wake service
+// then arms nothing).
 QString NextAlarmLine(const QDateTime &now, const QString &iniPath);
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
 inline constexpr const char *kNoAlarmLine = "No alarm set";
+inline constexpr const char *kBadAlarmTimeLine =
+    "No alarm will ring: the alarm time in auto.ini is not valid";

@@ -46,6 +46,7 @@ bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
 
 void TDawnlark::ServiceStart()
 {
+    m_startError.clear();
     const QDateTime now = QDateTime::currentDateTime();
     const int seconds = SecondsToNextAlarm(now);
     m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
@@ -105,9 +106,20 @@ int TDawnlark::Run()
     sigaddset(&awaited, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
 
-    if (!handle("start", [this] { ServiceStart(); }))
-        return 1;
-    notify("READY=1");
+    if (!handle("start", [this] {
+            try {
+                ServiceStart();
+            } catch (const std::exception &e) {
+                m_startError = QString::fromUtf8(e.what());
+                throw;
+            }
+        })) {
+        const QByteArray state = "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" +
+                                 m_startError.toUtf8() + ')';
+        notify(state.constData());
+    } else {
+        notify("READY=1");
+    }
 
     for (;;) {
         const int sig = sigwaitinfo(&awaited, nullptr);

@@ -959,6 +959,15 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     f.show();
     EXPECT_EQ(line->text(), NextAlarmLine());
     EXPECT_TRUE(line->text().contains(QLatin1String(", 06:00 (in "))) << line->text().toStdString();
+
+    // A time only a hand edit can make: the page and the main window's hint say that
+    // nothing will ring.
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=25:99:99\nw0=1\n");
+    f.hide();
+    f.show();
+    EXPECT_EQ(line->text(),
+              QStringLiteral("No alarm will ring: the alarm time in auto.ini is not valid"));
+    EXPECT_EQ(f.nextAlarmLine(), line->text());
 }
 
 TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)
