@@ -48,8 +48,13 @@ void TDawnlark::ServiceStart()
 {
     m_startError.clear();
     const QDateTime now = QDateTime::currentDateTime();
-    const int seconds = SecondsToNextAlarm(now);
-    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
+    // The alarm that rang before a restart stays rung, also when the clock or the
+    // time zone brings its instant round again.
+    const AlarmInstant rung = ReadRungAlarm();
+    AlarmInstant due;
+    const int seconds = SecondsToNextAlarm(now, rung, &due);
+    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now, QStringLiteral("/etc/localtime"),
+                                                    0, due, rung);
 }
 
 void TDawnlark::ServiceStop()

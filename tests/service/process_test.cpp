@@ -122,6 +122,7 @@ protected:
                                  "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QLatin1String(drop));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
         env.insert(extra);
         if (socket)
             env.insert(QStringLiteral("NOTIFY_SOCKET"), socket->name());
