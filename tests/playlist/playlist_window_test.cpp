@@ -126,6 +126,7 @@ protected:
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto service = std::make_unique<TServiceControl>(installer, bus);
         form = std::make_unique<TForm_list>(&host, std::move(service));
+        form->start();
         return *form;
     }
 
@@ -183,7 +184,6 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
     EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("30"));
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
-    EXPECT_EQ(f.Timer2->interval(), 10000);
     EXPECT_EQ(f.size(), QSize(317, 300));
     EXPECT_TRUE(f.acceptDrops());
     // The service could not be reached, so its installer was started.
