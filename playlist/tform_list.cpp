@@ -749,9 +749,14 @@ void TForm_list::SpeedButton1Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     TAutoPlayPanel *panel = Panel1.ensure();
     panel->WriteSettings(ini);
-    m_service->Restart();
     panel->refreshNextAlarm();
-    hide();
+    // The window stays until the service has taken the settings, so that it is not
+    // left before an alarm the service has not armed yet. The restart may have
+    // found that no manager is there.
+    m_service->Restart([this, panel] {
+        panel->refreshNextAlarm();
+        hide();
+    });
 }
 
 void TForm_list::SpeedButton3Click()

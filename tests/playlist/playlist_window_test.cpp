@@ -898,6 +898,10 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     f.Panel1.ensure()->w0->setChecked(false);
     f.Panel1.ensure()->SpeedButton1->click();
     EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
+    // The window goes once the service has been restarted.
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 20000));
+    EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
     fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=06:00:00\nw0=1\n");
     f.show();
     EXPECT_EQ(line->text(), NextAlarmLine());
