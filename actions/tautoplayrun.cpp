@@ -37,9 +37,9 @@ void logPassedOver(int entry, const QString &reason)
 
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose,
                            QObject *parent)
-    : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)),
-      Timer4(new QTimer(this)), Timer5(new QTimer(this)), m_host(host), m_list(list),
-      m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
+    : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
+      Timer5(new QTimer(this)), m_host(host), m_list(list), m_autoClose(autoClose),
+      m_notification(new TAlarmNotification(this))
 {
     const auto name = [](QTimer *t, const char *objectName, int interval) {
         t->setObjectName(QLatin1String(objectName));

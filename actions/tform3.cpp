@@ -48,8 +48,8 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_host(host), m_power(power), m_terminate(std::move(terminate)),
-      m_action(actionOf(action)), m_remaining(std::max(0, warningSeconds))
+      m_host(host), m_power(power), m_terminate(std::move(terminate)), m_action(actionOf(action)),
+      m_remaining(std::max(0, warningSeconds))
 {
     // On X11 the stay-on-top hint is kept by the window manager; nothing has to be
     // re-asserted on repaint.

@@ -43,19 +43,20 @@ TPowerActions &TPowerActions::system()
 
 void TPowerActions::askCan(const QString &method, QObject *context, Answer answer)
 {
-    callLogind(method, {}, context, [method, answer = std::move(answer)](const QDBusMessage &reply) {
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
-                                 << reply.errorMessage();
-            return answer(false);
-        }
-        const QString said = reply.arguments().constFirst().toString();
-        if (said != QLatin1String("yes")) {
-            qCWarning(lcActions) << "logind" << method << "answered" << said;
-            return answer(false);
-        }
-        answer(true);
-    });
+    callLogind(method, {}, context,
+               [method, answer = std::move(answer)](const QDBusMessage &reply) {
+                   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                       qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
+                                            << reply.errorMessage();
+                       return answer(false);
+                   }
+                   const QString said = reply.arguments().constFirst().toString();
+                   if (said != QLatin1String("yes")) {
+                       qCWarning(lcActions) << "logind" << method << "answered" << said;
+                       return answer(false);
+                   }
+                   answer(true);
+               });
 }
 
 void TPowerActions::request(const QString &method, bool interactive, QObject *context, Done done)

@@ -72,13 +72,11 @@ void TServiceControl::send(const QDBusMessage &message, bool async, Reply then)
         then(m_bus.call(message, QDBus::Block, kCallTimeoutMs));
         return;
     }
-    auto *watcher =
-        new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [watcher, then = std::move(then)] {
-                watcher->deleteLater();
-                then(watcher->reply());
-            });
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->reply());
+    });
 }
 
 bool TServiceControl::findUnit()
@@ -88,8 +86,7 @@ bool TServiceControl::findUnit()
     return found;
 }
 
-void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> then,
-                                  size_t method)
+void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> then, size_t method)
 {
     // GetUnit knows only loaded units; LoadUnit also reads one from disk.
     static const char *const kMethods[] = {"GetUnit", "LoadUnit"};
@@ -156,8 +153,7 @@ void TServiceControl::waitWhile(const QString &state, int pauseMs, std::function
     *poll = [this, state, pauseMs, then, waited, weak = std::weak_ptr(poll)] {
         property(QStringLiteral("ActiveState"), true,
                  [this, state, pauseMs, then, waited, poll = weak.lock()](const QString &current) {
-                     if (current.isEmpty() || current != state ||
-                         waited->elapsed() >= kPollLimitMs)
+                     if (current.isEmpty() || current != state || waited->elapsed() >= kPollLimitMs)
                          return then();
                      QTimer::singleShot(pauseMs, this, [poll] { (*poll)(); });
                  });

@@ -44,7 +44,8 @@ protected:
         int terminated = 0;
         TForm3 form(nullptr, host, action, 0, TPowerActions::system(), [&] { ++terminated; });
         form.Timer1Timer();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return terminated == 1; }, 2 * TPowerActions::callTimeoutMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return terminated == 1; }, 2 * TPowerActions::callTimeoutMs));
         EXPECT_EQ(terminated, 1);
     }
 

@@ -109,7 +109,8 @@ TEST_F(MainWindowTest, OnlyExactlyDashAutoAsFirstArgumentStartsTheRun)
     };
     for (const auto &c : cases) {
         start(c.args);
-        EXPECT_EQ(main().autoPlayRun()->Timer3->isActive(), c.run) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(main().autoPlayRun()->Timer3->isActive(), c.run)
+            << c.args.join(u' ').toStdString();
         m_list.reset();
         m_main.reset();
     }
