@@ -240,6 +240,8 @@ void TForm_main::buildTimers()
 void TForm_main::attachFormList(TForm_list *formList)
 {
     Q_ASSERT(!m_list && formList);
+    if (m_list)
+        return;
     m_list = formList;
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
