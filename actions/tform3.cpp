@@ -142,30 +142,26 @@ void TForm3::act(bool onExpiry)
     BitBtn1->setEnabled(false);
     stopPlayback();
     const auto finished = [this] { finish(); };
+    // Standby and hibernation only when logind grants them.
+    const auto ifGranted = [this, finished](auto ask, auto request) {
+        (m_power.*ask)(this, [this, finished, request](bool granted) {
+            if (granted)
+                (m_power.*request)(false, this, finished);
+            else
+                finish();
+        });
+    };
     switch (m_action) {
     case Action::Standby:
-        m_power.CanSuspend(this, [this, finished](bool granted) {
-            if (granted)
-                m_power.Suspend(false, this, finished);
-            else
-                finish();
-        });
-        return;
+        return ifGranted(&TPowerActions::CanSuspend, &TPowerActions::Suspend);
     case Action::Hibernate:
-        m_power.CanHibernate(this, [this, finished](bool granted) {
-            if (granted)
-                m_power.Hibernate(false, this, finished);
-            else
-                finish();
-        });
-        return;
+        return ifGranted(&TPowerActions::CanHibernate, &TPowerActions::Hibernate);
     case Action::Shutdown:
         if (!onExpiry)
             break;
         [[fallthrough]];
     case Action::TurnOff:
-        m_power.PowerOff(false, this, finished);
-        return;
+        return m_power.PowerOff(false, this, finished);
     case Action::Other:
         break;
     }
