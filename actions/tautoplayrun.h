@@ -49,8 +49,9 @@ public:
         TFadeIn fade() const { return {vol1, volt}; }
     };
 
-    // The TEST is the playlist window's Auto Play page's. `autoClose` learns when the
-    // run arms Auto Close (may be null). Nothing runs until start().
+    // `list` holds the playlist, the Auto Close state and the Auto Play page whose
+    // TEST this serves. `autoClose` learns when the run arms Auto Close (may be
+    // null). The run waits for start().
     TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose = nullptr,
                  QObject *parent = nullptr);
 
