@@ -252,6 +252,7 @@ void TForm_list::buildListPage()
     auto *view = new TListBoxView(m_playlist->shownModel(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
+    view->setAccessibleName(tr("MP3 List"));
     view->setGeometry(3, 3, 289, 204);
     view->setFrameShape(QFrame::NoFrame);
     QPalette listPalette = view->palette();
@@ -296,7 +297,9 @@ void TForm_list::buildListPage()
         b->setIcon(glyph(kind));
         b->setIconSize(QSize(16, 12));
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
+        // A button that shows only a picture is named by its hint.
         b->setToolTip(QString::fromLatin1(hint));
+        b->setAccessibleName(b->toolTip());
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);

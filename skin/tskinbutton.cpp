@@ -1,5 +1,6 @@
 #include "skin/tskinbutton.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QMouseEvent>
@@ -23,6 +24,21 @@ void TSkinButton::SetDown(bool down)
         return;
     m_down = down;
     Redraw();
+    if (m_style == bsSwitch && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TSkinButton::Click()
+{
+    if (!isEnabled())
+        return;
+    if (m_style == bsSwitch)
+        SetDown(!m_down);
+    emit OnClick();
 }
 
 QSize TSkinButton::forcedSize(const QSize &asked) const

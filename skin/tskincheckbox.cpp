@@ -1,5 +1,6 @@
 #include "skin/tskincheckbox.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -16,6 +17,21 @@ void TSkinCheckBox::SetState(TSkinCheckBoxState state)
         return;
     m_state = state;
     Redraw();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.checkStateMixed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TSkinCheckBox::Click()
+{
+    if (!isEnabled())
+        return;
+    Toggle();
+    emit OnClick();
 }
 
 void TSkinCheckBox::SetSpacing(int spacing)
