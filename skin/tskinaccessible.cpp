@@ -2,6 +2,7 @@
 
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
+#include "skin/tskinform.h"
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
 
@@ -148,6 +149,14 @@ public:
 
 QAccessibleInterface *skinAccessibleFactory(const QString &className, QObject *object)
 {
+    // A window whose face is a TSkinForm is a plain QWidget to Qt, which presents it
+    // as a filler; to a screen reader it is a window, named by its title.
+    if (className == QLatin1String("QWidget") && object && object->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(object);
+        if (w->isWindow() && w->findChild<TSkinForm *>(QString(), Qt::FindDirectChildrenOnly))
+            return new QAccessibleWidget(w, QAccessible::Window);
+        return nullptr;
+    }
     if (className == QLatin1String("TSkinButton"))
         if (auto *b = qobject_cast<TSkinButton *>(object))
             return new SkinButtonAccessible(b);

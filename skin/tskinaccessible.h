@@ -14,6 +14,7 @@ class QString;
 //                   range, set as a click on the track sets them.
 //   TSkinImageText  static text, named by what it shows (its spoken form, if it
 //                   has one).
+//   a window with a TSkinForm face: a window, named by its title.
 // A control's accessible name (QWidget::accessibleName) wins over its hint.
 //
 // Qt asks the factory only once an assistive technology is listening; until then
