@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QMap>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -215,4 +216,20 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     EXPECT_TRUE(of(l.about)->state().checked);
     EXPECT_FALSE(of(l.list)->state().checked);
     EXPECT_TRUE(l.Panel1.ensure()->isVisible());
+}
+
+TEST_F(MainWindowTest, ShiftF10OpensTheMenuOverTheFace)
+{
+    start();
+    TForm_main &w = main();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.PopupMenu1.isBuilt());
+    QTest::keyClick(&w, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(w.PopupMenu1.isBuilt());
+    QMenu *menu = w.PopupMenu1.ensure();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), w.mapToGlobal(w.rect().center()));
+    menu->close();
 }
