@@ -1,6 +1,5 @@
 #include "skin/tskinbutton.h"
 
-#include <QAccessible>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QMouseEvent>
@@ -24,12 +23,8 @@ void TSkinButton::SetDown(bool down)
         return;
     m_down = down;
     Redraw();
-    if (m_style == bsSwitch && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (m_style == bsSwitch)
+        checkedChanged();
 }
 
 void TSkinButton::Click()

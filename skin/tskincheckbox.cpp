@@ -1,6 +1,5 @@
 #include "skin/tskincheckbox.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -17,13 +16,7 @@ void TSkinCheckBox::SetState(TSkinCheckBoxState state)
         return;
     m_state = state;
     Redraw();
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        changed.checkStateMixed = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    checkedChanged();
 }
 
 void TSkinCheckBox::Click()

@@ -1,4 +1,5 @@
 #include "audio/tmediaplayer.h"
+#include "mainwindow_fixture.h"
 #include "player/tstriplabel.h"
 #include "playlist/tlistboxview.h"
 #include "schedule/tautoplaypanel.h"
@@ -6,7 +7,6 @@
 #include "skin/tskincheckbox.h"
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
-#include "mainwindow_fixture.h"
 
 #include <QAccessible>
 #include <QMap>
@@ -47,6 +47,23 @@ QAccessibleInterface *of(QObject *o)
     return QAccessible::queryAccessibleInterface(o);
 }
 
+struct Named
+{
+    QWidget *control;
+    const char *name;
+    QAccessible::Role role;
+};
+
+void expectNamed(const QMap<QObject *, Node> &tree, std::initializer_list<Named> expected)
+{
+    for (const Named &e : expected) {
+        SCOPED_TRACE(e.control->objectName().toStdString() + " " + e.name);
+        ASSERT_TRUE(tree.contains(e.control));
+        EXPECT_EQ(tree[e.control].name, QLatin1String(e.name));
+        EXPECT_EQ(tree[e.control].role, e.role);
+    }
+}
+
 void act(QObject *control, const QString &action)
 {
     QAccessibleActionInterface *actions = of(control)->actionInterface();
@@ -68,38 +85,27 @@ TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasItsNameAndRole)
     const QMap<QObject *, Node> tree = walk(&w);
 
     using R = QAccessible::Role;
-    const struct
-    {
-        QWidget *control;
-        const char *name;
-        R role;
-    } expected[] = {
-        {w.Button_Pev, "Previous Clip", R::Button},
-        {w.Button_play, "Play", R::Button},
-        {w.Button_puase, "Puase", R::Button},
-        {w.Button_stop, "Stop", R::Button},
-        {w.Button_next, "Next Clip", R::Button},
-        {w.checkvol, "Mute", R::CheckBox},
-        {w.vol, "Volume", R::Slider},
-        {w.filebar, "Position", R::Slider},
-        {w.show_time, "00:00", R::StaticText},
-        {w.view_zt, "Stopped", R::StaticText},
-        {w.Botton_CH, "Continuous Play", R::CheckBox},
-        {w.Botton_Rad, "Shuffle Play", R::CheckBox},
-        {w.aclose, "Auto Close", R::CheckBox},
-        {w.Openfile_M, "More Info", R::Button},
-        {w.Btn_list, "MP3 List", R::Button},
-        {w.other, "Switch Mode", R::Button},
-        {w.Botton_min, "Minimize", R::Button},
-        {w.Botton_exit, "Close", R::Button},
-        {w.message_word, "No MP3 Playing...", R::StaticText},
-    };
-    for (const auto &e : expected) {
-        SCOPED_TRACE(e.control->objectName().toStdString() + " " + e.name);
-        ASSERT_TRUE(tree.contains(e.control));
-        EXPECT_EQ(tree[e.control].name, QLatin1String(e.name));
-        EXPECT_EQ(tree[e.control].role, e.role);
-    }
+    expectNamed(tree, {
+                          {w.Button_Pev, "Previous Clip", R::Button},
+                          {w.Button_play, "Play", R::Button},
+                          {w.Button_puase, "Puase", R::Button},
+                          {w.Button_stop, "Stop", R::Button},
+                          {w.Button_next, "Next Clip", R::Button},
+                          {w.checkvol, "Mute", R::CheckBox},
+                          {w.vol, "Volume", R::Slider},
+                          {w.filebar, "Position", R::Slider},
+                          {w.show_time, "00:00", R::StaticText},
+                          {w.view_zt, "Stopped", R::StaticText},
+                          {w.Botton_CH, "Continuous Play", R::CheckBox},
+                          {w.Botton_Rad, "Shuffle Play", R::CheckBox},
+                          {w.aclose, "Auto Close", R::CheckBox},
+                          {w.Openfile_M, "More Info", R::Button},
+                          {w.Btn_list, "MP3 List", R::Button},
+                          {w.other, "Switch Mode", R::Button},
+                          {w.Botton_min, "Minimize", R::Button},
+                          {w.Botton_exit, "Close", R::Button},
+                          {w.message_word, "No MP3 Playing...", R::StaticText},
+                      });
     EXPECT_TRUE(tree[w.Btn_list].iface->state().invisible);
     EXPECT_FALSE(tree[w.Button_play].iface->state().invisible);
 
@@ -178,29 +184,18 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     QMap<QObject *, Node> tree = walk(&l);
 
     using R = QAccessible::Role;
-    const struct
-    {
-        QWidget *control;
-        const char *name;
-        R role;
-    } expected[] = {
-        {l.Botton_Min, "Minimize", R::Button},
-        {l.Button_exit, "Close", R::Button},
-        {l.list, "MP3 List", R::CheckBox},
-        {l.about, "Auto Play Settings", R::CheckBox},
-        {l.aclose, "Auto Close Settings", R::CheckBox},
-        {l.LoadSBtn.ensure(), "Load List From...", R::Button},
-        {l.addSBtn.ensure(), "Add Files", R::Button},
-        {l.delSBtn.ensure(), "Delete", R::Button},
-        {l.SaveSBtn.ensure(), "Save List To...", R::Button},
-        {l.listbox_showView.ensure(), "MP3 List", R::List},
-    };
-    for (const auto &e : expected) {
-        SCOPED_TRACE(e.control->objectName().toStdString() + " " + e.name);
-        ASSERT_TRUE(tree.contains(e.control));
-        EXPECT_EQ(tree[e.control].name, QLatin1String(e.name));
-        EXPECT_EQ(tree[e.control].role, e.role);
-    }
+    expectNamed(tree, {
+                          {l.Botton_Min, "Minimize", R::Button},
+                          {l.Button_exit, "Close", R::Button},
+                          {l.list, "MP3 List", R::CheckBox},
+                          {l.about, "Auto Play Settings", R::CheckBox},
+                          {l.aclose, "Auto Close Settings", R::CheckBox},
+                          {l.LoadSBtn.ensure(), "Load List From...", R::Button},
+                          {l.addSBtn.ensure(), "Add Files", R::Button},
+                          {l.delSBtn.ensure(), "Delete", R::Button},
+                          {l.SaveSBtn.ensure(), "Save List To...", R::Button},
+                          {l.listbox_showView.ensure(), "MP3 List", R::List},
+                      });
     EXPECT_TRUE(of(l.list)->state().checked);
 
     // The list's entries are its rows, under their shown names.
