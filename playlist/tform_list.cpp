@@ -31,8 +31,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -69,7 +69,6 @@ enum Tab
 };
 
 constexpr int kListButtonsFromBottom = 300 - 270;
-
 
 QString listIniPath()
 {
@@ -718,6 +717,19 @@ void TForm_list::switchTab(int tab)
     list->SetChecked(tab == kTabList);
     about->SetChecked(tab == kTabAutoPlay);
     aclose->SetChecked(tab == kTabAutoClose);
+    // The keyboard goes on in the page now shown. Qt moves the focus off a hidden
+    // page only in the active window, and a tab chosen from the main window's menu
+    // or by a screen reader leaves this one inactive.
+    QWidget *page = tab == kTabList       ? static_cast<QWidget *>(Panel3.ensure())
+                    : tab == kTabAutoPlay ? static_cast<QWidget *>(Panel1.ensure())
+                                          : static_cast<QWidget *>(Panel2.ensure());
+    if (QWidget *focus = focusWidget(); !focus || !page->isAncestorOf(focus))
+        for (QWidget *w = page->nextInFocusChain(); page->isAncestorOf(w);
+             w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 void TForm_list::listClick()

@@ -135,11 +135,32 @@ class Accessibility(unittest.TestCase):
             self.assertIn("checked", self.node(listing, "MP3 List", "check box")["states"])
             report("accessibility", "playlist window: tabs, buttons and both entries named")
 
-            # A tab through its action, and the small mode through its button.
-            self.read("Auto Play Settings:Toggle", "Switch Mode:Press")
-            self.wait("the Auto Play tab chosen",
-                      lambda w: "checked" in self.node(self.list_window(w), "Auto Play Settings",
-                                                       "check box")["states"])
+            # A tab through its action.
+            self.read("Auto Play Settings:Toggle")
+            windows = self.wait(
+                "the Auto Play tab chosen",
+                lambda w: "checked" in self.node(self.list_window(w), "Auto Play Settings",
+                                                 "check box")["states"] and w)
+
+            # The page's fields under their captions; the keyboard walks them with Tab
+            # (in the time field the first two Tabs move between its three parts).
+            page = [(n["name"], n["role"]) for n in self.list_window(windows)
+                    if "showing" in n["states"]]
+            for field in [("PlayTime", "spin button"), ("Notice:", "text"), ("Snooze:", "text"),
+                          ("Volume", "slider"), ("TEST", "push button"), ("OK", "push button")]:
+                self.assertIn(field, page)
+            desk.xdotool("windowactivate", "--sync", player.list_window())
+            # The hidden list's current entry keeps its focused state: only the page counts.
+            focused = lambda w: [n["name"] for n in self.list_window(w)  # noqa: E731
+                                 if "focused" in n["states"] and n["role"] != "list item"]
+            self.wait("the time field focused", lambda w: focused(w) == ["PlayTime"])
+            player.keys("Tab", "Tab", "Tab")
+            self.wait("the next field, All, focused by Tab", lambda w: focused(w) == ["All"])
+            player.keys("Tab")
+            self.wait("then Mon", lambda w: focused(w) == ["Mon"])
+            report("accessibility", "Auto Play page: fields named, Tab walks them")
+
+            self.read("Switch Mode:Press")
             desk.wait_for(lambda: any(g[2:] == (340, 30) for g in player.windows().values()), 5,
                           "the small mode")
 

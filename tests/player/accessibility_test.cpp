@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QMap>
 #include <QMenu>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -211,6 +212,8 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     EXPECT_TRUE(of(l.about)->state().checked);
     EXPECT_FALSE(of(l.list)->state().checked);
     EXPECT_TRUE(l.Panel1.ensure()->isVisible());
+    // The keyboard goes on at the page's first field, though the window is not active.
+    EXPECT_EQ(l.focusWidget(), l.Panel1.ensure()->DateTimePicker1);
 }
 
 TEST_F(MainWindowTest, ShiftF10OpensTheMenuOverTheFace)
