@@ -3,6 +3,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/programoptions.h"
 #include "common/staletemporaries.h"
 #include "data/windowicon.h"
 #include "player/commandline.h"
@@ -24,6 +25,12 @@ int main(int argc, char **argv)
     // A shaped, positioned, stay-on-top window needs X11 (also under XWayland). An
     // alarm started where no display answers is still to be heard, without windows.
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
+    // Before any display or file: --help and --version only print.
+    if (!alarm) {
+        const int status = answerProgramOptions(argc, argv, 1, {"Pebbleplay", kPlayerUsage});
+        if (status >= 0)
+            return status;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
     // Shared-memory blits of windows this small save nothing, and each one's

@@ -32,7 +32,8 @@ def expected_files():
                    f"share/applications/{APP_ID}.desktop",
                    f"share/metainfo/{APP_ID}.metainfo.xml",
                    "share/doc/dawnlark-player/copyright",
-                   "share/doc/dawnlark-player/changelog.gz"]
+                   "share/doc/dawnlark-player/changelog.gz",
+                   "share/man/man1/Pebbleplay.1.gz", "share/man/man1/Dawnlark.1.gz"]
                   + [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES])
 
 

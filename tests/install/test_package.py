@@ -52,6 +52,10 @@ class Package(unittest.TestCase):
                            text=True, timeout=120)
         errors = [line for line in r.stdout.splitlines() if line.startswith("E:")]
         self.assertEqual(errors, [], r.stdout)
+        # Both programs have a manual page that man reads without a complaint.
+        pages = [line for line in r.stdout.splitlines()
+                 if "manual-page" in line or "manpage" in line]
+        self.assertEqual(pages, [], r.stdout)
 
     def test_postinst_grants_the_wake_right_and_never_fails_the_installation(self):
         control = os.path.join(self.root, "control")

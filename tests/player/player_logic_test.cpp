@@ -126,6 +126,11 @@ TEST(CommandLine, PathsUrisAndTheAlarmSwitch)
         {{"-auto", "a.mp3"}, true, {}, {}},
         {{"a.mp3", "-auto"}, false, {"/home/u/music/a.mp3", "/home/u/music/-auto"}, {}},
         {{"-AUTO"}, false, {"/home/u/music/-AUTO"}, {}},
+        // "--" ends the options: after it a name like one is a file; a second is too.
+        {{"a.mp3", "--", "--help", "--"},
+         false,
+         {"/home/u/music/a.mp3", "/home/u/music/--help", "/home/u/music/--"},
+         {}},
         {{"../b.wav", "./c d.mp3", "/x//y/./z.mp3"},
          false,
          {"/home/u/b.wav", "/home/u/music/c d.mp3", "/x/y/z.mp3"},
