@@ -255,7 +255,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
     if (install && !installer.managerReached()) {
         // Not a success to keep quiet about, -silent or not: nothing runs the service.
         tell(gui, Tone::Warning, QLatin1String(TServiceInstaller::kNoManagerMessage));
-        return 0;
+        return kNoManagerStatus;
     }
     if (!installer.managerReached())
         qCInfo(lcService,

@@ -56,5 +56,7 @@ private:
 // The "-install" / "-uninstall" command of the service program: does it and tells
 // the user in a message box when a display is there, on the terminal otherwise.
 // "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
-// exit code.
+// exit code: 0 done, 1 failed, kNoManagerStatus when the unit was installed but no
+// user manager answered, so that a script can tell nothing will run it.
+inline constexpr int kNoManagerStatus = 2;
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches);

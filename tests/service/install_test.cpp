@@ -97,7 +97,8 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const Result installed = run(c.installArgs, c.bus);
-        EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+        // A script can tell: the unit is there, but nothing runs it.
+        EXPECT_EQ(installed.exitCode, 2) << installed.err.toStdString();
         EXPECT_EQ(installed.out, QString());
         EXPECT_EQ(installed.err.trimmed(), QLatin1String(TServiceInstaller::kNoManagerMessage));
 
@@ -219,7 +220,9 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
         p.setProcessEnvironment(env);
         p.start(c.program, {QStringLiteral("-install"), QStringLiteral("-silent")});
         ASSERT_TRUE(p.waitForFinished(10000)) << c.what;
-        EXPECT_EQ(p.exitCode(), 0) << c.what << p.readAllStandardError().toStdString();
+        // No manager on this test's bus: installed, but said so.
+        EXPECT_EQ(p.exitCode(), kNoManagerStatus) << c.what
+                                                  << p.readAllStandardError().toStdString();
         const QString unit = readAll(unitFile());
         EXPECT_TRUE(unit.contains(QStringLiteral("\nExecStart=\"%1\"\n")
                                       .arg(QString(c.program).replace(QLatin1String("%"),
