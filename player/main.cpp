@@ -7,6 +7,7 @@
 #include "common/staletemporaries.h"
 #include "data/windowicon.h"
 #include "player/commandline.h"
+#include "player/platformsetup.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <malloc.h>
 
 int main(int argc, char **argv)
@@ -22,8 +24,7 @@ int main(int argc, char **argv)
     // GStreamer's streaming threads would each get a malloc arena of their own, whose
     // pages stay with the process for the little they hold; one heap does for a player.
     mallopt(M_ARENA_MAX, 1);
-    // A shaped, positioned, stay-on-top window needs X11 (also under XWayland). An
-    // alarm started where no display answers is still to be heard, without windows.
+    // An alarm started where no display answers is still to be heard, without windows.
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
     // Before any display or file: --help and --version only print.
     if (!alarm) {
@@ -31,19 +32,18 @@ int main(int argc, char **argv)
         if (status >= 0)
             return status;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
-    // Shared-memory blits of windows this small save nothing, and each one's
-    // completion event wakes the player twice: a scrolling title strip doubled its
-    // wake-ups. The pixels go down the X connection instead.
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    // The skin is pixel art: at a fractional desktop scale it is drawn at the nearest
-    // whole multiple, with square pixels; Qt then sets the fonts' DPI so that text
-    // still follows the desktop's scale. A user's QT_SCALE_FACTOR_ROUNDING_POLICY wins.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    const TPlatformChoice platform = preparePlatform(alarm);
+    quietPlatformMessages(!platform.platform.isEmpty());
     QApplication app(argc, argv);
+    quietPlatformMessages(false);
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (platform.needsX && offscreen) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, kNoDisplayMessage,
+                     display.isEmpty() ? " (DISPLAY is not set)"
+                                       : QByteArray(" at DISPLAY=" + display).constData());
+        return 1;
+    }
 
     // One player per user: a start while one runs hands it the command line. This
     // comes before the windows, whose start-up reads and may install things.
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
 
     QGuiApplication::setDesktopFileName(appId());
     QApplication::setWindowIcon(deliveredWindowIcon());
-    if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (alarm && offscreen)
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
     removeStaleTemporaries(settingsDirectory(),
