@@ -11,6 +11,7 @@
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
+#include "player/tquitsignals.h"
 #include "playlist/tform_list.h"
 
 #include <QApplication>
@@ -64,6 +65,9 @@ int main(int argc, char **argv)
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
     bus.attach(&Form_main);
+    TQuitSignals quitSignals;
+    QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
+                     guarded([&Form_main] { Form_main.N23Click(); }));
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
