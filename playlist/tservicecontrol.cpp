@@ -1,8 +1,8 @@
 #include "playlist/tservicecontrol.h"
 
 #include "common/exedir.h"
-#include "service/systemdmanager.h"
-#include "service/tserviceinstaller.h"
+#include "common/systemdmanager.h"
+#include "common/tuserunit.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -48,12 +48,12 @@ TServiceControl::UnitFile TServiceControl::unitFile() const
 {
     // A unit written by another copy of the programs (a build folder, an older
     // install) would start that copy's service on that copy's settings.
-    QFile file(TServiceInstaller::unitFolder() + QLatin1Char('/') + QLatin1String(kUnitName));
+    QFile file(TUserUnit::path());
     if (!file.open(QIODevice::ReadOnly))
         return UnitFile::Missing;
     try {
         return QString::fromUtf8(file.readAll()) ==
-                       TServiceInstaller::unitText(m_installerPath, settingsDirectory())
+                       TUserUnit::text(m_installerPath, settingsDirectory())
                    ? UnitFile::Current
                    : UnitFile::Stale;
     } catch (const std::exception &) {

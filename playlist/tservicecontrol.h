@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/tuserunit.h"
+
 #include <QDBusConnection>
 #include <QString>
 
@@ -14,7 +16,7 @@
 class TServiceControl
 {
 public:
-    static constexpr const char *kUnitName = "dawnlark.service";
+    static constexpr const char *kUnitName = TUserUnit::kName;
 
     // installerPath: the service program, by default "Dawnlark" beside the player.
     // bus: where the user manager is asked; the session bus unless a test says otherwise.

@@ -4,7 +4,8 @@
 #include "common/exedir.h"
 #include "common/logging.h"
 #include "service/servicelog.h"
-#include "service/systemdmanager.h"
+#include "common/systemdmanager.h"
+#include "common/tuserunit.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -17,109 +18,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-QString unitPath()
-{
-    return TServiceInstaller::unitFolder() + QLatin1Char('/') +
-           QLatin1String(TServiceInstaller::kUnitName);
-}
-
-QString wantsLink()
-{
-    return TServiceInstaller::unitFolder() + QStringLiteral("/default.target.wants/") +
-           QLatin1String(TServiceInstaller::kUnitName);
-}
-
-// The program word of a systemd command line: "%" doubled so that it is no
-// specifier (variables are not expanded in this word, so "$" stays), quoted when
-// it holds blanks. systemd takes no quotes, backslashes or control characters in
-// it at all; unitText() refuses those.
-QString execWord(const QString &path)
-{
-    QString word;
-    bool quote = false;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('%'))
-            word += c;
-        else if (c.isSpace() || c == QLatin1Char(';'))
-            quote = true;
-        word += c;
-    }
-    return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
-}
-
-// One assignment of Environment=, quoted whole so that blanks stay in the value;
-// "%" doubled, since specifiers are expanded there too (variables are not).
-QString environmentWord(const char *name, const QString &value)
-{
-    QString word = QLatin1String(name) + QLatin1Char('=');
-    for (const QChar c : value) {
-        if (c == QLatin1Char('%'))
-            word += c;
-        word += c;
-    }
-    return QLatin1Char('"') + word + QLatin1Char('"');
-}
-
-bool fitsSystemd(const QString &path)
-{
-    for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('"') ||
-            c == QLatin1Char('\'') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 TServiceInstaller::TServiceInstaller(QString executable, QDBusConnection bus)
     : m_executable(std::move(executable)), m_bus(std::move(bus))
 {
-}
-
-QString TServiceInstaller::unitFolder()
-{
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/systemd/user");
-}
-
-QString TServiceInstaller::unitText(const QString &executable, const QString &settingsDir)
-{
-    for (const QString &path : {executable, settingsDir}) {
-        if (!fitsSystemd(path))
-            throw EDawnlarkError(QStringLiteral("The path %1 holds a quote, a backslash or a "
-                                                "control character, which systemd does not "
-                                                "accept")
-                                     .arg(path));
-    }
-    if (!QDir::isAbsolutePath(executable))
-        throw EDawnlarkError(
-            QStringLiteral("The path of the program is not absolute: %1").arg(executable));
-    // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
-    // told where the player keeps auto.ini.
-    const QString environment = settingsDir.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("Environment=") +
-                                          environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
-                                          QLatin1Char('\n');
-    return QStringLiteral("[Unit]\n"
-                          "Description=%1\n"
-                          "\n"
-                          "[Service]\n"
-                          "Type=notify\n"
-                          "%3"
-                          "ExecStart=%2\n"
-                          // The player that an alarm starts runs in this unit's
-                          // group; stopping the service must not end it.
-                          "KillMode=process\n"
-                          // A crash must not end the alarms until the next login.
-                          "Restart=on-abnormal\n"
-                          "\n"
-                          "[Install]\n"
-                          "WantedBy=default.target\n")
-        .arg(QLatin1String(kDisplayName), execWord(executable), environment);
 }
 
 bool TServiceInstaller::callManager(const char *method, const QVariantList &args)
@@ -140,39 +41,39 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
 
 void TServiceInstaller::Install()
 {
-    const QString text = unitText(m_executable, settingsDirectory());
-    const QString folder = unitFolder();
+    const QString text = TUserUnit::text(m_executable, settingsDirectory());
+    const QString folder = TUserUnit::folder();
     if (!QDir().mkpath(folder))
         throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));
-    QSaveFile file(unitPath());
+    QSaveFile file(TUserUnit::path());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         throw EDawnlarkError(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
 
-    const QStringList units{QLatin1String(kUnitName)};
+    const QStringList units{QLatin1String(TUserUnit::kName)};
     // runtime = false (for good), force = true (replace a stale link of an older path)
     m_managerReached = callManager("EnableUnitFiles", {units, false, true});
     if (m_managerReached) {
         callManager("Reload", {});
         return;
     }
-    const QString link = wantsLink();
+    const QString link = TUserUnit::wantsLink();
     QDir().mkpath(QFileInfo(link).absolutePath());
     QFile::remove(link);
-    if (!QFile::link(unitPath(), link))
+    if (!QFile::link(TUserUnit::path(), link))
         throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
 }
 
 void TServiceInstaller::Uninstall()
 {
-    if (!QFileInfo::exists(unitPath()))
-        throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(unitPath()));
+    if (!QFileInfo::exists(TUserUnit::path()))
+        throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(TUserUnit::path()));
     m_managerReached =
-        callManager("DisableUnitFiles", {QStringList{QLatin1String(kUnitName)}, false});
-    if (!m_managerReached && QFileInfo(wantsLink()).isSymLink() && !QFile::remove(wantsLink()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove the link %1").arg(wantsLink()));
-    if (!QFile::remove(unitPath()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(unitPath()));
+        callManager("DisableUnitFiles", {QStringList{QLatin1String(TUserUnit::kName)}, false});
+    if (!m_managerReached && QFileInfo(TUserUnit::wantsLink()).isSymLink() && !QFile::remove(TUserUnit::wantsLink()))
+        throw EDawnlarkError(QStringLiteral("Cannot remove the link %1").arg(TUserUnit::wantsLink()));
+    if (!QFile::remove(TUserUnit::path()))
+        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(TUserUnit::path()));
     if (m_managerReached)
         callManager("Reload", {});
 }
@@ -248,7 +149,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
             install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
                     : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(gui, Tone::Failure,
-             format.arg(QLatin1String(TServiceInstaller::kDisplayName),
+             format.arg(QLatin1String(TUserUnit::kDisplayName),
                         QString::fromUtf8(e.what())));
         return 1;
     }
@@ -261,7 +162,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
         qCInfo(lcService,
                "The systemd user manager did not answer; the link of %s in default.target.wants "
                "is removed",
-               TServiceInstaller::kUnitName);
+               TUserUnit::kName);
     if (!switches.silent)
         tell(gui, Tone::Information,
              install ? QStringLiteral("Service installed successfully")

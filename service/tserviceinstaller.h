@@ -9,7 +9,7 @@
 // (Description=Dawnlark Task, Type=notify, started with the user's session through
 // default.target) and removes it again.
 //
-// The unit file goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
+// The unit file (TUserUnit) goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
 // (~/.config/systemd/user by default). It is enabled and disabled through the
 // user manager on bus; when no manager answers there (no session bus, no systemd
 // on it, or an activation file for it that fails), the link in
@@ -20,8 +20,6 @@
 class TServiceInstaller
 {
 public:
-    static constexpr const char *kUnitName = "dawnlark.service";
-    static constexpr const char *kDisplayName = "Dawnlark Task";
     // What "-install" says instead of its success when no user manager answered.
     static constexpr const char *kNoManagerMessage =
         "Service installed, but no systemd user manager is running for you, so nothing "
@@ -38,11 +36,6 @@ public:
     // False when the last Install() or Uninstall() had to do without the manager.
     bool managerReached() const { return m_managerReached; }
 
-    static QString unitFolder();
-    // The unit file's text for the executable at its absolute path; with settingsDir,
-    // the unit hands it to the service as DAWNLARK_CONFIG_DIR. Throws for a path that
-    // cannot stand on one line.
-    static QString unitText(const QString &executable, const QString &settingsDir = QString());
 
 private:
     // The manager's answer; false when it cannot be reached. Throws when it refuses.

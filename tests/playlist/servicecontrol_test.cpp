@@ -1,6 +1,6 @@
 #include "common/exedir.h"
+#include "common/tuserunit.h"
 #include "playlist/tservicecontrol.h"
-#include "service/tserviceinstaller.h"
 #include "tests/service/systemdmock.h"
 
 #include <QDBusConnection>
@@ -180,8 +180,8 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
     SystemdMock manager;
     ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
     manager.addUnit(QStringLiteral("dawnlark.service"));
-    ASSERT_TRUE(QDir().mkpath(TServiceInstaller::unitFolder()));
-    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    ASSERT_TRUE(QDir().mkpath(TUserUnit::folder()));
+    const QString unitFile = TUserUnit::folder() + QStringLiteral("/dawnlark.service");
     struct Case
     {
         const char *what;
@@ -190,20 +190,20 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
     } cases[] = {
         {"another program",
          [](const QString &) {
-             return TServiceInstaller::unitText(QStringLiteral("/opt/old/Dawnlark"),
+             return TUserUnit::text(QStringLiteral("/opt/old/Dawnlark"),
                                                 settingsDirectory());
          },
          true},
         {"another settings folder",
          [](const QString &program) {
-             return TServiceInstaller::unitText(program, QStringLiteral("/elsewhere"));
+             return TUserUnit::text(program, QStringLiteral("/elsewhere"));
          },
          true},
         {"an older unit without the folder",
-         [](const QString &program) { return TServiceInstaller::unitText(program); }, true},
+         [](const QString &program) { return TUserUnit::text(program); }, true},
         {"the unit it would write",
          [](const QString &program) {
-             return TServiceInstaller::unitText(program, settingsDirectory());
+             return TUserUnit::text(program, settingsDirectory());
          },
          false},
     };
@@ -245,12 +245,12 @@ TEST(ServiceControl, NoBusRunsTheInstaller)
 // starts must not leave ten installers waiting.
 TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
 {
-    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    const QString unitFile = TUserUnit::folder() + QStringLiteral("/dawnlark.service");
     const auto writeUnit = [&](const QString &program) {
-        QDir().mkpath(TServiceInstaller::unitFolder());
+        QDir().mkpath(TUserUnit::folder());
         QFile unit(unitFile);
         ASSERT_TRUE(unit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        unit.write(TServiceInstaller::unitText(program, settingsDirectory()).toUtf8());
+        unit.write(TUserUnit::text(program, settingsDirectory()).toUtf8());
     };
     const struct
     {

@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "common/tuserunit.h"
 #include "service/tserviceinstaller.h"
 #include "systemdmock.h"
 
@@ -237,13 +238,13 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
 
 TEST(UnitText, RefusesPathsSystemdCannotTake)
 {
-    EXPECT_TRUE(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"))
+    EXPECT_TRUE(TUserUnit::text(QStringLiteral("/opt/dawnlark/Dawnlark"))
                     .contains(QLatin1String("\nExecStart=/opt/dawnlark/Dawnlark\n")));
     for (const char *bad : {"/opt/x\n[Service]\nExecStartPre=/bin/rm/Dawnlark",
                             "/opt/it's/Dawnlark", "/opt/a\\b/Dawnlark", "relative/Dawnlark"}) {
-        EXPECT_THROW(TServiceInstaller::unitText(QString::fromLatin1(bad)), EDawnlarkError) << bad;
+        EXPECT_THROW(TUserUnit::text(QString::fromLatin1(bad)), EDawnlarkError) << bad;
     }
-    EXPECT_THROW(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"),
+    EXPECT_THROW(TUserUnit::text(QStringLiteral("/opt/dawnlark/Dawnlark"),
                                              QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
                  EDawnlarkError);
 }
