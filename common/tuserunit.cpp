@@ -3,6 +3,8 @@
 #include "common/errors.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 // The program word of a systemd command line: "%" doubled so that it is no
@@ -65,7 +67,8 @@ QString TUserUnit::wantsLink()
     return folder() + QStringLiteral("/default.target.wants/") + QLatin1String(kName);
 }
 
-QString TUserUnit::text(const QString &executable, const QString &settingsDir)
+namespace {
+void checkPaths(const QString &executable, const QString &settingsDir)
 {
     for (const QString &path : {executable, settingsDir}) {
         if (!fitsSystemd(path))
@@ -77,13 +80,10 @@ QString TUserUnit::text(const QString &executable, const QString &settingsDir)
     if (!QDir::isAbsolutePath(executable))
         throw EDawnlarkError(
             QStringLiteral("The path of the program is not absolute: %1").arg(executable));
-    // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
-    // told where the player keeps auto.ini.
-    const QString environment = settingsDir.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("Environment=") +
-                                          environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
-                                          QLatin1Char('\n');
+}
+
+QString unitBody(const QString &executable, const QString &environment)
+{
     return QStringLiteral("[Unit]\n"
                           "Description=%1\n"
                           "\n"
@@ -99,5 +99,73 @@ QString TUserUnit::text(const QString &executable, const QString &settingsDir)
                           "\n"
                           "[Install]\n"
                           "WantedBy=default.target\n")
-        .arg(QLatin1String(kDisplayName), execWord(executable), environment);
+        .arg(QLatin1String(TUserUnit::kDisplayName), execWord(executable), environment);
+}
+
+QString environmentLine(const QString &settingsDir)
+{
+    return QStringLiteral("Environment=") + environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
+           QLatin1Char('\n');
+}
+} // namespace
+
+QString TUserUnit::text(const QString &executable, const QString &settingsDir)
+{
+    checkPaths(executable, settingsDir);
+    // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
+    // told where the player keeps auto.ini.
+    return unitBody(executable, settingsDir.isEmpty() ? QString() : environmentLine(settingsDir));
+}
+
+QString TUserUnit::packagedText(const QString &executable)
+{
+    checkPaths(executable, QString());
+    return unitBody(executable, QStringLiteral("Environment=\"DAWNLARK_CONFIG_DIR=%E/dawnlark\"\n"));
+}
+
+QString TUserUnit::packagedUnit(const QString &executable)
+{
+    const QString unit = QDir::cleanPath(QFileInfo(executable).absolutePath() +
+                                         QStringLiteral("/../lib/systemd/user/") +
+                                         QLatin1String(kName));
+    QFile file(unit);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    try {
+        // Another copy's unit, or one the user changed, is not this program's to enable.
+        return QString::fromUtf8(file.readAll()) == packagedText(executable) ? unit : QString();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+bool TUserUnit::managerSearches(const QString &unitPath)
+{
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString folder = QFileInfo(QFileInfo(unitPath).absolutePath()).canonicalFilePath();
+    for (const QString &searched :
+         {QStringLiteral("/etc/systemd/user"), QStringLiteral("/usr/local/share/systemd/user"),
+          QStringLiteral("/usr/share/systemd/user"), QStringLiteral("/usr/local/lib/systemd/user"),
+          QStringLiteral("/usr/lib/systemd/user"), QString(dataHome + QStringLiteral("/systemd/user"))}) {
+        const QString canonical = QFileInfo(searched).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == folder)
+            return true;
+    }
+    return false;
+}
+
+QString TUserUnit::dropInPath()
+{
+    return folder() + QLatin1Char('/') + QLatin1String(kName) +
+           QStringLiteral(".d/settings-folder.conf");
+}
+
+QString TUserUnit::dropInText(const QString &settingsDir)
+{
+    checkPaths(QStringLiteral("/"), settingsDir);
+    return QStringLiteral("# Written by Dawnlark -install: the folder of the player's auto.ini.\n"
+                          "[Service]\n") +
+           environmentLine(settingsDir);
 }

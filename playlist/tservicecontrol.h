@@ -29,7 +29,9 @@ public:
     // "<installerPath> -install" as a separate process and does not wait for it,
     // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
     // when the unit file in the user's unit folder is not the one the installer would
-    // write now (another copy's path or settings folder). It does not when that file
+    // write now (another copy's path or settings folder), and for an installed player
+    // when the unit its installation ships is not enabled as the installer enables it
+    // (TServiceInstaller). It does not when that file
     // is the one it would write and only the manager does not know it (with no
     // manager, installing again would change nothing), nor in an alarm run (nobody
     // may be there to answer the installer's message box).
@@ -69,6 +71,8 @@ private:
         Stale
     };
     UnitFile unitFile() const;
+    // The same for an installed player, whose installation ships the unit.
+    UnitFile packagedUnitFile(const QString &packaged) const;
     QString property(const QString &name) const;
     bool request(const char *method);
     void waitWhile(const QString &state, int pauseMs);

@@ -39,41 +39,87 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
     throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }
 
-void TServiceInstaller::Install()
+namespace {
+void writeFile(const QString &path, const QString &text)
 {
-    const QString text = TUserUnit::text(m_executable, settingsDirectory());
-    const QString folder = TUserUnit::folder();
+    const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));
-    QSaveFile file(TUserUnit::path());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         throw EDawnlarkError(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+}
 
-    const QStringList units{QLatin1String(TUserUnit::kName)};
+// Also a link whose target has gone.
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void removeFile(const QString &path)
+{
+    if (present(path) && !QFile::remove(path))
+        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(path));
+}
+
+void makeLink(const QString &target, const QString &link)
+{
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    QFile::remove(link);
+    if (!QFile::link(target, link))
+        throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
+}
+} // namespace
+
+void TServiceInstaller::Install()
+{
+    const QString packaged = TUserUnit::packagedUnit(m_executable);
+    if (packaged.isEmpty()) {
+        writeFile(TUserUnit::path(), TUserUnit::text(m_executable, settingsDirectory()));
+        enable(QLatin1String(TUserUnit::kName), TUserUnit::path(), QString());
+        return;
+    }
+    // A unit of the user's by the same name (an older install, a build folder's)
+    // would hide the shipped one.
+    removeFile(TUserUnit::path());
+    writeFile(TUserUnit::dropInPath(), TUserUnit::dropInText(settingsDirectory()));
+    // One outside the manager's folders (an installation under /opt or ~/.local) is
+    // linked into the user's unit folder, as "systemctl --user enable PATH" does.
+    if (TUserUnit::managerSearches(packaged))
+        enable(QLatin1String(TUserUnit::kName), packaged, QString());
+    else
+        enable(packaged, TUserUnit::path(), packaged);
+}
+
+void TServiceInstaller::enable(const QString &unit, const QString &wantsTarget,
+                               const QString &linkedUnit)
+{
     // runtime = false (for good), force = true (replace a stale link of an older path)
-    m_managerReached = callManager("EnableUnitFiles", {units, false, true});
+    m_managerReached = callManager("EnableUnitFiles", {QStringList{unit}, false, true});
     if (m_managerReached) {
         callManager("Reload", {});
         return;
     }
-    const QString link = TUserUnit::wantsLink();
-    QDir().mkpath(QFileInfo(link).absolutePath());
-    QFile::remove(link);
-    if (!QFile::link(TUserUnit::path(), link))
-        throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
+    if (!linkedUnit.isEmpty())
+        makeLink(linkedUnit, TUserUnit::path());
+    makeLink(wantsTarget, TUserUnit::wantsLink());
 }
 
 void TServiceInstaller::Uninstall()
 {
-    if (!QFileInfo::exists(TUserUnit::path()))
+    const QString dropIn = TUserUnit::dropInPath();
+    const bool linked = QFileInfo(TUserUnit::wantsLink()).isSymLink();
+    if (!present(TUserUnit::path()) && !linked && !present(dropIn))
         throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(TUserUnit::path()));
     m_managerReached =
         callManager("DisableUnitFiles", {QStringList{QLatin1String(TUserUnit::kName)}, false});
-    if (!m_managerReached && QFileInfo(TUserUnit::wantsLink()).isSymLink() && !QFile::remove(TUserUnit::wantsLink()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove the link %1").arg(TUserUnit::wantsLink()));
-    if (!QFile::remove(TUserUnit::path()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(TUserUnit::path()));
+    if (!m_managerReached)
+        removeFile(TUserUnit::wantsLink());
+    removeFile(TUserUnit::path());
+    removeFile(dropIn);
+    QDir().rmdir(QFileInfo(dropIn).absolutePath()); // when nothing else of the user's is there
     if (m_managerReached)
         callManager("Reload", {});
 }

@@ -9,14 +9,19 @@
 // (Description=Dawnlark Task, Type=notify, started with the user's session through
 // default.target) and removes it again.
 //
-// The unit file (TUserUnit) goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
-// (~/.config/systemd/user by default). It is enabled and disabled through the
-// user manager on bus; when no manager answers there (no session bus, no systemd
-// on it, or an activation file for it that fails), the link in
-// default.target.wants is made or removed by hand, for a later login that has a
-// manager. The unit names the program at its own path and the settings folder that
-// the program resolves (settingsDirectory()), which the player hands over in
-// DAWNLARK_CONFIG_DIR when it starts the installer.
+// A copy run from its build folder writes its own unit file (TUserUnit::text) into
+// the user's unit folder, $XDG_CONFIG_HOME/systemd/user (~/.config/systemd/user by
+// default), naming the program at its own path and the settings folder that the
+// program resolves (settingsDirectory()), which the player hands over in
+// DAWNLARK_CONFIG_DIR when it starts the installer. An installed program enables
+// the unit its installation ships (TUserUnit::packagedUnit) instead, removes a unit
+// of the user's by the same name that would hide it, and names the settings folder
+// in a drop-in; "-uninstall" removes what either wrote.
+//
+// The unit is enabled and disabled through the user manager on the bus; when no
+// manager answers there (no session bus, no systemd on it, or an activation file
+// for it that fails), the links are made or removed by hand, for a later login
+// that has a manager.
 class TServiceInstaller
 {
 public:
@@ -36,8 +41,11 @@ public:
     // False when the last Install() or Uninstall() had to do without the manager.
     bool managerReached() const { return m_managerReached; }
 
-
 private:
+    // Enables unit (a name, or a unit file's path) through the manager; without one,
+    // by hand: the link in default.target.wants to wantsTarget and, with linkedUnit,
+    // the link to it in the user's unit folder.
+    void enable(const QString &unit, const QString &wantsTarget, const QString &linkedUnit);
     // The manager's answer; false when it cannot be reached. Throws when it refuses.
     bool callManager(const char *method, const QVariantList &args);
 

@@ -28,7 +28,7 @@ def installed_files(prefix):
 
 def expected_files():
     """The files an installation holds, relative to its prefix."""
-    return sorted(["bin/Pebbleplay", "bin/Dawnlark",
+    return sorted(["bin/Pebbleplay", "bin/Dawnlark", "lib/systemd/user/dawnlark.service",
                    f"share/applications/{APP_ID}.desktop",
                    f"share/metainfo/{APP_ID}.metainfo.xml",
                    "share/doc/dawnlark-player/copyright",
