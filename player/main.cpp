@@ -45,6 +45,9 @@ int main(int argc, char **argv)
                                        : QByteArray(" at DISPLAY=" + display).constData());
         return 1;
     }
+    // From here a signal to end waits for the loop, which the windows' start-up
+    // precedes, and then ends the player as Exit does.
+    TQuitSignals quitSignals;
 
     // One player per user: a start while one runs hands it the command line. This
     // comes before the windows, whose start-up reads and may install things.
@@ -65,7 +68,6 @@ int main(int argc, char **argv)
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
     bus.attach(&Form_main);
-    TQuitSignals quitSignals;
     QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
                      guarded([&Form_main] { Form_main.N23Click(); }));
     StartupTrace::watchFirstPaint(&Form_main);
