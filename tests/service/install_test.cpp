@@ -59,6 +59,20 @@ protected:
         return env;
     }
 
+    // systemd-analyze only warns about what it dislikes in a unit: any word on
+    // standard error is a failure.
+    void expectSystemdAccepts(const QString &unit) const
+    {
+        QProcess verify;
+        verify.setProcessEnvironment(environment());
+        verify.start(QStringLiteral("systemd-analyze"),
+                     {QStringLiteral("--user"), QStringLiteral("verify"),
+                      QStringLiteral("--man=no"), unit});
+        ASSERT_TRUE(verify.waitForFinished(20000));
+        EXPECT_EQ(verify.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+    }
+
     QString unitFile() const
     {
         return configHome + QStringLiteral("/systemd/user/dawnlark.service");
@@ -118,15 +132,8 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
             << unit.toStdString();
         EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
 
-        // systemd itself reads it back; it only warns about what it dislikes.
-        QProcess verify;
-        verify.setProcessEnvironment(environment());
-        verify.start(QStringLiteral("systemd-analyze"),
-                     {QStringLiteral("--user"), QStringLiteral("verify"),
-                      QStringLiteral("--man=no"), unitFile()});
-        ASSERT_TRUE(verify.waitForFinished(20000));
-        EXPECT_EQ(verify.exitCode(), 0);
-        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+        // systemd itself reads it back.
+        expectSystemdAccepts(unitFile());
 
         const Result removed = run({QStringLiteral("-Uninstall")}, c.bus);
         EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
@@ -245,14 +252,7 @@ TEST_F(Install, AnInstalledProgramEnablesTheShippedUnit)
         EXPECT_TRUE(readAll(dropIn).contains(settings));
 
         // systemd reads the shipped unit with the drop-in.
-        QProcess verify;
-        verify.setProcessEnvironment(environment());
-        verify.start(QStringLiteral("systemd-analyze"),
-                     {QStringLiteral("--user"), QStringLiteral("verify"),
-                      QStringLiteral("--man=no"), unitFile()});
-        ASSERT_TRUE(verify.waitForFinished(20000));
-        EXPECT_EQ(verify.exitCode(), 0);
-        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+        expectSystemdAccepts(unitFile());
 
         // "apt remove": every unit left behind is a link to nothing, which the
         // manager takes as no unit at all; no file names the removed program.
