@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 #include <malloc.h>
 
 int main(int argc, char **argv)
@@ -37,14 +36,8 @@ int main(int argc, char **argv)
     quietPlatformMessages(!platform.platform.isEmpty());
     QApplication app(argc, argv);
     quietPlatformMessages(false);
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (platform.needsX && offscreen) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, kNoDisplayMessage,
-                     display.isEmpty() ? " (DISPLAY is not set)"
-                                       : QByteArray(" at DISPLAY=" + display).constData());
+    if (refusedWithoutDisplay(platform))
         return 1;
-    }
     // From here a signal to end waits for the loop, which the windows' start-up
     // precedes, and then ends the player as Exit does.
     TQuitSignals quitSignals;
@@ -58,7 +51,7 @@ int main(int argc, char **argv)
 
     QGuiApplication::setDesktopFileName(appId());
     QApplication::setWindowIcon(deliveredWindowIcon());
-    if (alarm && offscreen)
+    if (alarm && QGuiApplication::platformName() == QLatin1String("offscreen"))
         qCWarning(lcPlayer) << "no display: the alarm plays without a window";
 
     removeStaleTemporaries(settingsDirectory(),

@@ -4,11 +4,8 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-const char *const kNoDisplayMessage =
-    "Pebbleplay needs an X display, and none answers%s. Its shaped, stay-on-top window\n"
-    "needs X11: on a Wayland desktop install XWayland (the Debian package \"xwayland\";\n"
-    "GNOME and KDE Plasma start it by themselves), or log in to an X11 session.\n";
 
 TPlatformChoice choosePlatform(const QByteArray &userPlatform, bool alarm)
 {
@@ -87,4 +84,19 @@ void quietPlatformMessages(bool quiet)
         qInstallMessageHandler(g_previousHandler);
         g_previousHandler = nullptr;
     }
+}
+
+bool refusedWithoutDisplay(const TPlatformChoice &choice)
+{
+    if (!choice.needsX || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return false;
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "Pebbleplay needs an X display, and none answers%s. Its shaped, stay-on-top "
+                 "window\nneeds X11: on a Wayland desktop install XWayland (the Debian package "
+                 "\"xwayland\";\nGNOME and KDE Plasma start it by themselves), or log in to an "
+                 "X11 session.\n",
+                 display.isEmpty() ? " (DISPLAY is not set)"
+                                   : QByteArray(" at DISPLAY=" + display).constData());
+    return true;
 }

@@ -28,5 +28,7 @@ TPlatformChoice preparePlatform(bool alarm);
 // looked for: when none answers, the player says so itself.
 void quietPlatformMessages(bool quiet);
 
-// What the player says when it needs an X display and none answers.
-extern const char *const kNoDisplayMessage;
+// After QApplication: when the start needs an X display and Qt found none (it fell
+// back to offscreen), says so on standard error, in words of ours that name what
+// gives one, and returns true: the player then ends with status 1.
+bool refusedWithoutDisplay(const TPlatformChoice &choice);
