@@ -22,12 +22,10 @@ constexpr AudioType kTypes[] = {
 
 // As the playlist formats read them; HLS streams share the .m3u8 type.
 constexpr PlaylistType kPlaylistTypes[] = {
-    {"m3u",
-     "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
-     "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
-    {"m3u8",
-     "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
-     "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
+    {"m3u", "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
+            "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
+    {"m3u8", "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
+             "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
     {"pls", "audio/x-scpls;audio/scpls;application/pls"},
     {"xspf", "application/xspf+xml;application/x-xspf+xml"},
 };

@@ -7,10 +7,21 @@
 namespace {
 // QGuiApplication and QApplication take these with one dash or two; those in the
 // first list take a value, as the next argument or after "=".
-constexpr const char *kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "display", "name", "title", "geometry", "style",
-    "stylesheet", "session", "qmljsdebugger"};
+constexpr const char *kQtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "qwindowicon",
+                                               "qwindowtitle",
+                                               "display",
+                                               "name",
+                                               "title",
+                                               "geometry",
+                                               "style",
+                                               "stylesheet",
+                                               "session",
+                                               "qmljsdebugger"};
 constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
 bool inList(const std::string &name, const auto &list)

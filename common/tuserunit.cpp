@@ -120,14 +120,15 @@ QString TUserUnit::text(const QString &executable, const QString &settingsDir)
 QString TUserUnit::packagedText(const QString &executable)
 {
     checkPaths(executable, QString());
-    return unitBody(executable, QStringLiteral("Environment=\"DAWNLARK_CONFIG_DIR=%E/dawnlark\"\n"));
+    return unitBody(executable,
+                    QStringLiteral("Environment=\"DAWNLARK_CONFIG_DIR=%E/dawnlark\"\n"));
 }
 
 QString TUserUnit::packagedUnit(const QString &executable)
 {
-    const QString unit = QDir::cleanPath(QFileInfo(executable).absolutePath() +
-                                         QStringLiteral("/../lib/systemd/user/") +
-                                         QLatin1String(kName));
+    const QString unit =
+        QDir::cleanPath(QFileInfo(executable).absolutePath() +
+                        QStringLiteral("/../lib/systemd/user/") + QLatin1String(kName));
     QFile file(unit);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -148,7 +149,8 @@ bool TUserUnit::managerSearches(const QString &unitPath)
     for (const QString &searched :
          {QStringLiteral("/etc/systemd/user"), QStringLiteral("/usr/local/share/systemd/user"),
           QStringLiteral("/usr/share/systemd/user"), QStringLiteral("/usr/local/lib/systemd/user"),
-          QStringLiteral("/usr/lib/systemd/user"), QString(dataHome + QStringLiteral("/systemd/user"))}) {
+          QStringLiteral("/usr/lib/systemd/user"),
+          QString(dataHome + QStringLiteral("/systemd/user"))}) {
         const QString canonical = QFileInfo(searched).canonicalFilePath();
         if (!canonical.isEmpty() && canonical == folder)
             return true;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-
 TPlatformChoice choosePlatform(const QByteArray &userPlatform, bool alarm)
 {
     // "wayland;xcb", "wayland-egl", "xcb": each is a wish for a desktop window, which
@@ -67,8 +66,7 @@ TPlatformChoice preparePlatform(bool alarm)
 namespace {
 QtMessageHandler g_previousHandler = nullptr;
 
-void dropPlatformMessages(QtMsgType type, const QMessageLogContext &context,
-                          const QString &message)
+void dropPlatformMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg && context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
         return;

@@ -78,9 +78,8 @@ TServiceControl::UnitFile TServiceControl::packagedUnitFile(const QString &packa
         return UnitFile::Stale;
     QFile dropIn(TUserUnit::dropInPath());
     try {
-        return dropIn.open(QIODevice::ReadOnly) &&
-                       QString::fromUtf8(dropIn.readAll()) ==
-                           TUserUnit::dropInText(settingsDirectory())
+        return dropIn.open(QIODevice::ReadOnly) && QString::fromUtf8(dropIn.readAll()) ==
+                                                       TUserUnit::dropInText(settingsDirectory())
                    ? UnitFile::Current
                    : UnitFile::Stale;
     } catch (const std::exception &) {

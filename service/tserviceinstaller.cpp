@@ -3,9 +3,9 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/logging.h"
-#include "service/servicelog.h"
 #include "common/systemdmanager.h"
 #include "common/tuserunit.h"
+#include "service/servicelog.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -195,8 +195,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
             install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
                     : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(gui, Tone::Failure,
-             format.arg(QLatin1String(TUserUnit::kDisplayName),
-                        QString::fromUtf8(e.what())));
+             format.arg(QLatin1String(TUserUnit::kDisplayName), QString::fromUtf8(e.what())));
         return 1;
     }
     if (install && !installer.managerReached()) {

@@ -164,7 +164,8 @@ TEST_F(DesktopTest, F1ShowsOurManualWithEveryVisibleMenuItemAndItsKey)
     static const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
     for (auto m = link.globalMatch(html); m.hasNext();) {
         const QString anchor = m.next().captured(1);
-        EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << anchor.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+            << anchor.toStdString();
     }
     // A second F1 shows the same window again.
     help->close();

@@ -209,8 +209,7 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
     } cases[] = {
         {"another program",
          [](const QString &) {
-             return TUserUnit::text(QStringLiteral("/opt/old/Dawnlark"),
-                                                settingsDirectory());
+             return TUserUnit::text(QStringLiteral("/opt/old/Dawnlark"), settingsDirectory());
          },
          true},
         {"another settings folder",
@@ -221,9 +220,7 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
         {"an older unit without the folder",
          [](const QString &program) { return TUserUnit::text(program); }, true},
         {"the unit it would write",
-         [](const QString &program) {
-             return TUserUnit::text(program, settingsDirectory());
-         },
+         [](const QString &program) { return TUserUnit::text(program, settingsDirectory()); },
          false},
     };
     for (const Case &c : cases) {
@@ -260,9 +257,9 @@ TEST(ServiceControl, AnInstalledPlayerHasTheShippedUnitEnabledForItsSettings)
     const struct
     {
         const char *what;
-        bool enabled;      // the link in default.target.wants
+        bool enabled;       // the link in default.target.wants
         const char *dropIn; // the folder it names; nullptr: none
-        bool ownUnit;      // a unit file of the user's by the same name
+        bool ownUnit;       // a unit file of the user's by the same name
         bool installerRuns;
     } cases[] = {
         {"not enabled", false, "self", false, true},

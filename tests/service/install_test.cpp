@@ -65,9 +65,9 @@ protected:
     {
         QProcess verify;
         verify.setProcessEnvironment(environment());
-        verify.start(QStringLiteral("systemd-analyze"),
-                     {QStringLiteral("--user"), QStringLiteral("verify"),
-                      QStringLiteral("--man=no"), unit});
+        verify.start(
+            QStringLiteral("systemd-analyze"),
+            {QStringLiteral("--user"), QStringLiteral("verify"), QStringLiteral("--man=no"), unit});
         ASSERT_TRUE(verify.waitForFinished(20000));
         EXPECT_EQ(verify.exitCode(), 0);
         EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
@@ -222,17 +222,17 @@ TEST_F(Install, AnInstalledProgramEnablesTheShippedUnit)
         manager.addManagerMethod("DisableUnitFiles", "asb", "a(sss)", "ret = []");
         manager.addManagerMethod("Reload", "", "", "");
         ownUnitOf(program); // an earlier start from the build folder
-        const auto [status, err] = runInstalled({QStringLiteral("-install"),
-                                                 QStringLiteral("-silent")}, manager.address());
+        const auto [status, err] = runInstalled(
+            {QStringLiteral("-install"), QStringLiteral("-silent")}, manager.address());
         EXPECT_EQ(status, 0) << err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(unitFile())) << "no unit of the user's hides the shipped one";
+        EXPECT_FALSE(QFileInfo::exists(unitFile()))
+            << "no unit of the user's hides the shipped one";
         EXPECT_EQ(readAll(dropIn),
                   QStringLiteral("# Written by Dawnlark -install: the folder of the player's "
                                  "auto.ini.\n[Service]\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1\"\n")
                       .arg(settings));
-        const auto [removedStatus, removedErr] =
-            runInstalled({QStringLiteral("-uninstall"), QStringLiteral("-silent")},
-                         manager.address());
+        const auto [removedStatus, removedErr] = runInstalled(
+            {QStringLiteral("-uninstall"), QStringLiteral("-silent")}, manager.address());
         EXPECT_EQ(removedStatus, 0) << removedErr.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dropIn));
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(dropIn).absolutePath()));
@@ -323,8 +323,8 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
         p.start(c.program, {QStringLiteral("-install"), QStringLiteral("-silent")});
         ASSERT_TRUE(p.waitForFinished(10000)) << c.what;
         // No manager on this test's bus: installed, but said so.
-        EXPECT_EQ(p.exitCode(), kNoManagerStatus) << c.what
-                                                  << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), kNoManagerStatus)
+            << c.what << p.readAllStandardError().toStdString();
         const QString unit = readAll(unitFile());
         EXPECT_TRUE(unit.contains(QStringLiteral("\nExecStart=\"%1\"\n")
                                       .arg(QString(c.program).replace(QLatin1String("%"),
@@ -346,7 +346,7 @@ TEST(UnitText, RefusesPathsSystemdCannotTake)
         EXPECT_THROW(TUserUnit::text(QString::fromLatin1(bad)), EDawnlarkError) << bad;
     }
     EXPECT_THROW(TUserUnit::text(QStringLiteral("/opt/dawnlark/Dawnlark"),
-                                             QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
+                                 QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
                  EDawnlarkError);
 }
 
