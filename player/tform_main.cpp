@@ -13,6 +13,7 @@
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
+#include "player/thelpwindow.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "player/windowplaces.h"
@@ -33,7 +34,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -43,7 +43,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
@@ -195,12 +194,13 @@ void TForm_main::buildKeys()
 {
     const struct
     {
-        Qt::Key key;
+        QKeyCombination key;
         void (TForm_main::*handler)();
     } keys[] = {
         {Qt::Key_Space, &TForm_main::Button_puaseClick},
         {Qt::Key_Left, &TForm_main::seekBack},
         {Qt::Key_Right, &TForm_main::seekOn},
+        {Qt::SHIFT | Qt::Key_F10, &TForm_main::popupMenuFromKeyboard},
     };
     for (const auto &k : keys) {
         auto *action = new QAction(this);
@@ -240,27 +240,21 @@ void TForm_main::buildTimers()
     };
     show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
     Timer1 = timer("Timer1", 50, &TForm_main::Timer1Timer);
-    // The Auto Play run attaches its handlers to these when the playlist window arrives.
-    Timer3 = timer("Timer3", 500, nullptr);
-    Timer4 = timer("Timer4", 10000, nullptr);
-    Timer5 = timer("Timer5", 30000, nullptr);
-    // Qt would round these long intervals to whole seconds (or 5 %), which moves
-    // the fade's steps and the timed stop by up to half a second each.
-    Timer4->setTimerType(Qt::PreciseTimer);
-    Timer5->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
 void TForm_main::attachFormList(TForm_list *formList)
 {
-    if (m_list == formList)
+    Q_ASSERT(!m_list && formList);
+    if (m_list)
         return;
     m_list = formList;
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun =
-        new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
+    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
     connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
+    if (alarmRun())
+        m_autoPlayRun->start();
 }
 
 void TForm_main::showAlarmCommands()
@@ -350,11 +344,8 @@ void TForm_main::FormCreate()
     setAcceptDrops(true);
 
     if (alarmRun()) {
-        // The alarm's first sound waits for nothing but the 500 ms: not for a coarse
-        // timer's slack, nor for GStreamer to read its registry and plugins, which
-        // the idle loop does meanwhile.
-        Timer3->setTimerType(Qt::PreciseTimer);
-        Timer3->start();
+        // The alarm's first sound, 500 ms on, must not wait for GStreamer to read its
+        // registry and plugins: the idle loop does that meanwhile.
         QTimer::singleShot(0, this, [] { TMediaPlayer::WarmUp(); });
     }
     skinform->installEventFilter(this);
@@ -474,17 +465,13 @@ void TForm_main::N15Click()
 void TForm_main::openplayfile()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
     // A name one line of list.ini cannot hold is refused, and the rest goes on as
-    // after a cancel.
-    QStringList refused;
-    if (!chosen.isEmpty() && holdsLineBreak(chosen.first()))
-        refused = std::exchange(chosen, {});
-    if (!chosen.isEmpty()) {
+    // after a cancel. The name goes in before list.ini is written, so that a write
+    // that fails leaves both lists of one length.
+    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
+    if (!chosen.isEmpty() && refused.isEmpty()) {
         const QString &file = chosen.first();
-        // The name goes in before list.ini is written, so that a write that fails
-        // leaves both lists of one length.
-        l.append({file});
         l.write();
         l.makeCurrent(l.count() - 1);
         message_word->setCaption(l.name(l.shownCurrent()));
@@ -505,12 +492,15 @@ void TForm_main::openplayfile()
 void TForm_main::N2Click()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen, refused;
-    for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
-        (holdsLineBreak(file) ? refused : chosen) << file;
-    if (!chosen.isEmpty()) {
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
+    QStringList refused;
+    for (const QString &file : chosen)
+        if (holdsLineBreakOrNul(file))
+            refused << file;
+    // Only a choice with something the list takes replaces the playlist.
+    if (chosen.size() > refused.size()) {
         l.clear();
-        l.append(chosen);
+        refused = l.append(chosen);
         l.write();
         l.makeCurrent(0);
     }
@@ -825,14 +815,9 @@ void TForm_main::restartAlarm()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTimer::singleShot(0, this, guarded([this] {
-                           Timer3->stop();
-                           if (m_autoPlayRun) {
-                               // The last run's fade, timed stop, snooze and Auto Close go.
-                               m_autoPlayRun->StopAlarm();
-                               m_autoPlayRun->stopTest();
-                           }
-                           Timer4->stop();
-                           Timer5->stop();
+                           if (!m_autoPlayRun)
+                               return;
+                           m_autoPlayRun->cancel();
                            if (MediaPlayer->Opened() || show_zt->isActive())
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
@@ -840,7 +825,7 @@ void TForm_main::restartAlarm()
                            TPlaylist &l = list().playlist();
                            if (l.ListBox_hide().Count() > 0)
                                l.makeCurrent(0);
-                           Timer3->start();
+                           m_autoPlayRun->start();
                        }));
 }
 
@@ -1027,8 +1012,9 @@ void TForm_main::N23Click()
 
 void TForm_main::Help1Click()
 {
-    // A missing help file or no handler for it is not reported.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(besideExe(QStringLiteral("help.chm"))));
+    if (!m_help)
+        m_help = new THelpWindow(this);
+    m_help->showManual();
 }
 
 void TForm_main::checkOnly(QAction *checked, std::initializer_list<QAction *> group)
@@ -1075,6 +1061,11 @@ void TForm_main::N33Click()
 void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 {
     PopupMenu1.ensure()->popup(event->globalPos());
+}
+
+void TForm_main::popupMenuFromKeyboard()
+{
+    PopupMenu1.ensure()->popup(mapToGlobal(rect().center()));
 }
 
 // Hidden or minimised, the scrolling strip would wake the player twenty times a

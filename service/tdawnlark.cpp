@@ -11,6 +11,25 @@
 #include <sys/wait.h>
 #include <systemd/sd-daemon.h>
 
+const char *const kServiceUsage =
+    "[-install | -uninstall] [-silent]\n"
+    "\n"
+    "The wake service of Dawnlark Player. Without a switch it runs as the service,\n"
+    "started by the systemd user manager as the unit dawnlark.service: it arms a timer\n"
+    "that wakes the computer from suspend for the next alarm of auto.ini and then\n"
+    "starts \"Pebbleplay -auto\", which plays the alarm.\n"
+    "\n"
+    "  -install     register and enable the user unit dawnlark.service\n"
+    "  -uninstall   disable and remove it\n"
+    "  -silent      leave out the success message\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "\n"
+    "Switches may start with \"-\" or \"/\", in any letter case. The player runs\n"
+    "\"Dawnlark -install\" at its first start; Pebbleplay FILE... plays files.\n"
+    "Exit status: 0 done, 1 failed, 2 a wrong option or no systemd user manager\n"
+    "for -install. Its log: journalctl --user -u dawnlark. See also Dawnlark(1).\n";
+
 TServiceSwitches ParseServiceSwitches(const QStringList &args)
 {
     TServiceSwitches switches;
@@ -46,9 +65,15 @@ bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
 
 void TDawnlark::ServiceStart()
 {
+    m_startError.clear();
     const QDateTime now = QDateTime::currentDateTime();
-    const int seconds = SecondsToNextAlarm(now);
-    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
+    // The alarm that rang before a restart stays rung, also when the clock or the
+    // time zone brings its instant round again.
+    const AlarmInstant rung = ReadRungAlarm();
+    AlarmInstant due;
+    const int seconds = SecondsToNextAlarm(now, rung, &due);
+    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now, QStringLiteral("/etc/localtime"),
+                                                    0, due, rung);
 }
 
 void TDawnlark::ServiceStop()
@@ -105,9 +130,20 @@ int TDawnlark::Run()
     sigaddset(&awaited, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
 
-    if (!handle("start", [this] { ServiceStart(); }))
-        return 1;
-    notify("READY=1");
+    if (!handle("start", [this] {
+            try {
+                ServiceStart();
+            } catch (const std::exception &e) {
+                m_startError = QString::fromUtf8(e.what());
+                throw;
+            }
+        })) {
+        const QByteArray state = "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" +
+                                 m_startError.toUtf8() + ')';
+        notify(state.constData());
+    } else {
+        notify("READY=1");
+    }
 
     for (;;) {
         const int sig = sigwaitinfo(&awaited, nullptr);

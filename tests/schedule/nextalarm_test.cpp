@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "common/exedir.h"
 #include "schedule/nextalarm.h"
 
 #include <QFile>
@@ -134,12 +135,29 @@ TEST_F(NextAlarm, LineTellsWhenAndHowLongFromNow)
          "Next alarm: Sun 29 Mar, 03:00 (in 1 h 0 min)"},
         {"time=07:00:00\nw0=1\n", local(2026, 10, 24, 8, 0, 0),
          "Next alarm: Sun 25 Oct, 07:00 (in 1 d 0 h 0 min)"},
-        {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0), "'7 Uhr' is not a valid time"},
+        {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
+         "No alarm will ring: the alarm time in auto.ini is not valid"},
+        {"time=25:99:99\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
+         "No alarm will ring: the alarm time in auto.ini is not valid"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(NextAlarmLine(row.now, ini(row.settings)), QLatin1String(row.line))
             << row.settings << " at " << row.now.toString(Qt::ISODate).toStdString();
     }
+}
+
+// An installed player keeps auto.ini in the settings folder, not beside the
+// program: the line must come from the file the wake service reads.
+TEST_F(NextAlarm, LineReadsTheSettingsFolderNotTheProgramsFolder)
+{
+    QTemporaryDir program;
+    ini("time=07:30:00\nw0=1\n");
+    qputenv("DAWNLARK_CONFIG_DIR", QFile::encodeName(dir.path()));
+    overrideExeDirectory(program.path());
+    const QString line = NextAlarmLine(local(2026, 12, 23, 22, 18, 0));
+    qunsetenv("DAWNLARK_CONFIG_DIR");
+    overrideExeDirectory(QString());
+    EXPECT_EQ(line, QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"));
 }
 
 TEST(DueValue, HundredNanosecondUnits)
