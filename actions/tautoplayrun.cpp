@@ -8,6 +8,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
@@ -53,7 +54,8 @@ void logPassedOver(int entry, const QString &reason)
 
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
                            QTimer *Timer5, TAutoCloseTiming *autoClose, QObject *parent)
-    : QObject(parent), m_host(host), m_list(list), m_timer3(Timer3), m_timer4(Timer4),
+    : QObject(parent), m_host(host), m_playback(host.playback()), m_list(list), m_timer3(Timer3),
+      m_timer4(Timer4),
       m_timer5(Timer5), m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
 {
     m_snoozeTimer.setSingleShot(true);
@@ -69,6 +71,19 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, 
     connect(m_list.Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
             guarded([this] { SpeedButton2Click(); }));
+    // Playback tells the run what became of the alarm's sound.
+    connect(&m_playback, &TPlayback::entryStarted, this, [this] { entryStarted(); });
+    connect(&m_playback, &TPlayback::stopped, this, [this] { alarmEnded(); });
+    connect(&m_playback, &TPlayback::nothingOpens, this, guarded([this](const QString &reason) {
+                logPassedOver(m_list.playlist().current(), reason);
+                throw EMCIDeviceError(playTone(reason));
+            }));
+}
+
+void TAutoPlayRun::setSounding(bool on)
+{
+    m_alarmSounding = on;
+    m_playback.setAlarmSounding(on);
 }
 
 void TAutoPlayRun::Timer3Timer()
@@ -150,9 +165,9 @@ int TAutoPlayRun::snoozeMinutes(const QString &text)
 QString TAutoPlayRun::soundAlarm()
 {
     if (m_settings.volt > 0)
-        m_host.setVolume(0);
+        m_playback.setVolume(0);
     m_timer4->start();
-    m_alarmSounding = true;
+    setSounding(true);
     QString toneReason;
     {
         m_sounding = true;
@@ -196,7 +211,7 @@ void TAutoPlayRun::alarmEnded()
 {
     if (m_silencing || m_snoozed || !m_alarmSounding)
         return;
-    m_alarmSounding = false;
+    setSounding(false);
     m_notification->close();
     emit alarmStateChanged();
 }
@@ -219,11 +234,11 @@ void TAutoPlayRun::StopAlarm()
     }
     m_armedAutoClose = false;
     const bool sounding = m_alarmSounding;
-    m_alarmSounding = false;
+    setSounding(false);
     m_notification->close();
     emit alarmStateChanged();
     if (sounding)
-        m_host.Stop();
+        m_playback.Stop();
 }
 
 void TAutoPlayRun::Snooze()
@@ -241,12 +256,12 @@ void TAutoPlayRun::Snooze()
         m_list.autoClose().suspend();
     m_armedAutoClose = m_closeSuspended;
     m_snoozed = true;
-    m_alarmSounding = false;
+    setSounding(false);
     m_snoozeTimer.start(minutes * 60 * 1000);
     {
         m_silencing = true;
         const auto done = qScopeGuard([this] { m_silencing = false; });
-        m_host.Stop();
+        m_playback.Stop();
     }
     const QString until =
         QTime::currentTime().addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
@@ -280,7 +295,7 @@ QString TAutoPlayRun::playAlarm()
         reason = QStringLiteral("The playlist is empty.");
     } else {
         try {
-            m_host.Play();
+            m_playback.Play();
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -296,21 +311,6 @@ QString TAutoPlayRun::playAlarm()
     return playTone(reason);
 }
 
-bool TAutoPlayRun::passOverInAdvance(int failed, const QString &reason, const NextEntry &next)
-{
-    logPassedOver(failed, reason);
-    QString last = reason;
-    switch (passOver(failed, last, next)) {
-    case PassOver::Played:
-        return true;
-    case PassOver::Ended:
-        return false;
-    case PassOver::NothingOpens:
-        break;
-    }
-    throw EMCIDeviceError(playTone(last));
-}
-
 TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
 {
     TPlaylist &playlist = m_list.playlist();
@@ -322,7 +322,7 @@ TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const
             return PassOver::Ended;
         playlist.makeCurrent(k);
         try {
-            m_host.startEntry(playlist.path(k), playlist.name(k));
+            m_playback.startEntry(k);
             return PassOver::Played;
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -340,7 +340,7 @@ int TAutoPlayRun::nextInListOrder(int failed)
     if (n == 0)
         return -1;
     const int k = (failed + 1) % n;
-    if (m_host.shufflePlay())
+    if (m_playback.shuffle())
         playlist.markDrawn(k);
     return k;
 }
@@ -348,7 +348,7 @@ int TAutoPlayRun::nextInListOrder(int failed)
 QString TAutoPlayRun::playTone(QString reason)
 {
     try {
-        m_host.startEntry(kAlarmToneSource, QStringLiteral("Alarm tone"));
+        m_playback.startFile(kAlarmToneSource, QStringLiteral("Alarm tone"));
         reason += QStringLiteral("\nThe alarm tone plays instead.");
     } catch (const EDawnlarkError &e) {
         reason += QLatin1Char('\n') + e.message();
@@ -359,18 +359,18 @@ QString TAutoPlayRun::playTone(QString reason)
 void TAutoPlayRun::Timer4Timer()
 {
     const Settings &s = m_settings;
-    if (s.volt == 0 || m_host.volume() >= s.vol1) {
+    if (s.volt == 0 || m_playback.volume() >= s.vol1) {
         m_timer4->stop();
         return;
     }
-    m_host.setVolume(m_host.volume() + fadeStep(s.vol1, s.volt));
+    m_playback.setVolume(m_playback.volume() + fadeStep(s.vol1, s.volt));
 }
 
 void TAutoPlayRun::Timer5Timer()
 {
     if (m_halfMinutes == qint64(2) * m_settings.shortMinutes) {
         m_timer5->stop();
-        m_host.Stop();
+        m_playback.Stop();
     }
     ++m_halfMinutes;
 }
@@ -384,13 +384,13 @@ void TAutoPlayRun::SpeedButton2Click()
         bool isNumber = false;
         const int minutes = panel.et3->text().trimmed().toInt(&isNumber);
         if (!isNumber || minutes != 0)
-            m_host.setVolume(0);
+            m_playback.setVolume(0);
         m_list.Timer2->start();
-        m_host.Play();
+        m_playback.Play();
         panel.SpeedButton2->setText(kStop);
     } else {
         m_list.Timer2->stop();
-        m_host.Stop();
+        m_playback.Stop();
         panel.SpeedButton2->setText(kTest);
     }
 }
@@ -407,10 +407,10 @@ void TAutoPlayRun::Timer2Timer()
 {
     TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     const int target = panel.TrackBar1->value();
-    if (m_host.volume() < target) {
+    if (m_playback.volume() < target) {
         const int minutes = StrToInt(panel.et3->text());
         if (minutes != 0) {
-            m_host.setVolume(m_host.volume() + fadeStep(target, minutes));
+            m_playback.setVolume(m_playback.volume() + fadeStep(target, minutes));
             return;
         }
     }

@@ -8,6 +8,7 @@
 class TAlarmNotification;
 class TAutoCloseTiming;
 class TForm_list;
+class TPlayback;
 class TPlayerHost;
 
 // The Auto Play run of a player started with "-auto", and the TEST of the Auto Play
@@ -16,11 +17,12 @@ class TPlayerHost;
 // then either plays on, stops after `short` + 1 minutes (Timer5, every 30 s) or
 // hands the end over to the Auto Close count-down.
 //
-// An alarm must be heard: in the run (never when playing by hand) an entry that
-// cannot be opened is passed over for the next one, once round the list, and when
-// the playlist is empty or nothing in it plays the built-in alarm tone plays
-// instead of a file dialog; the reason is then shown in the error box. This holds
-// at the start of the run and at every end-of-track advance while its alarm sounds.
+// An alarm must be heard: at the start of the run (never when playing by hand) an
+// entry that cannot be opened is passed over for the next one, once round the list,
+// and when the playlist is empty or nothing in it plays the built-in alarm tone
+// plays instead of a file dialog; the reason is then shown in the error box. At the
+// end-of-track advance playback passes over such entries itself; when none of them
+// opens while the alarm sounds, it tells the run, which plays the tone.
 //
 // While the alarm sounds a desktop notification offers Stop and Snooze (so does the
 // main window's menu). Stop ends the alarm with its timed stop or the Auto Close it
@@ -88,20 +90,14 @@ public:
     QTimer *snoozeTimer() { return &m_snoozeTimer; }
     TAlarmNotification *notification() const { return m_notification; }
 
-    // Makes the entry that follows the entry `failed` current and returns it, or
-    // returns -1 when playback ends there.
-    using NextEntry = std::function<int(int failed)>;
-    // The entry `failed` of an end-of-track advance did not open (`reason`): the
-    // entries that `next` names after it are started instead, as at the start of
-    // the run. False when `next` ends playback first. When none of them opens the
-    // alarm tone plays, and then the reason is thrown as EMCIDeviceError.
-    bool passOverInAdvance(int failed, const QString &reason, const NextEntry &next);
-
 signals:
     // The alarm started or stopped sounding, or was snoozed.
     void alarmStateChanged();
 
 private:
+    // Makes the entry that follows the entry `failed` current and returns it, or
+    // returns -1 when playback ends there.
+    using NextEntry = std::function<int(int failed)>;
     enum class PassOver
     {
         Played,
@@ -126,7 +122,11 @@ private:
     void armStop();
     void showNotification();
 
+    // The alarm sounds (or no longer): playback plays what starts as an alarm.
+    void setSounding(bool on);
+
     TPlayerHost &m_host;
+    TPlayback &m_playback;
     TForm_list &m_list;
     QTimer *m_timer3;
     QTimer *m_timer4;

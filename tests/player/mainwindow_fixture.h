@@ -109,7 +109,7 @@ protected:
 
     TForm_main &main() { return *m_main; }
     TForm_list &list() { return *m_list; }
-    TMediaPlayer &device() { return *m_main->MediaPlayer; }
+    TMediaPlayer &device() { return m_main->core().device(); }
 
     // Waits until the playing file has played out (the device reports stopped).
     bool waitForEnd(int timeoutMs = 5000)

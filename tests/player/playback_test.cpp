@@ -6,6 +6,7 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTimer>
 #include <set>
 
@@ -20,11 +21,14 @@ protected:
         return out;
     }
     QString playing() { return QFileInfo(device().FileName).fileName(); }
-    // Lets the playing file end, then runs the status poll once, as its next tick would.
-    void playOutAndPoll()
+    // Lets the playing entry end and waits for what playback does then: the next
+    // entry starts, or playback ends.
+    void playOut()
     {
-        ASSERT_TRUE(waitForEnd()) << playing().toStdString();
-        guarded([this] { main().show_ztTimer(); })();
+        QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
+        QSignalSpy stopped(&main().core(), &TPlaybackCore::stopped);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() + stopped.count() > 0; }, 5000))
+            << playing().toStdString();
     }
     void expectFinished()
     {
@@ -80,11 +84,11 @@ TEST_F(PlaybackTest, EndOfTheLastEntryFinishesWithoutContinuousPlay)
     writeListIni(shortFiles(2));
     start();
     click(main().Button_play);
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
-    playOutAndPoll();
+    playOut();
     expectFinished();
     // The device stays open on the last file.
     EXPECT_TRUE(device().Opened());
@@ -99,7 +103,7 @@ TEST_F(PlaybackTest, ContinuousPlayGoesOnWithTheFirstEntry)
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("loop")), QStringLiteral("1"));
     list().playlist().makeCurrent(1);
     click(main().Button_play);
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
 }
@@ -114,11 +118,11 @@ TEST_F(PlaybackTest, ShufflePassPlaysEveryEntryOnceThenFinishes)
     click(main().Button_play);
     played.insert(playing());
     for (int i = 0; i < 4; ++i) {
-        playOutAndPoll();
+        playOut();
         played.insert(playing());
     }
     EXPECT_EQ(played.size(), 5u);
-    playOutAndPoll();
+    playOut();
     expectFinished();
 }
 
@@ -132,9 +136,9 @@ TEST_F(PlaybackTest, ShuffleWithContinuousPlayRefillsTheUsedUpPool)
     main().setShuffleDraw([](int) { return 0; });
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
-    playOutAndPoll(); // used up: refilled, and t0 is drawn again
+    playOut(); // used up: refilled, and t0 is drawn again
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_TRUE(main().show_zt->isActive());
 }
@@ -148,7 +152,7 @@ TEST_F(PlaybackTest, MenuShuffleLeavesThePoolButTheDrawRefillsAStalePool)
     EXPECT_EQ(list().playlist().List2().Count(), 0);
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("1"));
     main().setShuffleDraw([](int) { return 2; });
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
     EXPECT_EQ(list().playlist().List2().Items(), (QStringList{shortFile(0), shortFile(1), QString()}));
 
@@ -183,14 +187,14 @@ TEST_F(PlaybackTest, PlayOnAnEmptyPlaylistAsksForOneFile)
               shortFile(3).toLocal8Bit() + "\r\n");
 }
 
-TEST_F(PlaybackTest, CancelledDialogPlaysNothingAndThePollIdles)
+TEST_F(PlaybackTest, CancelledDialogPlaysNothing)
 {
     start();
     main().N9->trigger(); // shuffle on: the cancel must not trip over the empty pool
     main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList(); });
     click(main().Button_play);
     EXPECT_FALSE(device().Opened());
-    EXPECT_TRUE(main().show_zt->isActive());
+    EXPECT_FALSE(main().core().running());
     main().show_ztTimer();
     EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
     EXPECT_EQ(main().view_zt->Text(), QStringLiteral("3"));
@@ -272,8 +276,8 @@ TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
-    // The title already names the entry.
-    EXPECT_EQ(main().windowTitle(), list().playlist().listbox_show().Strings(0));
+    // The title names what plays, and nothing does.
+    EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -350,8 +354,9 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
     } cases[] = {
         {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
         {"alarm ends with the list", alarm, false, "", true, ""},
-        {"by hand the failure is reported", byHand, false, "", false, "Resource"},
-        {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "", false, "Resource"},
+        {"by hand it is passed over and reported", byHand, false, "t2.wav", false, "Resource"},
+        {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "t2.wav", false,
+         "Resource"},
         {"alarm tone when nothing opens", alarm, true, "tone", false, "Resource"},
     };
     for (const auto &c : cases) {
@@ -383,7 +388,7 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         ASSERT_EQ(device().FileName, first);
         if (qstrcmp(c.after, "tone") == 0)
             QFile::remove(first); // the whole list is gone now
-        playOutAndPoll();
+        playOut();
 
         const QString after = QString::fromLatin1(c.after);
         if (after.isEmpty()) {
@@ -411,4 +416,26 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         m_list.reset();
         m_main.reset();
     }
+}
+
+// Every start goes one way: a file chosen for Play on an empty list after an alarm
+// run is music again, not the alarm's stream.
+TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
+{
+    writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
+    writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
+    start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().Timer3->isActive(); }, 3000));
+    ASSERT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
+    ASSERT_TRUE(device().alarmOutput());
+    m_errors.clear(); // the empty list's reason for the tone
+    click(main().Button_stop);
+
+    main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList{shortFile(1)}; });
+    click(main().Button_play);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_FALSE(device().alarmOutput()) << "media.role=alarm";
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("1. t1"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }

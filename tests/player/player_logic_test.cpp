@@ -2,7 +2,7 @@
 #include "data/skinstore.h"
 #include "player/commandline.h"
 #include "player/mainlayout.h"
-#include "player/shufflepick.h"
+#include "playlist/shufflepick.h"
 #include "player/tform_main.h"
 #include "player/timetext.h"
 #include "playlist/listcontrols.h"

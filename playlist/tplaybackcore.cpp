@@ -1,0 +1,345 @@
+#include "playlist/tplaybackcore.h"
+
+#include "audio/tmediaplayer.h"
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
+#include "schedule/settingskeys.h"
+#include "schedule/tinifile.h"
+
+#include <algorithm>
+
+TPlaybackCore::TPlaybackCore(QObject *parent)
+    : TPlayback(parent), m_device(new TMediaPlayer(this)), m_draw(clockDraw)
+{
+    // The end of an entry, or a failure while it played: the advance goes on. Its
+    // errors are the error box's, as those of any handler.
+    connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { advance(); }));
+}
+
+TPlaybackCore::~TPlaybackCore() = default;
+
+void TPlaybackCore::readModes()
+{
+    using namespace SettingsKeys;
+    const TIniFile ini(settingsFile(kFileName));
+    m_shuffle = ini.ReadString(kPlay, kRando.name, kRando.defaultValue) == kOn;
+    m_continuous = ini.ReadString(kPlay, kLoop.name, kLoop.defaultValue) == kOn;
+    emit modesChanged();
+}
+
+void TPlaybackCore::setShuffleDraw(ShuffleDraw draw)
+{
+    m_draw = draw ? std::move(draw) : ShuffleDraw(clockDraw);
+}
+
+uint32_t TPlaybackCore::volumeWord(int level)
+{
+    const auto l = static_cast<uint32_t>(level);
+    return (l << 8) | (l << 24);
+}
+
+// --- The start path ---
+
+void TPlaybackCore::startEntry(int k)
+{
+    Q_ASSERT(m_list);
+    start(k, m_list->path(k), m_list->name(k));
+}
+
+void TPlaybackCore::startFile(const QString &path, const QString &name)
+{
+    start(-1, path, name);
+}
+
+// Every way an entry starts ends here: the stream role, the name the windows and
+// MPRIS show, and the alarm run's notice all follow from this one place.
+void TPlaybackCore::start(int k, const QString &path, const QString &name)
+{
+    m_device->FileName = path;
+    m_device->setAlarmOutput(m_alarm);
+    try {
+        m_device->Open();
+        m_device->Play();
+    } catch (const EDawnlarkError &) {
+        m_running = false;
+        m_entry = -1;
+        emit stateChanged();
+        throw;
+    }
+    m_entry = k;
+    m_name = name;
+    m_running = true;
+    emit entryStarted(k, name);
+    emit stateChanged();
+}
+
+// --- Commands ---
+
+void TPlaybackCore::Play()
+{
+    Q_ASSERT(m_list);
+    TPlaylist &l = *m_list;
+    if (l.isEmpty()) {
+        if (m_emptyPlay)
+            m_emptyPlay();
+        return;
+    }
+    if (m_shuffle) {
+        l.refillPool();
+        l.setShownCurrent(shuffle_pick());
+        l.followShown();
+    }
+    startEntry(l.shownCurrent());
+}
+
+void TPlaybackCore::Stop()
+{
+    m_running = false;
+    m_entry = -1;
+    m_name.clear();
+    m_device->Close();
+    emit stopped();
+    emit stateChanged();
+}
+
+void TPlaybackCore::Pause()
+{
+    if (!m_list || m_list->isEmpty())
+        return;
+    m_device->Pause();
+    emit stateChanged();
+}
+
+void TPlaybackCore::close()
+{
+    m_running = false;
+    m_device->Close();
+}
+
+void TPlaybackCore::step(int direction)
+{
+    TPlaylist &l = *m_list;
+    const int count = l.count();
+    if (count == 0)
+        return;
+    if (m_shuffle) {
+        l.refillPool();
+        l.setCurrent(shuffle_pick());
+    }
+    const int c = l.current();
+    m_device->Close();
+    const int k = (c + direction + count) % count;
+    l.makeCurrent(k);
+    startEntry(k);
+}
+
+// --- The advance ---
+
+int TPlaybackCore::shuffle_pick()
+{
+    return m_list->drawFromPool([this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
+}
+
+int TPlaybackCore::nextAdvanceEntry()
+{
+    TPlaylist &l = *m_list;
+    if (m_shuffle) {
+        int a = shuffle_pick();
+        if (a == l.List2().Count()) {
+            if (!m_continuous)
+                return -1;
+            l.refillPool();
+            a = shuffle_pick();
+        }
+        l.setCurrent(a);
+    } else {
+        const int current = l.current();
+        int next = current + 1;
+        if (current == l.ListBox_hide().Count() - 1) {
+            if (!m_continuous)
+                return -1;
+            next = 0;
+        }
+        l.setCurrent(next);
+    }
+    return l.current();
+}
+
+void TPlaybackCore::advance()
+{
+    if (!m_running)
+        return;
+    if (!m_list || m_list->isEmpty()) {
+        finish();
+        return;
+    }
+    // An entry that does not open is passed over for the one after it, once round
+    // the list; the music goes on before the box names what failed.
+    QStringList failures;
+    QString last;
+    // The end of the list ends the alarm (stopped); its entries were still its own.
+    const bool alarm = m_alarm;
+    const int n = m_list->count();
+    for (int tried = 0;; ++tried) {
+        if (tried == n) {
+            if (alarm) {
+                // The alarm must not fall silent: the run plays what it can.
+                m_running = false;
+                emit nothingOpens(last);
+                return;
+            }
+            finish();
+            break;
+        }
+        const int k = nextAdvanceEntry();
+        if (k < 0) {
+            finish();
+            break;
+        }
+        m_list->setShownCurrent(k);
+        try {
+            startEntry(k);
+            break;
+        } catch (const EDawnlarkError &e) {
+            qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
+            last = e.message();
+            failures << e.message();
+            m_running = true; // the advance goes on
+        }
+    }
+    if (!failures.isEmpty() && !alarm)
+        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
+}
+
+void TPlaybackCore::finish()
+{
+    m_running = false;
+    emit stopped();
+    emit stateChanged();
+}
+
+// --- Modes ---
+
+void TPlaybackCore::writeMode(const QString &key, bool on)
+{
+    using namespace SettingsKeys;
+    TIniFile(settingsFile(kFileName)).WriteString(kPlay, key, on ? kOn : kOff);
+}
+
+void TPlaybackCore::setContinuous(bool on)
+{
+    m_continuous = on;
+    emit modesChanged();
+    writeMode(SettingsKeys::kLoop.name, on);
+}
+
+void TPlaybackCore::setShuffle(bool on, bool fillPool)
+{
+    m_shuffle = on;
+    emit modesChanged();
+    if (on && fillPool && m_list)
+        m_list->refillPool();
+    writeMode(SettingsKeys::kRando.name, on);
+}
+
+// --- Volume and mute ---
+
+void TPlaybackCore::applyVolume()
+{
+    MasterVolume::Set(volumeWord(m_volume));
+}
+
+void TPlaybackCore::setVolume(int level)
+{
+    level = std::clamp(level, 0, 200);
+    const bool changed = level != m_volume;
+    m_volume = level;
+    // Moving the volume is heard, mute or not, as the slider always was.
+    applyVolume();
+    if (changed)
+        emit volumeChanged(level);
+}
+
+void TPlaybackCore::setMuted(bool on)
+{
+    m_muted = on;
+    if (on)
+        MasterVolume::Set(0);
+    else
+        applyVolume();
+    emit muteChanged(on);
+}
+
+// --- Position ---
+
+void TPlaybackCore::seekTo(int32_t ms)
+{
+    m_device->SeekKeepingMode(ms);
+    emit seeked(m_device->Position());
+    emit stateChanged();
+}
+
+void TPlaybackCore::seekBy(int ms)
+{
+    if (!m_device->Opened())
+        return;
+    const qint64 len = m_device->Length();
+    if (len <= 0)
+        return;
+    // Short of the very end, where Play would start the file again; the advance
+    // follows as after any play to the end.
+    const qint64 to = std::clamp<qint64>(qint64(m_device->Position()) + ms, 0,
+                                         std::max<qint64>(0, len - 1));
+    seekTo(int32_t(to));
+}
+
+void TPlaybackCore::holdPosition()
+{
+    m_device->Stop();
+}
+
+void TPlaybackCore::dragPosition(int32_t ms)
+{
+    m_device->Seek(ms);
+}
+
+void TPlaybackCore::releasePosition(int32_t ms)
+{
+    m_device->Seek(ms);
+    m_device->Play();
+    emit seeked(m_device->Position());
+    emit stateChanged();
+}
+
+TPlaybackCore::Status TPlaybackCore::status() const
+{
+    switch (m_device->Mode()) {
+    case TMediaPlayer::mpPlaying:
+        return Status::Playing;
+    case TMediaPlayer::mpPaused:
+        return Status::Paused;
+    default:
+        // Between the end of an entry and the start of the next, playback goes on.
+        return m_running && m_device->Mode() == TMediaPlayer::mpStopped ? Status::Playing
+                                                                        : Status::Stopped;
+    }
+}
+
+QString TPlaybackCore::openFileName() const
+{
+    return m_device->Opened() ? m_device->FileName : QString();
+}
+
+int32_t TPlaybackCore::position() const
+{
+    return m_device->Position();
+}
+
+int32_t TPlaybackCore::length() const
+{
+    return m_device->Opened() ? m_device->Length() : 0;
+}
