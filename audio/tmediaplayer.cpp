@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +48,7 @@ struct TMediaPlayer::Private
     int32_t resumeAt = 0;
     QElapsedTimer withoutOutput;
     QTimer retry;
+    QString next; // queued to play on without a gap
 
     // PLAYING, unless nothing would hear it: then the mode alone says playing.
     bool run() { return waiting || playbin.play(); }
@@ -93,6 +95,34 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
         reconnectOutput();
     });
     connect(&d->playbin, &GstPlaybin::failed, this, &TMediaPlayer::fail);
+    connect(&d->playbin, &GstPlaybin::nextStarted, this, [this] {
+        FileName = std::exchange(d->next, QString());
+        d->length = 0;
+        d->lastPosition = 0;
+        d->resumeAt = 0;
+        d->atEnd = false;
+        emit NextStarted();
+    });
+    connect(&d->playbin, &GstPlaybin::nextFailed, this, [this](const QString &message) {
+        qCWarning(lcAudio) << "cannot play" << d->next << "next:" << message;
+        d->next.clear();
+        emit NextFailed(message);
+    });
+}
+
+bool TMediaPlayer::NextTaken() const
+{
+    return d->playbin.nextPending();
+}
+
+void TMediaPlayer::QueueNext(const QString &path)
+{
+    // The alarm tone is no file, and a device waiting for an output replays from
+    // FileName, which must then be what is heard.
+    if (!d->playbin.isOpen() || d->onTone || FileName == QLatin1String(kAlarmTone))
+        return;
+    if (d->playbin.queueNext(path))
+        d->next = path;
 }
 
 void TMediaPlayer::fail(const QString &message)
@@ -189,7 +219,7 @@ static void requireOpen(const GstPlaybin &playbin)
         throw EMCIDeviceError(QStringLiteral("No MCI device open"));
 }
 
-void TMediaPlayer::Open()
+void TMediaPlayer::Open(const QString &next)
 {
     Close();
     d->lastError.clear();
@@ -199,12 +229,13 @@ void TMediaPlayer::Open()
     }
     d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
     try {
-        d->playbin.open(FileName);
+        d->playbin.open(FileName, next);
     } catch (const EMCIDeviceError &e) {
         d->lastError = e.message();
         qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
         throw;
     }
+    d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
     d->mode = mpStopped;
     d->atEnd = false;
     d->broken = false;
@@ -222,6 +253,7 @@ void TMediaPlayer::Close()
     d->retry.stop();
     d->waiting = false;
     d->onTone = false;
+    d->next.clear();
     if (!d->playbin.isOpen())
         return;
     d->playbin.close();

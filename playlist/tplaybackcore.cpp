@@ -10,14 +10,20 @@
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
+#include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 TPlaybackCore::TPlaybackCore(QObject *parent)
     : TPlayback(parent), m_device(new TMediaPlayer(this)), m_draw(clockDraw)
 {
     // The end of an entry, or a failure while it played: the advance goes on. Its
     // errors are the error box's, as those of any handler.
-    connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { advance(); }));
+    connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { deviceEnded(); }));
+    connect(m_device, &TMediaPlayer::NextStarted, this, guarded([this] { joined(); }));
+    connect(m_device, &TMediaPlayer::NextFailed, this,
+            guarded([this](const QString &reason) { nextFailed(reason); }));
 }
 
 TPlaybackCore::~TPlaybackCore() = default;
@@ -34,6 +40,7 @@ void TPlaybackCore::readModes()
 void TPlaybackCore::setShuffleDraw(ShuffleDraw draw)
 {
     m_draw = draw ? std::move(draw) : ShuffleDraw(clockDraw);
+    queueNext();
 }
 
 uint32_t TPlaybackCore::volumeWord(int level)
@@ -61,10 +68,14 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name)
 {
     m_device->FileName = path;
     m_device->setAlarmOutput(m_alarm);
+    // The advance is queued before anything plays: a short entry is drained before
+    // it has started.
+    m_queued = k >= 0 && m_list->current() == k ? peekAdvance() : Advance{};
     try {
-        m_device->Open();
+        m_device->Open(m_queued.path);
         m_device->Play();
     } catch (const EDawnlarkError &) {
+        m_queued = {};
         m_running = false;
         m_entry = -1;
         emit stateChanged();
@@ -73,6 +84,7 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name)
     m_entry = k;
     m_name = name;
     m_running = true;
+    ++m_serial;
     emit entryStarted(k, name);
     emit stateChanged();
 }
@@ -98,6 +110,8 @@ void TPlaybackCore::Play()
 
 void TPlaybackCore::Stop()
 {
+    m_queued = {};
+    m_joinFailures.clear();
     m_running = false;
     m_entry = -1;
     m_name.clear();
@@ -116,6 +130,7 @@ void TPlaybackCore::Pause()
 
 void TPlaybackCore::close()
 {
+    m_queued = {};
     m_running = false;
     m_device->Close();
 }
@@ -144,48 +159,147 @@ int TPlaybackCore::shuffle_pick()
     return m_list->drawFromPool([this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
 }
 
-int TPlaybackCore::nextAdvanceEntry()
+TPlaybackCore::Advance TPlaybackCore::peekAdvance() const
 {
-    TPlaylist &l = *m_list;
+    const TPlaylist &l = *m_list;
+    const int n = l.count();
+    Advance a;
+    if (n == 0)
+        return a;
     if (m_shuffle) {
-        int a = shuffle_pick();
-        if (a == l.List2().Count()) {
+        // The draw of shuffle_pick on a copy: the pool is drawn from when the entry
+        // is heard. A pool that no longer matches the playlist is filled first.
+        a.refill = l.List2().Count() != n;
+        QStringList pool = a.refill ? l.ListBox_hide().Items() : l.List2().Items();
+        int k = ::shuffle_pick(pool, m_draw);
+        if (k == pool.size()) {
             if (!m_continuous)
-                return -1;
-            l.refillPool();
-            a = shuffle_pick();
+                return {};
+            a.refill = true;
+            pool = l.ListBox_hide().Items();
+            k = ::shuffle_pick(pool, m_draw);
         }
-        l.setCurrent(a);
+        a.k = k;
     } else {
         const int current = l.current();
         int next = current + 1;
-        if (current == l.ListBox_hide().Count() - 1) {
+        if (current == n - 1) {
             if (!m_continuous)
-                return -1;
+                return {};
             next = 0;
         }
-        l.setCurrent(next);
+        a.k = next;
     }
-    return l.current();
+    a.path = l.path(a.k);
+    return a;
+}
+
+void TPlaybackCore::commitAdvance(const Advance &a)
+{
+    TPlaylist &l = *m_list;
+    if (m_shuffle) {
+        if (a.refill)
+            l.refillPool();
+        l.markDrawn(a.k);
+    }
+    l.setCurrent(a.k);
+}
+
+int TPlaybackCore::nextAdvanceEntry()
+{
+    const Advance a = peekAdvance();
+    if (a.k < 0)
+        return -1;
+    commitAdvance(a);
+    return a.k;
+}
+
+void TPlaybackCore::queueNext()
+{
+    // Once the pipeline has taken the queued entry, that one is heard next.
+    if (!m_list || !m_running || m_entry < 0 || !m_device->Opened() || m_device->NextTaken())
+        return;
+    // The advance goes on from the entry that plays, which the path list's current
+    // entry is unless the playlist changed under it.
+    m_queued = m_list->current() == m_entry ? peekAdvance() : Advance{};
+    m_device->QueueNext(m_queued.path);
+}
+
+void TPlaybackCore::joined()
+{
+    Advance a = std::exchange(m_queued, {});
+    TPlaylist &l = *m_list;
+    // The list may have changed since the entry was queued: it is where its path is.
+    if (a.path != m_device->FileName || a.k >= l.count() || l.path(a.k) != a.path) {
+        a.k = int(l.ListBox_hide().Items().indexOf(m_device->FileName));
+        a.refill = false;
+    }
+    if (a.k >= 0) {
+        commitAdvance(a);
+        l.setShownCurrent(a.k);
+        m_name = l.name(a.k);
+    } else {
+        m_name = QFileInfo(m_device->FileName).completeBaseName();
+    }
+    m_entry = a.k;
+    ++m_serial;
+    queueNext();
+    emit entryStarted(a.k, m_name);
+    emit stateChanged();
+}
+
+void TPlaybackCore::deviceEnded()
+{
+    if (!m_running)
+        return;
+    advance();
+}
+
+void TPlaybackCore::nextFailed(const QString &reason)
+{
+    if (!m_running || m_queued.k < 0 || !m_list)
+        return;
+    // The queued entry cannot be heard: it is passed over once the one playing has
+    // ended. That end comes from the device, or, where the pipeline holds it for
+    // the entry that failed, after what is left of the one playing.
+    const Advance failed = std::exchange(m_queued, {});
+    qCWarning(lcPlayer) << "entry" << failed.k << "does not play:" << reason;
+    if (failed.k < m_list->count() && m_list->path(failed.k) == failed.path)
+        commitAdvance(failed);
+    m_joinFailures << reason;
+    const qint64 left =
+        std::clamp<qint64>(qint64(m_device->Length()) - m_device->Position(), 0, 10000) + 500;
+    QTimer::singleShot(std::chrono::milliseconds(left), this,
+                       guarded([this, serial = m_serial] {
+                           if (!m_running || serial != m_serial)
+                               return;
+                           // The pipeline waits for the entry that failed for ever.
+                           m_device->Close();
+                           advance();
+                       }));
 }
 
 void TPlaybackCore::advance()
 {
     if (!m_running)
         return;
+    advanceFrom(std::exchange(m_joinFailures, {}));
+}
+
+void TPlaybackCore::advanceFrom(QStringList failures)
+{
     if (!m_list || m_list->isEmpty()) {
         finish();
         return;
     }
     // An entry that does not open is passed over for the one after it, once round
     // the list; the music goes on before the box names what failed.
-    QStringList failures;
-    QString last;
+    QString last = failures.isEmpty() ? QString() : failures.last();
     // The end of the list ends the alarm (stopped); its entries were still its own.
     const bool alarm = m_alarm;
     const int n = m_list->count();
-    for (int tried = 0;; ++tried) {
-        if (tried == n) {
+    for (int tried = int(failures.size());; ++tried) {
+        if (tried >= n) {
             if (alarm) {
                 // The alarm must not fall silent: the run plays what it can.
                 m_running = false;
@@ -233,6 +347,7 @@ void TPlaybackCore::writeMode(const QString &key, bool on)
 void TPlaybackCore::setContinuous(bool on)
 {
     m_continuous = on;
+    queueNext();
     emit modesChanged();
     writeMode(SettingsKeys::kLoop.name, on);
 }
@@ -243,6 +358,7 @@ void TPlaybackCore::setShuffle(bool on, bool fillPool)
     emit modesChanged();
     if (on && fillPool && m_list)
         m_list->refillPool();
+    queueNext();
     writeMode(SettingsKeys::kRando.name, on);
 }
 

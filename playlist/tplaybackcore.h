@@ -20,6 +20,11 @@ class TPlaylist;
 // paused, or the advance is about to start the next. Stop, or the end of the list
 // at the end of an entry, -> stopped. The end of an entry is the device's notice,
 // not a poll.
+//
+// The advance is chosen as soon as an entry starts (again when a mode changes) and
+// queued on the device, which plays it on without a gap; the playlist's current
+// entry, the pool and entryStarted move when it is heard. An entry that fails
+// there is passed over as at any advance.
 class TPlaybackCore : public TPlayback
 {
     Q_OBJECT
@@ -44,6 +49,8 @@ public:
     void setEmptyPlayHandler(std::function<void()> handler) { m_emptyPlay = std::move(handler); }
     // The draw of shuffle_pick (default: clockDraw).
     void setShuffleDraw(ShuffleDraw draw);
+    // The entry queued to follow the playing one (-1: none).
+    int queuedEntry() const { return m_queued.k; }
 
     // --- TPlayback ---
     void Play() override;
@@ -108,13 +115,35 @@ signals:
     void seeked(int32_t ms);
 
 private:
+    // What the advance goes on with: entry k (-1: playback ends), the pool
+    // refilled first in shuffle play.
+    struct Advance
+    {
+        int k = -1;
+        bool refill = false;
+        QString path;
+    };
+    // The advance from the path list's current entry, leaving the playlist as it is.
+    Advance peekAdvance() const;
+    // Makes the advance's entry current (drawn from the pool in shuffle play).
+    void commitAdvance(const Advance &a);
+    // Queues the advance from the entry that plays on the device.
+    void queueNext();
+    // The queued entry is heard now.
+    void joined();
+    // The entry that played has ended (or failed): the advance.
+    void deviceEnded();
+    // The queued entry cannot be played where it was to be heard.
+    void nextFailed(const QString &reason);
     void start(int k, const QString &path, const QString &name);
     void step(int direction);
     // The end of the entry that played: the next one by the advance rules.
     void advance();
-    // The entry the advance goes on with, made current in the path list; -1 when
-    // playback ends there.
+    // The advance made current in the path list; -1 when playback ends there.
     int nextAdvanceEntry();
+    // Goes on from the current entry, passing over those that do not open; the
+    // failures so far (at the join) are reported with those it meets.
+    void advanceFrom(QStringList failures);
     // The end of playback at the last entry or the used-up pool.
     void finish();
     void writeMode(const QString &key, bool on);
@@ -132,4 +161,7 @@ private:
     bool m_running = false;
     int m_entry = -1;
     QString m_name;
+    Advance m_queued;
+    QStringList m_joinFailures; // reported with the next advance
+    quint64 m_serial = 0;       // counts the starts and joins
 };

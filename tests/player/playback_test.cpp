@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 class PlaybackTest : public MainWindowTest
 {
@@ -145,16 +148,17 @@ TEST_F(PlaybackTest, ShuffleWithContinuousPlayRefillsTheUsedUpPool)
 
 TEST_F(PlaybackTest, MenuShuffleLeavesThePoolButTheDrawRefillsAStalePool)
 {
-    writeListIni(shortFiles(3));
+    // The first entry lasts, so that the mode changes come before its end.
+    writeListIni({longFile(2), shortFile(1), shortFile(2)});
     start();
-    click(main().Button_play); // sequential: t0
+    click(main().Button_play); // sequential: the long one
     main().N9->trigger();      // the menu does not fill the pool
     EXPECT_EQ(list().playlist().List2().Count(), 0);
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("1"));
     main().setShuffleDraw([](int) { return 2; });
     playOut();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
-    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{shortFile(0), shortFile(1), QString()}));
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{longFile(2), shortFile(1), QString()}));
 
     // The button refills the pool on its way on.
     click(main().Botton_Rad); // off
@@ -392,7 +396,7 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
 
         const QString after = QString::fromLatin1(c.after);
         if (after.isEmpty()) {
-            EXPECT_FALSE(device().Opened());
+            EXPECT_NE(device().Mode(), TMediaPlayer::mpPlaying);
         } else if (after == QLatin1String("tone")) {
             EXPECT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
         } else {
@@ -438,4 +442,67 @@ TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
     EXPECT_FALSE(device().alarmOutput()) << "media.role=alarm";
     EXPECT_EQ(main().windowTitle(), QStringLiteral("1. t1"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+}
+
+// One tone split into two files at a sample boundary plays as one: the second file
+// is queued while the first plays and joins it without a hole, and the list, the
+// title and what MPRIS reads move when it is heard.
+TEST_F(PlaybackTest, TwoHalvesOfAToneJoinWithoutAHole)
+{
+    const QString whole = m_dir.filePath(QStringLiteral("whole.wav"));
+    const QString a = m_dir.filePath(QStringLiteral("a.wav"));
+    const QString b = m_dir.filePath(QStringLiteral("b.wav"));
+    const auto sox = [](const QStringList &args) {
+        ASSERT_EQ(fixtures::run(QStringLiteral("sox"), args), 0) << args.join(u' ').toStdString();
+    };
+    sox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"), QStringLiteral("-c"),
+         QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), whole,
+         QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
+         QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5")});
+    sox({whole, a, QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("3001s")});
+    sox({whole, b, QStringLiteral("trim"), QStringLiteral("3001s")});
+    const QString recording = m_dir.filePath(QStringLiteral("heard.raw"));
+    qputenv("DAWNLARK_AUDIO_SINK",
+            "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=8000 ! "
+            "filesink location=" +
+                recording.toUtf8());
+    writeListIni({a, b});
+    start();
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
+    click(main().Button_play);
+    EXPECT_EQ(main().core().queuedEntry(), 1);
+    EXPECT_EQ(list().playlist().current(), 0) << "the list moves when the join is heard";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().core().running(); }, 5000));
+    EXPECT_EQ(joins.count(), 1);
+    EXPECT_EQ(list().playlist().current(), 1);
+    EXPECT_EQ(playing(), QStringLiteral("b.wav"));
+    m_list.reset();
+    m_main.reset();
+
+    const QByteArray raw = fixtures::readFile(recording);
+    const auto *samples = reinterpret_cast<const int16_t *>(raw.constData());
+    const qsizetype n = raw.size() / 2;
+    EXPECT_NEAR(double(n), 8000.0, 80.0) << "every sample once";
+    // 5-ms windows between the first and the last sound: none falls below half the
+    // tone's level.
+    const int window = 40;
+    double full = 0;
+    std::vector<double> rms;
+    for (qsizetype w = 0; w + window <= n; w += window) {
+        double sum = 0;
+        for (int i = 0; i < window; ++i)
+            sum += double(samples[w + i]) * samples[w + i];
+        rms.push_back(std::sqrt(sum / window));
+        full = std::max(full, rms.back());
+    }
+    ASSERT_GT(full, 1000.0);
+    size_t first = 0, last = rms.size();
+    while (first < last && rms[first] < full / 2)
+        ++first;
+    while (last > first && rms[last - 1] < full / 2)
+        --last;
+    int quiet = 0;
+    for (size_t w = first; w < last; ++w)
+        quiet += rms[w] < full / 2;
+    EXPECT_EQ(quiet, 0) << "windows below half the level at the join";
 }
