@@ -197,8 +197,15 @@ void TAutoPlayRun::armStop()
 
 void TAutoPlayRun::showNotification()
 {
+    // What is starting has its name before it is heard (it opens meanwhile).
+    QString title = m_playback.entryName();
+    if (title.isEmpty())
+        title = m_host.titleStrip();
+    if (!m_noticeTitle.isNull() && title == m_noticeTitle)
+        return;
+    m_noticeTitle = title;
     const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    m_notification->show(m_host.titleStrip() + QLatin1Char('\n') + at);
+    m_notification->show(title + QLatin1Char('\n') + at);
 }
 
 void TAutoPlayRun::entryStarted()
@@ -213,6 +220,7 @@ void TAutoPlayRun::alarmEnded()
         return;
     setSounding(false);
     m_notification->close();
+    m_noticeTitle = QString();
     emit alarmStateChanged();
 }
 
@@ -236,6 +244,7 @@ void TAutoPlayRun::StopAlarm()
     const bool sounding = m_alarmSounding;
     setSounding(false);
     m_notification->close();
+    m_noticeTitle = QString();
     emit alarmStateChanged();
     if (sounding)
         m_playback.Stop();
@@ -266,6 +275,7 @@ void TAutoPlayRun::Snooze()
     const QString until =
         QTime::currentTime().addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
     m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+    m_noticeTitle = QString();
     emit alarmStateChanged();
 }
 

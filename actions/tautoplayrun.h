@@ -142,5 +142,6 @@ private:
     bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
     bool m_closeSuspended = false; // so does the Auto Close the run armed
     QTimer m_snoozeTimer;
+    QString m_noticeTitle; // the title the notification shows
     TAlarmNotification *m_notification;
 };

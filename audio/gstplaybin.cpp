@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 #include <gst/gst.h>
+#include <thread>
 #include <utility>
 #include <sys/stat.h>
 
@@ -265,6 +266,10 @@ struct GstPlaybin::BusContext
                 o, [o, gen, seeks] { o->deliverEnd(gen, seeks); }, Qt::QueuedConnection);
             break;
         }
+        case GST_MESSAGE_ASYNC_DONE:
+            QMetaObject::invokeMethod(
+                o, [o, gen] { o->deliverPrerolled(gen); }, Qt::QueuedConnection);
+            break;
         case GST_MESSAGE_STREAM_START:
             QMetaObject::invokeMethod(
                 o, [o, gen] { o->deliverStreamStart(gen); }, Qt::QueuedConnection);
@@ -296,7 +301,15 @@ struct GstPlaybin::BusContext
     }
 };
 
-GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent) {}
+GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent)
+{
+    m_prerollTimer.setSingleShot(true);
+    connect(&m_prerollTimer, &QTimer::timeout, this, [this] {
+        if (m_opening)
+            failOpening(QStringLiteral("The file did not become ready to play within %1 seconds.")
+                            .arg(kPrerollTimeoutMs / 1000));
+    });
+}
 
 void GstPlaybin::warmUp()
 {
@@ -318,7 +331,8 @@ GstPlaybin::~GstPlaybin()
     close();
 }
 
-void GstPlaybin::open(const QString &path, const QString &next)
+GstElement *GstPlaybin::build(const QString &path, const QString &next, GstElement **sinkOut,
+                              GstElement **volumeOut)
 {
     close();
     ensureInitialized();
@@ -365,6 +379,16 @@ void GstPlaybin::open(const QString &path, const QString &next)
         volume = pipeline;
     }
     g_object_set(volume, "volume", m_volume, nullptr);
+    *sinkOut = sink;
+    *volumeOut = volume;
+    return pipeline;
+}
+
+void GstPlaybin::open(const QString &path, const QString &next)
+{
+    GstElement *sink = nullptr;
+    GstElement *volume = nullptr;
+    GstElement *pipeline = build(path, next, &sink, &volume);
     GstBus *bus = gst_element_get_bus(pipeline);
 
     // Preroll synchronously, so that a file that cannot be played fails here.
@@ -418,38 +442,102 @@ void GstPlaybin::open(const QString &path, const QString &next)
         throw EMCIDeviceError(failure);
     }
 
-    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
+    m_pipeline = pipeline;
+    m_sink = sink;
+    m_volumeElement = volume;
+    m_bus = bus;
+    findOutput();
+    listen();
+}
+
+void GstPlaybin::findOutput()
+{
+    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(m_pipeline);
     m_serverVolume = false;
     if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
-        if (GstElement *server = outputVolume(pipeline)) {
+        if (GstElement *server = outputVolume(m_pipeline)) {
             // playbin hands its volume to an output that has a stream volume by
             // itself; the tone's own volume element is swapped for it here. Its
             // prerolled buffer has had the gain already and gets it once more from
             // the server: quieter for a few ms, never louder, as gains are <= 1.
-            if (volume != pipeline) {
+            if (m_volumeElement != m_pipeline) {
                 g_object_set(server, "volume", m_volume, nullptr);
-                g_object_set(volume, "volume", 1.0, nullptr);
-                volume = server;
+                g_object_set(m_volumeElement, "volume", 1.0, nullptr);
+                m_volumeElement = server;
             }
             m_serverVolume = true;
         }
+    }
+}
+
+void GstPlaybin::listen()
+{
+    m_seekCount = 0;
+    auto *context = new BusContext{this, m_generation.load()};
+    gst_bus_set_sync_handler(m_bus, &BusContext::onSync, context,
+                             [](gpointer p) { delete static_cast<BusContext *>(p); });
+    // Whatever was posted before the handler took over (an error right after
+    // preroll, say) must not be lost.
+    while (GstMessage *msg = gst_bus_pop(m_bus)) {
+        context->handle(msg);
+        gst_message_unref(msg);
+    }
+}
+
+void GstPlaybin::openAsync(const QString &path, const QString &next)
+{
+    GstElement *sink = nullptr;
+    GstElement *volume = nullptr;
+    GstElement *pipeline = build(path, next, &sink, &volume);
+    GstBus *bus = gst_element_get_bus(pipeline);
+    // The source opens the file here; a missing one fails at once.
+    const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    if (ret == GST_STATE_CHANGE_FAILURE) {
+        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+        QString failure = msg ? errorText(msg) : QString();
+        if (msg)
+            gst_message_unref(msg);
+        if (failure.isEmpty())
+            failure = QStringLiteral("The file could not be opened for playing.");
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_bus_set_flushing(bus, TRUE);
+        gst_object_unref(bus);
+        gst_object_unref(pipeline);
+        throw EMCIDeviceError(failure);
     }
     m_pipeline = pipeline;
     m_sink = sink;
     m_volumeElement = volume;
     m_bus = bus;
-    m_seekCount = 0;
-    auto *context = new BusContext{this, m_generation.load()};
-    gst_bus_set_sync_handler(bus, &BusContext::onSync, context,
-                             [](gpointer p) { delete static_cast<BusContext *>(p); });
-    // Whatever was posted before the handler took over (an error right after
-    // preroll, say) must not be lost.
-    while (GstMessage *msg = gst_bus_pop(bus)) {
-        context->handle(msg);
-        gst_message_unref(msg);
+    m_path = path;
+    m_opening = true;
+    m_prerollTimer.start(kPrerollTimeoutMs);
+    listen();
+    if (ret != GST_STATE_CHANGE_ASYNC) {
+        const uint64_t gen = m_generation.load();
+        QMetaObject::invokeMethod(
+            this, [this, gen] { deliverPrerolled(gen); }, Qt::QueuedConnection);
     }
-
 }
+
+void GstPlaybin::deliverPrerolled(uint64_t generation)
+{
+    if (!m_pipeline || generation != m_generation || !m_opening)
+        return;
+    m_opening = false;
+    m_prerollTimer.stop();
+    findOutput();
+    emit prerolled();
+    if (!m_deferredNextFailure.isEmpty())
+        emit nextFailed(std::exchange(m_deferredNextFailure, {}));
+}
+
+void GstPlaybin::failOpening(const QString &message)
+{
+    close();
+    emit openFailed(message);
+}
+
 
 void GstPlaybin::close()
 {
@@ -458,16 +546,27 @@ void GstPlaybin::close()
         m_nextUri.clear();
     }
     m_nextTaken = false;
+    m_prerollTimer.stop();
+    m_deferredNextFailure.clear();
     if (!m_pipeline)
         return;
     ++m_generation;
     g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
     gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
     // Nothing may stay queued on the bus: a message keeps its element alive.
     gst_bus_set_flushing(m_bus, TRUE);
     gst_object_unref(m_bus);
-    gst_object_unref(m_pipeline);
+    if (std::exchange(m_opening, false)) {
+        // A source still opening may sit in a read that takes its time (a slow file
+        // system): the pipeline goes down on a thread of its own.
+        std::thread([pipeline = m_pipeline] {
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+            gst_object_unref(pipeline);
+        }).detach();
+    } else {
+        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+        gst_object_unref(m_pipeline);
+    }
     m_bus = nullptr;
     m_pipeline = nullptr;
     m_volumeElement = nullptr;
@@ -556,9 +655,25 @@ void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool 
 {
     if (!m_pipeline || generation != m_generation)
         return;
+    if (fromNext && m_opening) {
+        // playbin then never finishes this one's preroll: it opens again alone.
+        const QString path = m_path;
+        try {
+            openAsync(path, {});
+        } catch (const EMCIDeviceError &e) {
+            emit openFailed(e.message());
+            return;
+        }
+        m_deferredNextFailure = message;
+        return;
+    }
     if (fromNext) {
-        m_nextTaken = false;
-        emit nextFailed(message);
+        if (m_nextTaken.exchange(false))
+            emit nextFailed(message);
+        return;
+    }
+    if (m_opening) {
+        failOpening(message);
         return;
     }
     if (fromOutput)
@@ -598,7 +713,8 @@ void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
 
 void GstPlaybin::deliverStreamStart(uint64_t generation)
 {
-    if (!m_pipeline || generation != m_generation || !m_nextTaken.exchange(false))
+    // The stream that opens starts before it has prerolled: only a later one joins.
+    if (!m_pipeline || generation != m_generation || m_opening || !m_nextTaken.exchange(false))
         return;
     {
         std::lock_guard lock(m_nextLock);
@@ -609,8 +725,8 @@ void GstPlaybin::deliverStreamStart(uint64_t generation)
 
 bool GstPlaybin::isNextsError(GstMessage *msg)
 {
-    if (!m_nextTaken.load())
-        return false;
+    // Each failure of a source comes in more than one message, the later ones after
+    // the first has been answered: all of them are the next file's.
     const QByteArray uri = sourceUri(msg);
     std::lock_guard lock(m_nextLock);
     return !uri.isEmpty() && uri != m_currentUri;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QByteArray>
 #include <atomic>
@@ -39,6 +40,12 @@ public:
     // `next` (may be empty) is queued as by queueNext before anything plays, so that
     // even a file shorter than the pipeline's buffers is followed without a gap.
     void open(const QString &path, const QString &next = {});
+    // The same without waiting: the pipeline prerolls while the caller goes on, and
+    // prerolled() or openFailed() follows (failed at the latest after
+    // kPrerollTimeoutMs). What fails at once (no such file, no output) throws.
+    void openAsync(const QString &path, const QString &next = {});
+    // Between openAsync and prerolled (or openFailed).
+    bool isOpening() const { return m_opening; }
     // Tears the pipeline down (NULL state); nothing once closed.
     void close();
     bool isOpen() const { return m_pipeline != nullptr; }
@@ -78,6 +85,10 @@ public:
     bool playsIntoNothing() const { return m_intoNothing; }
 
 signals:
+    // The pipeline of openAsync has prerolled.
+    void prerolled();
+    // It could not: GStreamer's text. Nothing is open now.
+    void openFailed(const QString &message);
     // The stream has played to its end.
     void endOfStream();
     // The queued file has started where the last one ended.
@@ -94,6 +105,14 @@ signals:
 private:
     struct BusContext;
     friend struct BusContext;
+    GstElement *build(const QString &path, const QString &next, GstElement **sink,
+                      GstElement **volume);
+    // The open pipeline's output: fake or not, and whose volume to set.
+    void findOutput();
+    // The bus's messages reach this object from now on.
+    void listen();
+    void deliverPrerolled(uint64_t generation);
+    void failOpening(const QString &message);
     void deliverEnd(uint64_t generation, uint64_t seekCount);
     void deliverStreamStart(uint64_t generation);
     // playbin's about-to-finish, on a streaming thread.
@@ -114,6 +133,10 @@ private:
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
     std::atomic<uint64_t> m_seekCount{0};
+    bool m_opening = false;
+    QString m_path; // of the pipeline opening
+    QString m_deferredNextFailure;
+    QTimer m_prerollTimer;
     // The queued file's URI, read and cleared by the streaming thread.
     std::mutex m_nextLock;
     QByteArray m_nextUri;

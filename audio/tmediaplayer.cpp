@@ -103,6 +103,23 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
         d->atEnd = false;
         emit NextStarted();
     });
+    connect(&d->playbin, &GstPlaybin::prerolled, this, [this] {
+        // What was asked meanwhile: playing, paused or stopped.
+        const int wanted = d->mode;
+        startOpened(d->next);
+        if (wanted == mpPlaying)
+            Play();
+        else if (wanted == mpPaused)
+            d->mode = mpPaused;
+        emit OpenDone();
+    });
+    connect(&d->playbin, &GstPlaybin::openFailed, this, [this](const QString &message) {
+        d->mode = mpStopped;
+        d->lastError = message;
+        d->next.clear();
+        qCDebug(lcAudio) << "cannot open" << FileName << ":" << message;
+        emit OpenFailed(message);
+    });
     connect(&d->playbin, &GstPlaybin::nextFailed, this, [this](const QString &message) {
         qCWarning(lcAudio) << "cannot play" << d->next << "next:" << message;
         d->next.clear();
@@ -235,6 +252,40 @@ void TMediaPlayer::Open(const QString &next)
         qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
         throw;
     }
+    startOpened(next);
+}
+
+void TMediaPlayer::OpenAsync(const QString &next)
+{
+    Close();
+    d->lastError.clear();
+    if (FileName.isEmpty()) {
+        d->lastError = QStringLiteral("No file name given.");
+        throw EMCIDeviceError(d->lastError);
+    }
+    d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
+    try {
+        d->playbin.openAsync(FileName, next);
+    } catch (const EMCIDeviceError &e) {
+        d->lastError = e.message();
+        qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
+        throw;
+    }
+    d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
+    d->mode = mpStopped;
+    d->atEnd = false;
+    d->broken = false;
+    d->lastPosition = 0;
+    d->length = 0;
+}
+
+bool TMediaPlayer::Opening() const
+{
+    return d->playbin.isOpening();
+}
+
+void TMediaPlayer::startOpened(const QString &next)
+{
     d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
     d->mode = mpStopped;
     d->atEnd = false;
@@ -269,6 +320,11 @@ void TMediaPlayer::Play()
     requireOpen(d->playbin);
     if (d->broken)
         return; // the error that broke it stays in ErrorMessage
+    if (d->playbin.isOpening()) {
+        d->lastError.clear();
+        d->mode = mpPlaying;
+        return;
+    }
     if (AutoRewind && (d->atEnd || (Length() > 0 && Position() >= Length()))) {
         d->playbin.seek(0);
         d->lastPosition = 0;
@@ -286,7 +342,7 @@ void TMediaPlayer::Play()
 void TMediaPlayer::Stop()
 {
     requireOpen(d->playbin);
-    if (d->mode == mpPlaying && !d->playbin.pause()) {
+    if (d->mode == mpPlaying && !d->playbin.isOpening() && !d->playbin.pause()) {
         d->lastError = QStringLiteral("The device refused to stop.");
         return;
     }
@@ -308,6 +364,10 @@ void TMediaPlayer::PauseOnly()
     requireOpen(d->playbin);
     if (d->mode != mpPlaying)
         return;
+    if (d->playbin.isOpening()) {
+        d->mode = mpPaused;
+        return;
+    }
     if (!d->playbin.pause()) {
         d->lastError = QStringLiteral("The device refused to pause.");
         return;
@@ -321,7 +381,7 @@ void TMediaPlayer::Resume()
     requireOpen(d->playbin);
     if (d->mode == mpPlaying)
         return;
-    if (d->mode == mpPaused && d->run()) {
+    if (d->mode == mpPaused && (d->playbin.isOpening() || d->run())) {
         d->lastError.clear();
         d->mode = mpPlaying;
         return;
@@ -332,6 +392,8 @@ void TMediaPlayer::Resume()
 void TMediaPlayer::Seek(int32_t ms)
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return; // nothing to move in yet
     const int32_t length = Length();
     const int32_t to = std::clamp(ms, 0, std::max(length, 0));
     d->mode = mpStopped;
@@ -351,6 +413,8 @@ void TMediaPlayer::Seek(int32_t ms)
 void TMediaPlayer::SeekKeepingMode(int32_t ms)
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return;
     const int was = d->mode;
     Seek(ms);
     if (was == mpPlaying)
@@ -362,6 +426,8 @@ void TMediaPlayer::SeekKeepingMode(int32_t ms)
 void TMediaPlayer::Rewind()
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return;
     d->mode = mpStopped;
     if (d->broken)
         return;

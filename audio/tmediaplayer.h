@@ -58,6 +58,12 @@ public:
     // played throws EMCIDeviceError with GStreamer's own text -> closed.
     // `next`, when given, is queued as by QueueNext from the start.
     void Open(const QString &next = {});
+    // Open without waiting: -> opening (Mode mpOpen, Position 0, Length 0), then
+    // OpenDone -> stopped at 0, or OpenFailed (GStreamer's text) -> closed. A Play
+    // meanwhile -> Mode playing, heard once it has opened; Stop and Pause take that
+    // back; Close drops the opening at once. What fails at once throws, as Open.
+    void OpenAsync(const QString &next = {});
+    bool Opening() const;
     // Tears the pipeline down -> closed; does nothing when none is open.
     void Close();
     // Starts playing from the current position (from 0 when AutoRewind and the
@@ -116,6 +122,10 @@ signals:
     // A Play has completed: the file played to its end (nvSuccessful), or
     // GStreamer failed while playing (nvFailure).
     void OnNotify();
+    // OpenAsync has opened FileName (it plays now if Play came meanwhile).
+    void OpenDone();
+    // OpenAsync could not open FileName: GStreamer's text; closed.
+    void OpenFailed(const QString &message);
     // The queued file has started where FileName ended; FileName is now its path.
     void NextStarted();
     // The queued file cannot be played (GStreamer's text); nothing is queued now.
@@ -123,6 +133,8 @@ signals:
 
 private:
     void fail(const QString &message);
+    // The device has just opened: its mode, length and output.
+    void startOpened(const QString &next);
     // The output is gone with the sound at `at`: retry until one answers.
     void loseOutput(int32_t at);
     void reconnectOutput();

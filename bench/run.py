@@ -37,7 +37,7 @@ Groups (all by default):
             the tone's level between its first and last sound.
   answers   MPRIS answers while an entry opens on a slow file system (bench/slowfs.py,
             FUSE, each read answered after 0.5 s): the slowest PlaybackStatus over the
-            4 s after an OpenUri of it.
+            4 s after an OpenUri of it, and after a Play of it already in the list.
   playlist  bench/playlist_bench (Google Benchmark), medians of its repetitions.
   skin      bench/skin_bench, the same way.
 
@@ -838,7 +838,8 @@ class Bench:
         mnt = d.path("slow")
         os.makedirs(mnt)
         d.spawn("slowfs", [sys.executable, os.path.join(ROOT, "bench", "slowfs.py"), src, mnt,
-                           "--delay", "0.5"], what="the slow file system (FUSE)")
+                           "--delay", "0.5"], what="the slow file system (FUSE)",
+                env=dict(os.environ, SLOWFS_LOG=os.environ.get("SLOWFS_LOG", "")))
         self.slow_file = os.path.join(mnt, "tone.wav")
         deadline = time.monotonic() + 10
         while not os.path.exists(self.slow_file):
@@ -847,27 +848,36 @@ class Bench:
             time.sleep(0.05)
 
     def run_answers(self):
-        import dbus
         if not hasattr(self, "slow_file"):
             self._slow_file()
+        # As the issue measures it: a new entry by OpenUri (the playlist takes it in
+        # and names it, then it starts); and an entry already in the list started by
+        # Play, which is the start alone.
+        self._answers("answers.status", [], "OpenUri", "file://" + self.slow_file)
+        self._answers("answers.status_play", [self.slow_file], "Play", None, settle=12)
+
+    def _answers(self, key, entries, method, argument, settle=1):
+        import dbus
         bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
-        app, exe = self.player_dir([])
+        app, exe = self.player_dir(entries)
         p = subprocess.Popen([exe], env=self.x_env(), cwd=app, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                              start_new_session=True)
+        if os.environ.get("SLOWFS_LOG"):
+            log(f"player pid {p.pid}")
         try:
             deadline = time.monotonic() + 15
             while not bus.name_has_owner(BUS_NAME):
                 if time.monotonic() > deadline:
                     raise harness.PieceError("the player did not take its bus name")
                 time.sleep(0.05)
-            time.sleep(1)  # its start-up done
+            time.sleep(settle)  # its start-up done (it names the slow entry, if listed)
             props = dbus.Interface(bus.get_object(BUS_NAME, MPRIS_PATH),
                                    "org.freedesktop.DBus.Properties")
             # The call is answered once the player has taken it; the asking does not wait.
             opener = subprocess.Popen(
                 ["gdbus", "call", "--session", "-d", BUS_NAME, "-o", MPRIS_PATH, "-m",
-                 "org.mpris.MediaPlayer2.Player.OpenUri", "file://" + self.slow_file],
+                 f"org.mpris.MediaPlayer2.Player.{method}", *([argument] if argument else [])],
                 env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             t0 = time.monotonic()
             slowest, status = 0.0, None
@@ -878,9 +888,9 @@ class Bench:
                 slowest = max(slowest, time.monotonic() - t)
                 time.sleep(0.02)
             opener.wait(30)
-            self.add("answers.status", slowest * 1000)
+            self.add(key, slowest * 1000)
             if status != "Playing":
-                self.notes.append(f"slow file: PlaybackStatus {status} after 4 s")
+                self.notes.append(f"slow file by {method}: PlaybackStatus {status} after 4 s")
         finally:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(p.pid, signal.SIGTERM)
@@ -1021,6 +1031,10 @@ class Bench:
             target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
         row("Slow file opening (OpenUri): slowest MPRIS Status ms (worst)", worst("answers.status"),
             target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        row("Slow listed entry started by Play: slowest MPRIS Status ms (median)",
+            m("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        row("Slow listed entry started by Play: slowest MPRIS Status ms (worst)",
+            worst("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
         for what in ("mute", "unmute"):
             row(f"Playing: {what} (Shift+F9) heard at the sink ms (median)", m(f"volume.{what}"),
                 target="≤ 250 ms", limit=250, unit_fmt="{:.0f}")

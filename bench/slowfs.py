@@ -12,7 +12,10 @@ import errno
 import os
 import time
 
-from fuse import FUSE, FuseOSError, Operations  # python3-fusepy
+try:
+    from fusepy import FUSE, FuseOSError, Operations, fuse_get_context  # Debian's python3-fusepy
+except ImportError:
+    from fuse import FUSE, FuseOSError, Operations, fuse_get_context
 
 
 class Slow(Operations):
@@ -39,6 +42,10 @@ class Slow(Operations):
         return os.open(self._full(path), os.O_RDONLY)
 
     def read(self, path, size, offset, fh):
+        if os.environ.get("SLOWFS_LOG"):  # which thread reads what, for a look
+            _, _, tid = fuse_get_context()
+            with open(os.environ["SLOWFS_LOG"], "a") as f:
+                f.write(f"{time.monotonic():.3f} read {path} {offset}+{size} by {tid}\n")
         time.sleep(self.delay)
         return os.pread(fh, size, offset)
 

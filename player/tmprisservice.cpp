@@ -21,6 +21,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -338,11 +341,25 @@ QVariantMap TMprisService::metadata() const
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
             m_trackTitle = QStringLiteral("Alarm tone");
         } else {
-            const TTagRead tags = readTags(path);
-            m_trackTitle = tags.title;
-            m_trackArtist = tags.artist;
-            if (m_trackTitle.isEmpty())
-                m_trackTitle = QFileInfo(path).completeBaseName();
+            // The tags are read off the window's thread (a file on a slow disk or
+            // share takes its time); the file's name stands in until they come.
+            m_trackTitle = QFileInfo(path).completeBaseName();
+            QPointer<TMprisService> self(const_cast<TMprisService *>(this));
+            const quint64 serial = m_trackSerial;
+            QThreadPool::globalInstance()->start([self, path, serial] {
+                const TTagRead tags = readTags(path);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [self, serial, tags] {
+                        if (!self || self->m_trackSerial != serial)
+                            return;
+                        if (!tags.title.isEmpty())
+                            self->m_trackTitle = tags.title;
+                        self->m_trackArtist = tags.artist;
+                        self->scheduleAnnounce();
+                    },
+                    Qt::QueuedConnection);
+            });
         }
     }
     QVariantMap map{

@@ -25,6 +25,8 @@ public:
     // Starts a source that is no entry of the playlist (the alarm tone).
     virtual void startFile(const QString &path, const QString &name) = 0;
 
+    // The name of what plays or is starting; empty when nothing is.
+    virtual QString entryName() const = 0;
     virtual bool shuffle() const = 0;
     // The volume slider's level 0..200; setting clamps.
     virtual int volume() const = 0;
@@ -36,7 +38,8 @@ public:
     virtual void setAlarmSounding(bool on) = 0;
 
 signals:
-    // An entry (k, or -1 for a source outside the playlist) started under `name`.
+    // An entry (k, or -1 for a source outside the playlist) is heard under `name`:
+    // it has opened, or joined the one before it.
     void entryStarted(int k, const QString &name);
     // Playback stopped or came to the end of the list.
     void stopped();

@@ -22,6 +22,9 @@ TPlaybackCore::TPlaybackCore(QObject *parent)
     // errors are the error box's, as those of any handler.
     connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { deviceEnded(); }));
     connect(m_device, &TMediaPlayer::NextStarted, this, guarded([this] { joined(); }));
+    connect(m_device, &TMediaPlayer::OpenDone, this, guarded([this] { opened(); }));
+    connect(m_device, &TMediaPlayer::OpenFailed, this,
+            guarded([this](const QString &reason) { openFailed(reason); }));
     connect(m_device, &TMediaPlayer::NextFailed, this,
             guarded([this](const QString &reason) { nextFailed(reason); }));
 }
@@ -54,17 +57,24 @@ uint32_t TPlaybackCore::volumeWord(int level)
 void TPlaybackCore::startEntry(int k)
 {
     Q_ASSERT(m_list);
-    start(k, m_list->path(k), m_list->name(k));
+    // While the alarm sounds an entry that does not open gives way to the next.
+    start(k, m_alarm ? OnFailure::ListOrder : OnFailure::Report);
 }
 
 void TPlaybackCore::startFile(const QString &path, const QString &name)
 {
-    start(-1, path, name);
+    start(-1, path, name, OnFailure::Report);
+}
+
+void TPlaybackCore::start(int k, OnFailure how)
+{
+    start(k, m_list->path(k), m_list->name(k), how);
 }
 
 // Every way an entry starts ends here: the stream role, the name the windows and
-// MPRIS show, and the alarm run's notice all follow from this one place.
-void TPlaybackCore::start(int k, const QString &path, const QString &name)
+// MPRIS show, and the alarm run's notice all follow from this one place. The
+// device opens while the caller goes on; what fails then is handled by `how`.
+void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFailure how)
 {
     m_device->FileName = path;
     m_device->setAlarmOutput(m_alarm);
@@ -72,7 +82,7 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name)
     // it has started.
     m_queued = k >= 0 && m_list->current() == k ? peekAdvance() : Advance{};
     try {
-        m_device->Open(m_queued.path);
+        m_device->OpenAsync(m_queued.path);
         m_device->Play();
     } catch (const EDawnlarkError &) {
         m_queued = {};
@@ -84,9 +94,71 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name)
     m_entry = k;
     m_name = name;
     m_running = true;
+    m_onFailure = how;
     ++m_serial;
-    emit entryStarted(k, name);
     emit stateChanged();
+}
+
+void TPlaybackCore::opened()
+{
+    // The windows, MPRIS and the alarm run learn of the entry once it is heard.
+    emit entryStarted(m_entry, m_name);
+    emit stateChanged();
+    // The music plays: now the box may name what was passed over on the way.
+    const QStringList failures = std::exchange(m_failures, {});
+    if (!failures.isEmpty() && !m_alarm)
+        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
+}
+
+void TPlaybackCore::openFailed(const QString &reason)
+{
+    const int failed = m_entry;
+    m_entry = -1;
+    m_queued = {};
+    qCWarning(lcPlayer) << "entry" << failed << "does not play:" << reason;
+    switch (m_onFailure) {
+    case OnFailure::Report:
+        m_failures.clear();
+        m_running = false;
+        emit stopped();
+        emit stateChanged();
+        throw EDawnlarkError(reason);
+    case OnFailure::Advance:
+        m_failures << reason;
+        advanceFrom();
+        return;
+    case OnFailure::ListOrder:
+        m_failures << reason;
+        passOverInListOrder(failed);
+        return;
+    }
+}
+
+void TPlaybackCore::passOverInListOrder(int failed)
+{
+    const int n = m_list ? m_list->count() : 0;
+    while (true) {
+        if (n == 0 || m_failures.size() >= n || failed < 0) {
+            const QString last = m_failures.isEmpty() ? QString() : m_failures.last();
+            m_failures.clear();
+            m_running = false;
+            emit stateChanged();
+            emit nothingOpens(last);
+            return;
+        }
+        const int k = (failed + 1) % n;
+        if (m_shuffle)
+            m_list->markDrawn(k);
+        m_list->makeCurrent(k);
+        try {
+            start(k, OnFailure::ListOrder);
+            return;
+        } catch (const EDawnlarkError &e) {
+            qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
+            m_failures << e.message();
+            failed = k;
+        }
+    }
 }
 
 // --- Commands ---
@@ -112,6 +184,7 @@ void TPlaybackCore::Stop()
 {
     m_queued = {};
     m_joinFailures.clear();
+    m_failures.clear();
     m_running = false;
     m_entry = -1;
     m_name.clear();
@@ -283,10 +356,11 @@ void TPlaybackCore::advance()
 {
     if (!m_running)
         return;
-    advanceFrom(std::exchange(m_joinFailures, {}));
+    m_failures = std::exchange(m_joinFailures, {});
+    advanceFrom();
 }
 
-void TPlaybackCore::advanceFrom(QStringList failures)
+void TPlaybackCore::advanceFrom()
 {
     if (!m_list || m_list->isEmpty()) {
         finish();
@@ -294,46 +368,48 @@ void TPlaybackCore::advanceFrom(QStringList failures)
     }
     // An entry that does not open is passed over for the one after it, once round
     // the list; the music goes on before the box names what failed.
-    QString last = failures.isEmpty() ? QString() : failures.last();
-    // The end of the list ends the alarm (stopped); its entries were still its own.
-    const bool alarm = m_alarm;
     const int n = m_list->count();
-    for (int tried = int(failures.size());; ++tried) {
-        if (tried >= n) {
-            if (alarm) {
+    while (true) {
+        if (m_failures.size() >= n) {
+            if (m_alarm) {
                 // The alarm must not fall silent: the run plays what it can.
+                const QString last = m_failures.last();
+                m_failures.clear();
                 m_running = false;
                 emit nothingOpens(last);
                 return;
             }
             finish();
-            break;
+            return;
         }
         const int k = nextAdvanceEntry();
         if (k < 0) {
             finish();
-            break;
+            return;
         }
         m_list->setShownCurrent(k);
         try {
-            startEntry(k);
-            break;
+            start(k, OnFailure::Advance);
+            return;
         } catch (const EDawnlarkError &e) {
             qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
-            last = e.message();
-            failures << e.message();
+            m_failures << e.message();
             m_running = true; // the advance goes on
         }
     }
-    if (!failures.isEmpty() && !alarm)
-        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
 }
 
 void TPlaybackCore::finish()
 {
+    // The end of the list ends the alarm (stopped); what failed on the way to it was
+    // still the alarm's, and is not shown.
+    const bool alarm = m_alarm;
+    const QStringList failures = std::exchange(m_failures, {});
     m_running = false;
     emit stopped();
     emit stateChanged();
+    if (!failures.isEmpty() && !alarm)
+        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
 }
 
 // --- Modes ---

@@ -96,7 +96,7 @@ public:
     bool running() const { return m_running; }
     // The entry the device has open (-1: none, or a source outside the list).
     int entry() const { return m_entry; }
-    QString entryName() const { return m_name; }
+    QString entryName() const override { return m_name; }
     // The path the device has open, empty while it is closed.
     QString openFileName() const;
     int32_t position() const;
@@ -135,15 +135,29 @@ private:
     void deviceEnded();
     // The queued entry cannot be played where it was to be heard.
     void nextFailed(const QString &reason);
-    void start(int k, const QString &path, const QString &name);
+    // What a start that fails while the device opens goes on with: the error box,
+    // the next entry of the advance, or the next in list order (the alarm's).
+    enum class OnFailure
+    {
+        Report,
+        Advance,
+        ListOrder
+    };
+    void start(int k, OnFailure how);
+    void start(int k, const QString &path, const QString &name, OnFailure how);
+    void opened();
+    void openFailed(const QString &reason);
+    // The alarm's: the entries after `failed` in list order, each once, then
+    // nothingOpens.
+    void passOverInListOrder(int failed);
     void step(int direction);
     // The end of the entry that played: the next one by the advance rules.
     void advance();
     // The advance made current in the path list; -1 when playback ends there.
     int nextAdvanceEntry();
     // Goes on from the current entry, passing over those that do not open; the
-    // failures so far (at the join) are reported with those it meets.
-    void advanceFrom(QStringList failures);
+    // failures so far (m_failures) are reported with those it meets.
+    void advanceFrom();
     // The end of playback at the last entry or the used-up pool.
     void finish();
     void writeMode(const QString &key, bool on);
@@ -163,5 +177,7 @@ private:
     QString m_name;
     Advance m_queued;
     QStringList m_joinFailures; // reported with the next advance
+    QStringList m_failures;     // of the run of failures going on
+    OnFailure m_onFailure = OnFailure::Report;
     quint64 m_serial = 0;       // counts the starts and joins
 };

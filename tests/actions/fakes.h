@@ -46,6 +46,7 @@ public:
             throw EMCIDeviceError(QStringLiteral("Resource not found."));
         emit entryStarted(-1, name);
     }
+    QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return vol; }
     void setVolume(int level) override { vol = qBound(0, level, 200); }

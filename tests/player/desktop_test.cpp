@@ -33,6 +33,7 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
     writeListIni({shortFile(0)});
     start();
     guarded([&] { main().openFiles({shortFile(1), shortFile(2)}); })();
+    ASSERT_TRUE(waitOpened());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(1), shortFile(2)}));

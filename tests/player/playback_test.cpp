@@ -28,6 +28,7 @@ protected:
     // entry starts, or playback ends.
     void playOut()
     {
+        ASSERT_TRUE(waitOpened());
         QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
         QSignalSpy stopped(&main().core(), &TPlaybackCore::stopped);
         ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() + stopped.count() > 0; }, 5000))
@@ -277,6 +278,8 @@ TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
     writeListIni({broken});
     start();
     click(main().Button_play);
+    // The box comes when the open fails.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
@@ -390,6 +393,7 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
             }
         }
         ASSERT_EQ(device().FileName, first);
+        ASSERT_TRUE(waitOpened());
         if (qstrcmp(c.after, "tone") == 0)
             QFile::remove(first); // the whole list is gone now
         playOut();
@@ -505,4 +509,37 @@ TEST_F(PlaybackTest, TwoHalvesOfAToneJoinWithoutAHole)
     for (size_t w = first; w < last; ++w)
         quiet += rms[w] < full / 2;
     EXPECT_EQ(quiet, 0) << "windows below half the level at the join";
+}
+
+// The window never waits for an entry to open: a Stop or a Next while it opens
+// wins, and the open that was given up reports nothing.
+TEST_F(PlaybackTest, StopOrNextDuringASlowOpenWins)
+{
+    // Every buffer takes 1.5 s to reach the output: the open prerolls that late.
+    qputenv("DAWNLARK_AUDIO_SINK", "identity sleep-time=1500000 ! fakesink sync=true");
+    writeListIni(shortFiles(2));
+    start();
+    QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
+    const auto press = [](QWidget *control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    };
+
+    press(main().Button_play);
+    EXPECT_TRUE(device().Opening()) << "Play returned before the entry opened";
+    EXPECT_EQ(main().core().status(), TPlaybackCore::Status::Playing);
+    press(main().Button_stop);
+    EXPECT_FALSE(device().Opened());
+    EXPECT_FALSE(main().core().running());
+    QTest::qWait(2500);
+    EXPECT_EQ(started.count(), 0) << "the open given up came to nothing";
+    EXPECT_FALSE(device().Opened());
+
+    press(main().Button_play);
+    ASSERT_TRUE(device().Opening());
+    press(main().Button_next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }

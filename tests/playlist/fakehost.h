@@ -26,6 +26,7 @@ public:
         started << k;
     }
     void startFile(const QString &, const QString &) override {}
+    QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return 120; }
     void setVolume(int) override {}
