@@ -186,12 +186,13 @@ void TForm_main::buildKeys()
 {
     const struct
     {
-        Qt::Key key;
+        QKeyCombination key;
         void (TForm_main::*handler)();
     } keys[] = {
         {Qt::Key_Space, &TForm_main::Button_puaseClick},
         {Qt::Key_Left, &TForm_main::seekBack},
         {Qt::Key_Right, &TForm_main::seekOn},
+        {Qt::SHIFT | Qt::Key_F10, &TForm_main::popupMenuFromKeyboard},
     };
     for (const auto &k : keys) {
         auto *action = new QAction(this);
@@ -231,28 +232,22 @@ void TForm_main::buildTimers()
     };
     show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
     Timer1 = timer("Timer1", 50, &TForm_main::Timer1Timer);
-    // The Auto Play run attaches its handlers to these when the playlist window arrives.
-    Timer3 = timer("Timer3", 500, nullptr);
-    Timer4 = timer("Timer4", 10000, nullptr);
-    Timer5 = timer("Timer5", 30000, nullptr);
-    // Qt would round these long intervals to whole seconds (or 5 %), which moves
-    // the fade's steps and the timed stop by up to half a second each.
-    Timer4->setTimerType(Qt::PreciseTimer);
-    Timer5->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
 void TForm_main::attachFormList(TForm_list *formList)
 {
-    if (m_list == formList)
+    Q_ASSERT(!m_list && formList);
+    if (m_list)
         return;
     m_list = formList;
     m_core->attachPlaylist(&formList->playlist());
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun =
-        new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
+    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
     connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
+    if (alarmRun())
+        m_autoPlayRun->start();
 }
 
 void TForm_main::showAlarmCommands()
@@ -321,11 +316,8 @@ void TForm_main::FormCreate()
     setAcceptDrops(true);
 
     if (alarmRun()) {
-        // The alarm's first sound waits for nothing but the 500 ms: not for a coarse
-        // timer's slack, nor for GStreamer to read its registry and plugins, which
-        // the idle loop does meanwhile.
-        Timer3->setTimerType(Qt::PreciseTimer);
-        Timer3->start();
+        // The alarm's first sound, 500 ms on, must not wait for GStreamer to read its
+        // registry and plugins: the idle loop does that meanwhile.
         QTimer::singleShot(0, this, [] { TMediaPlayer::WarmUp(); });
     }
     skinform->installEventFilter(this);
@@ -467,16 +459,12 @@ void TForm_main::N15Click()
 void TForm_main::openplayfile()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
     // A name one line of list.ini cannot hold is refused, and the rest goes on as
-    // after a cancel.
-    QStringList refused;
-    if (!chosen.isEmpty() && holdsLineBreak(chosen.first()))
-        refused = std::exchange(chosen, {});
-    if (!chosen.isEmpty()) {
-        // The name goes in before list.ini is written, so that a write that fails
-        // leaves both lists of one length.
-        l.append({chosen.first()});
+    // after a cancel. The name goes in before list.ini is written, so that a write
+    // that fails leaves both lists of one length.
+    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
+    if (!chosen.isEmpty() && refused.isEmpty()) {
         l.write();
         l.makeCurrent(l.count() - 1);
         m_core->startEntry(l.count() - 1);
@@ -493,12 +481,15 @@ void TForm_main::openplayfile()
 void TForm_main::N2Click()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen, refused;
-    for (const QString &file : m_chooser(this, QStringLiteral("Open file(s)"), true))
-        (holdsLineBreak(file) ? refused : chosen) << file;
-    if (!chosen.isEmpty()) {
+    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
+    QStringList refused;
+    for (const QString &file : chosen)
+        if (holdsLineBreakOrNul(file))
+            refused << file;
+    // Only a choice with something the list takes replaces the playlist.
+    if (chosen.size() > refused.size()) {
         l.clear();
-        l.append(chosen);
+        refused = l.append(chosen);
         l.write();
         l.makeCurrent(0);
     }
@@ -660,14 +651,9 @@ void TForm_main::restartAlarm()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTimer::singleShot(0, this, guarded([this] {
-                           Timer3->stop();
-                           if (m_autoPlayRun) {
-                               // The last run's fade, timed stop, snooze and Auto Close go.
-                               m_autoPlayRun->StopAlarm();
-                               m_autoPlayRun->stopTest();
-                           }
-                           Timer4->stop();
-                           Timer5->stop();
+                           if (!m_autoPlayRun)
+                               return;
+                           m_autoPlayRun->cancel();
                            if (m_core->device().Opened() || m_core->running())
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
@@ -675,7 +661,7 @@ void TForm_main::restartAlarm()
                            TPlaylist &l = list().playlist();
                            if (l.ListBox_hide().Count() > 0)
                                l.makeCurrent(0);
-                           Timer3->start();
+                           m_autoPlayRun->start();
                        }));
 }
 
@@ -882,6 +868,11 @@ void TForm_main::N33Click()
 void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 {
     PopupMenu1.ensure()->popup(event->globalPos());
+}
+
+void TForm_main::popupMenuFromKeyboard()
+{
+    PopupMenu1.ensure()->popup(mapToGlobal(rect().center()));
 }
 
 // Hidden or minimised, the scrolling strip would wake the player twenty times a

@@ -32,8 +32,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -70,7 +70,6 @@ enum Tab
 };
 
 constexpr int kListButtonsFromBottom = 300 - 270;
-
 
 QString listIniPath()
 {
@@ -158,8 +157,10 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     });
     buildControls();
     buildActions();
-    if (m_host)
-        m_host->listWindowBuilt(*this);
+}
+
+void TForm_list::start()
+{
     guarded([this] { FormCreate(); })();
 }
 
@@ -197,8 +198,6 @@ void TForm_list::buildControls()
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
     Timer1 = m_autoClose->timer();
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(10000);
 
     // The face, its shape and the pictures of the tabs are taken from the store when
     // the window is first shown.
@@ -253,6 +252,7 @@ void TForm_list::buildListPage()
     auto *view = new TListBoxView(m_playlist->shownModel(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
+    view->setAccessibleName(tr("MP3 List"));
     view->setGeometry(3, 3, 289, 204);
     view->setFrameShape(QFrame::NoFrame);
     QPalette listPalette = view->palette();
@@ -297,7 +297,9 @@ void TForm_list::buildListPage()
         b->setIcon(glyph(kind));
         b->setIconSize(QSize(16, 12));
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
+        // A button that shows only a picture is named by its hint.
         b->setToolTip(QString::fromLatin1(hint));
+        b->setAccessibleName(b->toolTip());
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
@@ -423,30 +425,25 @@ void TForm_list::N11Click()
         m_host ? m_host->chooseFiles(QStringLiteral("Add file(s)"), true) : QStringList();
     if (chosen.isEmpty())
         return;
-    QStringList files, refused;
-    for (const QString &file : chosen)
-        (holdsLineBreak(file) ? refused : files) << file;
-    if (!files.isEmpty()) {
-        m_playlist->append(files);
-        m_playlist->makeCurrent(m_playlist->count() - int(files.size()));
-    }
-    finishAppend(!files.isEmpty(),
+    const QStringList refused = m_playlist->append(chosen);
+    const int added = int(chosen.size() - refused.size());
+    if (added > 0)
+        m_playlist->makeCurrent(m_playlist->count() - added);
+    finishAppend(added > 0,
                  refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
 }
 
 void TForm_list::dropFiles(const QStringList &paths)
 {
-    QStringList added, refused, problems;
+    QStringList added, problems;
     for (const QString &path : paths) {
-        if (holdsLineBreak(path)) {
-            refused << path;
-            continue;
-        }
+        // A NUL would cut the name short and stat another file: such a path goes to
+        // the list as it is, which refuses it.
         struct stat st;
-        const bool known = ::stat(encodePath(path).constData(), &st) == 0;
+        const bool known =
+            !holdsLineBreakOrNul(path) && ::stat(encodePath(path).constData(), &st) == 0;
         if (known && S_ISDIR(st.st_mode)) {
-            for (const QString &file : filesInFolder(path, playableAudioFile))
-                (holdsLineBreak(file) ? refused : added) << file;
+            added << filesInFolder(path, playableAudioFile);
         } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
             try {
                 const QStringList entries = readPlaylistAnyFormat(path);
@@ -460,12 +457,11 @@ void TForm_list::dropFiles(const QStringList &paths)
             added << path;
         }
     }
+    const QStringList refused = m_playlist->append(added);
     if (!refused.isEmpty())
         problems.prepend(lineBreakRefusal(refused));
-    if (!added.isEmpty())
-        m_playlist->append(added);
     m_playlist->followPaths();
-    finishAppend(!added.isEmpty(), problems);
+    finishAppend(added.size() > refused.size(), problems);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)
@@ -583,7 +579,9 @@ void TForm_list::LoadSBtnClick()
     const QStringList paths = readPlaylistAnyFormat(file);
     if (paths.isEmpty())
         throw EDawnlarkError(noEntriesMessage(file));
-    m_playlist->replace(paths);
+    const QStringList refused = m_playlist->replace(paths);
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)
@@ -714,6 +712,19 @@ void TForm_list::switchTab(int tab)
     list->SetChecked(tab == kTabList);
     about->SetChecked(tab == kTabAutoPlay);
     aclose->SetChecked(tab == kTabAutoClose);
+    // The keyboard goes on in the page now shown. Qt moves the focus off a hidden
+    // page only in the active window, and a tab chosen from the main window's menu
+    // or by a screen reader leaves this one inactive.
+    QWidget *page = tab == kTabList       ? static_cast<QWidget *>(Panel3.ensure())
+                    : tab == kTabAutoPlay ? static_cast<QWidget *>(Panel1.ensure())
+                                          : static_cast<QWidget *>(Panel2.ensure());
+    if (QWidget *focus = focusWidget(); !focus || !page->isAncestorOf(focus))
+        for (QWidget *w = page->nextInFocusChain(); page->isAncestorOf(w);
+             w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 void TForm_list::listClick()
@@ -748,9 +759,14 @@ void TForm_list::SpeedButton1Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     TAutoPlayPanel *panel = Panel1.ensure();
     panel->WriteSettings(ini);
-    m_service->Restart();
     panel->refreshNextAlarm();
-    hide();
+    // The window stays until the service has taken the settings, so that it is not
+    // left before an alarm the service has not armed yet. The restart may have
+    // found that no manager is there.
+    m_service->Restart([this, panel] {
+        panel->refreshNextAlarm();
+        hide();
+    });
 }
 
 void TForm_list::SpeedButton3Click()

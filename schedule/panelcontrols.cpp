@@ -4,6 +4,9 @@
 #include "common/stylesheet.h"
 #include "schedule/settingskeys.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
@@ -11,6 +14,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
+
+namespace {
+
+// QIntValidator leaves a number below its range as it is when the field is left.
+class FieldValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString &input) const override
+    {
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        if (ok && value < bottom())
+            input = QString::number(bottom());
+    }
+};
+
+} // namespace
 
 namespace PanelControls {
 
@@ -42,6 +63,25 @@ int placeRows(const std::vector<Row> &rows)
     return widest;
 }
 
+void nameFields(const std::vector<Row> &rows)
+{
+    const auto isField = [](const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSlider *>(w);
+    };
+    for (const Row &row : rows)
+        for (std::size_t i = 1; i < row.items.size(); ++i) {
+            QWidget *field = row.items[i].widget;
+            QWidget *before = row.items[i - 1].widget;
+            if (!field || !before || !isField(field))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(before); label && !label->text().isEmpty())
+                label->setBuddy(field);
+            else if (auto *button = qobject_cast<QAbstractButton *>(before))
+                field->setAccessibleName(button->text());
+        }
+}
+
 QString panelFontFamily()
 {
     // Narrow families first: the pages are small and hold long captions.
@@ -70,11 +110,11 @@ int panelPixelSize(const std::function<int(QFrame *probe)> &widestRow, int room)
     }
 }
 
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text, int bottom)
 {
     auto *e = new QLineEdit(text, parent);
     e->setObjectName(name);
-    auto *v = new QIntValidator(0, 600, e);
+    auto *v = new FieldValidator(bottom, 600, e);
     // The C locale keeps group separators and other digits out of what can be typed.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);

@@ -16,8 +16,9 @@ class TIniFile;
 // Pieces shared by the two schedule panels.
 namespace PanelControls {
 
-// A number field: digits 0..600 from the keyboard, any text from code, kept as is.
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text);
+// A number field: digits `bottom`..600 from the keyboard, any text from code, kept as
+// is. A typed number below `bottom` becomes `bottom` when the field is left.
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text, int bottom = 0);
 
 // The power-action drop-down: the three actions, editable. A typed text that is
 // not exactly one of the items leaves no item chosen (index -1) but stays shown.
@@ -54,6 +55,12 @@ struct Row
 // Places the rows and returns the right edge of the widest. Natural widths are
 // measured with the panel's style applied.
 int placeRows(const std::vector<Row> &rows);
+
+// Names each field of the rows (line edit, time field, drop-down, slider) for
+// screen readers by what stands just before it in its row: a caption with text
+// becomes its label (QLabel::setBuddy); a radio button or check box, which the
+// field belongs to, lends it its text. Other fields are left to the caller.
+void nameFields(const std::vector<Row> &rows);
 
 // The family of the panels' text: a narrow sans-serif where one is installed.
 QString panelFontFamily();

@@ -21,8 +21,7 @@ namespace {
 constexpr QLatin1String kBuiltInNotice("30");
 } // namespace
 
-TAutoClosePanel::TAutoClosePanel(QWidget *parent)
-    : TSchedulePanel(QStringLiteral("Panel2"), parent)
+TAutoClosePanel::TAutoClosePanel(QWidget *parent) : TSchedulePanel(QStringLiteral("Panel2"), parent)
 {
     buildControls();
 }
@@ -56,6 +55,8 @@ void TAutoClosePanel::buildControls()
         {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, QStringLiteral("secs"))}}},
         {left + 17, 128, {{noticeLabel}}},
     };
+    nameFields(rows);
+    noticeLabel->setBuddy(Edit1);
     styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(this, 11);
         placeRows(rows);

@@ -69,8 +69,7 @@ struct Binding
 
 } // namespace
 
-TAutoPlayPanel::TAutoPlayPanel(QWidget *parent)
-    : TSchedulePanel(QStringLiteral("Panel1"), parent)
+TAutoPlayPanel::TAutoPlayPanel(QWidget *parent) : TSchedulePanel(QStringLiteral("Panel1"), parent)
 {
     buildControls();
 }
@@ -102,7 +101,7 @@ void TAutoPlayPanel::buildControls()
     w7 = check("w7", "Sat");
     w1 = check("w1", "Sun");
     rb1 = radio("rb1", "Play");
-    et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"));
+    et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"), 1);
     rb2 = radio("rb2", "Play all the time");
     cb3 = check("cb3", "Auto");
     sdbox = actionBox(this, QStringLiteral("sdbox"));
@@ -127,6 +126,7 @@ void TAutoPlayPanel::buildControls()
     const auto heading = [this](const char *text) {
         return RowItem{caption(this, QString::fromLatin1(text), true), kHeading, 6};
     };
+    const RowItem volumeHeading = heading("Volume");
     std::vector<Row> rows{
         {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
         {left, 38, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
@@ -148,7 +148,7 @@ void TAutoPlayPanel::buildControls()
           {secsLabel}}},
         {left,
          136,
-         {heading("Volume"),
+         {volumeHeading,
           {caption(this, QStringLiteral("Perform fade in effect first ")), 0, 0},
           {et3, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
@@ -159,6 +159,8 @@ void TAutoPlayPanel::buildControls()
           {et4, 28, 3},
           {caption(this, QStringLiteral("mins"))}}},
     };
+    nameFields(rows);
+    static_cast<QLabel *>(volumeHeading.widget)->setBuddy(TrackBar1);
     styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(
             this, panelPixelSize(
@@ -188,6 +190,12 @@ void TAutoPlayPanel::buildControls()
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
+    // Tab follows the rows down the page; the volume slider was made after the
+    // Snooze field.
+    setTabOrder(et3, TrackBar1);
+    setTabOrder(TrackBar1, et4);
+    setTabOrder(et4, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton1);
     nextAlarmLabel = caption(this, QString());
     nextAlarmLabel->setObjectName(QStringLiteral("nextAlarmLabel"));
     nextAlarmLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -248,6 +256,21 @@ void TAutoPlayPanel::rb1Click()
 void TAutoPlayPanel::rb2Click()
 {
     setStopOptionsEnabled(false);
+}
+
+int TAutoPlayPanel::fadeTarget() const
+{
+    return TrackBar1->value();
+}
+
+int TAutoPlayPanel::fadeMinutes() const
+{
+    return StrToInt(et3->text());
+}
+
+void TAutoPlayPanel::showTest(bool running)
+{
+    SpeedButton2->setText(running ? QStringLiteral("STOP") : QStringLiteral("TEST"));
 }
 
 void TAutoPlayPanel::TrackBar1Change()

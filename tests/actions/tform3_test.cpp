@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,16 +26,23 @@ struct Wording
     const char *action;
     const char *title;
     const char *line;
+    TForm3::Action kind;
 };
 
 TEST(TForm3, TitleButtonAndLineFollowTheAction)
 {
     const Wording cases[] = {
-        {"Turn off", "Auto Turn off", "System will be shutdown in 30 seconds..."},
-        {"Hibernate", "Auto Hibernate", "System will be hibernate in 30 seconds..."},
-        {"Standby", "Auto Standby", "System will be standby in 30 seconds..."},
-        {"Shutdown", "Auto Shutdown", "System will be shutdown in 30 seconds..."},
-        {"", "Auto ", "System will be shutdown in 30 seconds..."},
+        {"Turn off", "Auto Turn off", "System will be shutdown in 30 seconds...",
+         TForm3::Action::TurnOff},
+        {"Hibernate", "Auto Hibernate", "System will be hibernate in 30 seconds...",
+         TForm3::Action::Hibernate},
+        {"Standby", "Auto Standby", "System will be standby in 30 seconds...",
+         TForm3::Action::Standby},
+        {"Shutdown", "Auto Shutdown", "System will be shutdown in 30 seconds...",
+         TForm3::Action::Shutdown},
+        {"", "Auto ", "System will be shutdown in 30 seconds...", TForm3::Action::Other},
+        {"standby", "Auto standby", "System will be shutdown in 30 seconds...",
+         TForm3::Action::Other},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.action);
@@ -42,8 +50,8 @@ TEST(TForm3, TitleButtonAndLineFollowTheAction)
         EXPECT_EQ(d.form.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(d.form.Button2->text(), QString::fromUtf8(c.action));
         EXPECT_EQ(d.form.Label3->text(), QString::fromUtf8(c.line));
-        EXPECT_FALSE(d.form.Label1->isVisibleTo(&d.form));
-        EXPECT_FALSE(d.form.Label2->isVisibleTo(&d.form));
+        EXPECT_EQ(d.form.action(), c.kind);
+        EXPECT_EQ(d.form.remainingSeconds(), 30);
     }
 }
 
@@ -55,8 +63,6 @@ TEST(TForm3, LayoutAndWindowFlags)
     EXPECT_EQ(d.form.Button2->geometry(), QRect(88, 32, 65, 22));
     EXPECT_EQ(d.form.BitBtn1->geometry(), QRect(168, 32, 65, 22));
     EXPECT_EQ(d.form.BitBtn1->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(d.form.Button2->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(d.form.BitBtn1->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(d.form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(d.form.Timer1->isActive());
     EXPECT_EQ(d.form.Timer1->interval(), 1000);
@@ -78,6 +84,7 @@ TEST(TForm3, CountsDownThenActsOnTheTickAfterZero)
     for (int i = 0; i < 30; ++i)
         d.form.Timer1Timer();
     EXPECT_EQ(d.form.Label3->text(), QStringLiteral("System will be shutdown in 0 seconds..."));
+    EXPECT_EQ(d.form.remainingSeconds(), 0);
     EXPECT_TRUE(d.host.calls.isEmpty());
     EXPECT_TRUE(d.power.calls.isEmpty());
     EXPECT_EQ(d.terminated, 0);
@@ -162,6 +169,38 @@ TEST(TForm3, CancelAndCloseOnlyStopTheCountDown)
         EXPECT_TRUE(d.host.calls.isEmpty());
         EXPECT_TRUE(d.power.calls.isEmpty());
         EXPECT_EQ(d.terminated, 0);
+    }
+}
+
+TEST(TForm3, EnterAndEscapeWorkTheButtons)
+{
+    struct Keys
+    {
+        const char *what;
+        std::vector<Qt::Key> keys;
+        bool acts;
+    };
+    const Keys cases[] = {
+        {"Enter at once cancels", {Qt::Key_Return}, false},
+        {"Escape cancels", {Qt::Key_Escape}, false},
+        {"Tab to the action, Escape still cancels", {Qt::Key_Tab, Qt::Key_Escape}, false},
+        {"Tab to the action and Enter acts", {Qt::Key_Tab, Qt::Key_Enter}, true},
+        {"Tab round to Cancel and Enter cancels",
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialog d(QStringLiteral("Turn off"), 10);
+        d.form.show();
+        ASSERT_EQ(d.form.focusWidget(), d.form.BitBtn1);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(d.form.focusWidget(), key);
+        EXPECT_FALSE(d.form.isVisible());
+        EXPECT_FALSE(d.form.Timer1->isActive());
+        EXPECT_EQ(d.power.calls,
+                  c.acts ? QStringList{QStringLiteral("PowerOff 0")} : QStringList());
+        EXPECT_EQ(d.terminated, c.acts ? 1 : 0);
     }
 }
 

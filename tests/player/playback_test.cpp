@@ -1,5 +1,7 @@
 #include "mainwindow_fixture.h"
 
+#include "actions/tautoplayrun.h"
+
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinimagetext.h"
@@ -386,7 +388,8 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
             click(main().Button_play);
         } else {
             start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !main().Timer3->isActive(); }, 3000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !main().autoPlayRun()->Timer3->isActive(); }, 3000));
             if (c.how == alarmThenStopAndPlay) {
                 click(main().Button_stop);
                 click(main().Button_play);
@@ -433,7 +436,7 @@ TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
     writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
     writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
     start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().Timer3->isActive(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().autoPlayRun()->Timer3->isActive(); }, 3000));
     ASSERT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
     ASSERT_TRUE(device().alarmOutput());
     m_errors.clear(); // the empty list's reason for the tone

@@ -5,6 +5,7 @@
 #include "schedule/tinifile.h"
 #include "tests/support/fixtures.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -253,6 +254,30 @@ TEST(AutoPlayPanel, NumberFieldsTakeOnlyDigitsFromTheKeyboard)
     p.et1->clear();
     QTest::keyClicks(p.et1, QStringLiteral("a1-2.x5 9"));
     EXPECT_EQ(p.et1->text(), QStringLiteral("125"));
+}
+
+// "Play N mins" is at least a minute: a 0 typed into it becomes 1 when it is left.
+TEST(AutoPlayPanel, PlayMinutesTakeOneTo600)
+{
+    TAutoPlayPanel p;
+    p.show();
+    const struct
+    {
+        const char *typed;
+        const char *kept;
+    } cases[] = {{"0", "1"}, {"00", "1"}, {"1", "1"}, {"600", "600"}, {"6001", "600"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.et1->clear();
+        QTest::keyClicks(p.et1, QLatin1String(c.typed));
+        QTest::keyClick(p.et1, Qt::Key_Return);
+        EXPECT_EQ(p.et1->text(), QLatin1String(c.kept));
+    }
+    // The other number fields still take 0.
+    p.et3->clear();
+    QTest::keyClicks(p.et3, QStringLiteral("0"));
+    QTest::keyClick(p.et3, Qt::Key_Return);
+    EXPECT_EQ(p.et3->text(), QStringLiteral("0"));
 }
 
 TEST(AutoPlayPanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
@@ -537,6 +562,56 @@ TEST(SchedulePanels, PolishedWhileHiddenLookTheSameWhenShown)
 {
     expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoPlayPanel(parent); });
     expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoClosePanel(parent); });
+}
+
+// The panel's own controls in the order Tab reaches them, each with the name a
+// screen reader gives it (on Linux a drop-down's name is its current text).
+QList<std::pair<QString, QString>> tabChain(QFrame &panel)
+{
+    QList<std::pair<QString, QString>> chain;
+    for (QWidget *w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+        if (w->parentWidget() == &panel && (w->focusPolicy() & Qt::TabFocus))
+            chain.append({w->objectName(),
+                          QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)});
+    return chain;
+}
+
+TEST(SchedulePanels, TabGoesDownEachPageAndEveryControlHasAName)
+{
+    using P = std::pair<QString, QString>;
+    const auto p = [](const char *name, const char *spoken) {
+        return P(QString::fromLatin1(name), QString::fromLatin1(spoken));
+    };
+    TAutoPlayPanel play;
+    play.show();
+    EXPECT_EQ(tabChain(play), (QList<P>{p("DateTimePicker1", "PlayTime"),
+                                        p("w0", "All"),
+                                        p("w2", "Mon"),
+                                        p("w3", "Tues"),
+                                        p("w4", "Wed"),
+                                        p("w5", "Thurs"),
+                                        p("w6", "Fri"),
+                                        p("w7", "Sat"),
+                                        p("w1", "Sun"),
+                                        p("rb1", "Play"),
+                                        p("et1", "Play"),
+                                        p("rb2", "Play all the time"),
+                                        p("cb3", "Auto"),
+                                        p("sdbox", "Turn off"),
+                                        p("et2", "Notice:"),
+                                        p("et3", "Perform fade in effect first "),
+                                        p("TrackBar1", "Volume"),
+                                        p("et4", "Snooze:"),
+                                        p("SpeedButton2", "TEST"),
+                                        p("SpeedButton1", "OK")}));
+    TAutoClosePanel close;
+    close.show();
+    EXPECT_EQ(
+        tabChain(close),
+        (QList<P>{p("CheckBox1", "Allows auto"), p("sdbox2", "Turn off"),
+                  p("RadioButton1", "Specified time:"), p("DateTimePicker2", "Specified time:"),
+                  p("RadioButton2", "Count down:"), p("suiEdit1", "Count down:"),
+                  p("Edit1", "Notice:"), p("SpeedButton3", "OK")}));
 }
 
 } // namespace
