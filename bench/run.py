@@ -872,7 +872,7 @@ class Bench:
                     raise harness.PieceError("the player did not take its bus name")
                 time.sleep(0.05)
             time.sleep(settle)  # its start-up done (it names the slow entry, if listed)
-            props = dbus.Interface(bus.get_object(BUS_NAME, MPRIS_PATH),
+            props = dbus.Interface(bus.get_object(BUS_NAME, MPRIS_PATH, introspect=False),
                                    "org.freedesktop.DBus.Properties")
             # The call is answered once the player has taken it; the asking does not wait.
             opener = subprocess.Popen(
