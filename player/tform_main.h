@@ -18,6 +18,7 @@ class QTimer;
 class TAutoCloseTiming;
 class TAutoPlayRun;
 class TForm_list;
+class THelpWindow;
 class TPowerActions;
 class TSkinButton;
 class TSkinCheckBox;
@@ -238,6 +239,7 @@ private:
     QStringList m_arguments;
     std::function<int()> m_screenWidth;
     std::function<void()> m_quit;
+    THelpWindow *m_help = nullptr; // made at the first F1
 
     bool slider_held = false;
     QString m_savedDisplayText;

@@ -140,5 +140,5 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmI
 
 QString NextAlarmLine(const QDateTime &now)
 {
-    return NextAlarmLine(now, besideExe(kFileName), ReadRungAlarm());
+    return NextAlarmLine(now, settingsFile(kFileName), ReadRungAlarm());
 }

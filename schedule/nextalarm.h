@@ -42,6 +42,7 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 // then arms nothing).
 QString NextAlarmLine(const QDateTime &now, const QString &iniPath,
                       const AlarmInstant &rung = {});
+// The line for the auto.ini of the settings folder, the one the wake service reads.
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
 inline constexpr const char *kNoAlarmLine = "No alarm set";
