@@ -9,8 +9,8 @@
 #include "common/logging.h"
 #include "playlist/tform_list.h"
 #include "playlist/tplayback.h"
-#include "playlist/tplaylist.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
@@ -39,8 +39,8 @@ void logPassedOver(int entry, const QString &reason)
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose,
                            QObject *parent)
     : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
-      Timer5(new QTimer(this)), m_host(host), m_playback(host.playback()), m_list(list), m_autoClose(autoClose),
-      m_notification(new TAlarmNotification(this))
+      Timer5(new QTimer(this)), m_host(host), m_playback(host.playback()), m_list(list),
+      m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
 {
     const auto name = [](QTimer *t, const char *objectName, int interval) {
         t->setObjectName(QLatin1String(objectName));
@@ -72,9 +72,9 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming
     connect(&m_playback, &TPlayback::entryStarted, this, [this] { entryStarted(); });
     connect(&m_playback, &TPlayback::stopped, this, [this] { alarmEnded(); });
     connect(&m_playback, &TPlayback::nothingOpens, this, guarded([this](const QString &reason) {
-                logPassedOver(m_list.playlist().current(), reason);
-                throw EMCIDeviceError(playTone(reason));
-            }));
+        logPassedOver(m_list.playlist().current(), reason);
+        throw EMCIDeviceError(playTone(reason));
+    }));
 }
 
 void TAutoPlayRun::setSounding(bool on)

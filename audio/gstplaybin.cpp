@@ -7,9 +7,9 @@
 
 #include <QMetaObject>
 #include <gst/gst.h>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
-#include <sys/stat.h>
 
 namespace {
 
@@ -58,7 +58,8 @@ bool madeBy(GstElement *element, const char *factoryName)
 QByteArray sourceUri(GstMessage *msg)
 {
     QByteArray uri;
-    GstObject *o = GST_MESSAGE_SRC(msg) ? GST_OBJECT(gst_object_ref(GST_MESSAGE_SRC(msg))) : nullptr;
+    GstObject *o =
+        GST_MESSAGE_SRC(msg) ? GST_OBJECT(gst_object_ref(GST_MESSAGE_SRC(msg))) : nullptr;
     while (o) {
         if (GST_IS_ELEMENT(o) && madeBy(GST_ELEMENT(o), "uridecodebin")) {
             gchar *value = nullptr;
@@ -537,7 +538,6 @@ void GstPlaybin::failOpening(const QString &message)
     close();
     emit openFailed(message);
 }
-
 
 void GstPlaybin::close()
 {

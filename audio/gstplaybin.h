@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
-#include <QString>
 #include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -117,8 +117,7 @@ private:
     void deliverStreamStart(uint64_t generation);
     // playbin's about-to-finish, on a streaming thread.
     static void onAboutToFinish(GstElement *playbin, void *self);
-    void deliverError(uint64_t generation, const QString &message, bool fromOutput,
-                      bool fromNext);
+    void deliverError(uint64_t generation, const QString &message, bool fromOutput, bool fromNext);
     // An error of the file queued next, on any thread.
     bool isNextsError(GstMessage *msg);
 

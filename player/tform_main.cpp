@@ -16,10 +16,10 @@
 #include "player/thelpwindow.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
-#include "playlist/tplaybackcore.h"
 #include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaybackcore.h"
 #include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
@@ -398,9 +398,8 @@ void TForm_main::followCore()
         N9->setChecked(m_core->shuffle());
         Botton_Rad->SetChecked(m_core->shuffle());
     });
-    connect(&core, &TPlaybackCore::volumeChanged, this, [this](int level) {
-        vol->SetPosition(level);
-    });
+    connect(&core, &TPlaybackCore::volumeChanged, this,
+            [this](int level) { vol->SetPosition(level); });
     connect(&core, &TPlaybackCore::muteChanged, this, [this](bool on) {
         N13->setChecked(on);
         checkvol->SetChecked(on);

@@ -17,11 +17,11 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -401,7 +401,8 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() && m_form->formList()->playlist().ListBox_hide().Count() > 0;
+    return m_form && m_form->formList() &&
+           m_form->formList()->playlist().ListBox_hide().Count() > 0;
 }
 
 bool TMprisService::canPause() const

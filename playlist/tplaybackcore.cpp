@@ -342,8 +342,7 @@ void TPlaybackCore::nextFailed(const QString &reason)
     m_joinFailures << reason;
     const qint64 left =
         std::clamp<qint64>(qint64(m_device->Length()) - m_device->Position(), 0, 10000) + 500;
-    QTimer::singleShot(std::chrono::milliseconds(left), this,
-                       guarded([this, serial = m_serial] {
+    QTimer::singleShot(std::chrono::milliseconds(left), this, guarded([this, serial = m_serial] {
                            if (!m_running || serial != m_serial)
                                return;
                            // The pipeline waits for the entry that failed for ever.
@@ -484,8 +483,8 @@ void TPlaybackCore::seekBy(int ms)
         return;
     // Short of the very end, where Play would start the file again; the advance
     // follows as after any play to the end.
-    const qint64 to = std::clamp<qint64>(qint64(m_device->Position()) + ms, 0,
-                                         std::max<qint64>(0, len - 1));
+    const qint64 to =
+        std::clamp<qint64>(qint64(m_device->Position()) + ms, 0, std::max<qint64>(0, len - 1));
     seekTo(int32_t(to));
 }
 

@@ -179,5 +179,5 @@ private:
     QStringList m_joinFailures; // reported with the next advance
     QStringList m_failures;     // of the run of failures going on
     OnFailure m_onFailure = OnFailure::Report;
-    quint64 m_serial = 0;       // counts the starts and joins
+    quint64 m_serial = 0; // counts the starts and joins
 };

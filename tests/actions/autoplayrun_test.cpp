@@ -400,7 +400,9 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
         r.make();
         if (!empty) {
             r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav")});
-            r.host.player.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
+            r.host.player.onPlay = [] {
+                throw EMCIDeviceError(QStringLiteral("Resource not found."));
+            };
             r.host.player.unplayable = {QStringLiteral("/m/b.wav")};
         }
         TAutoPlayRun run(r.host, *r.list);

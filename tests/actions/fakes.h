@@ -16,7 +16,7 @@ class FakePlayback : public TPlayback
 public:
     QStringList &calls;
     int vol = 100;
-    std::function<void()> onPlay;       // may throw, as a failed Open does
+    std::function<void()> onPlay; // may throw, as a failed Open does
     std::function<void()> onStop;
     QStringList unplayable;             // paths whose start fails as Open would
     std::function<QString(int)> pathOf; // entry k's path (the playlist's)

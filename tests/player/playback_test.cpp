@@ -161,7 +161,8 @@ TEST_F(PlaybackTest, MenuShuffleLeavesThePoolButTheDrawRefillsAStalePool)
     main().setShuffleDraw([](int) { return 2; });
     playOut();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
-    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{longFile(2), shortFile(1), QString()}));
+    EXPECT_EQ(list().playlist().List2().Items(),
+              (QStringList{longFile(2), shortFile(1), QString()}));
 
     // The button refills the pool on its way on.
     click(main().Botton_Rad); // off
@@ -442,7 +443,8 @@ TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
     m_errors.clear(); // the empty list's reason for the tone
     click(main().Button_stop);
 
-    main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList{shortFile(1)}; });
+    main().setFileChooser(
+        [](QWidget *, const QString &, bool) { return QStringList{shortFile(1)}; });
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
