@@ -89,11 +89,14 @@ TEST_F(PlaybackTest, EndOfTheLastEntryFinishesWithoutContinuousPlay)
 {
     writeListIni(shortFiles(2));
     start();
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
     click(main().Button_play);
     playOut();
+    EXPECT_EQ(joins.count(), 1) << "the second entry joined the first";
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
+    EXPECT_EQ(main().core().queuedEntry(), -1) << "nothing follows the last entry";
     playOut();
     expectFinished();
     // The device stays open on the last file.
@@ -140,12 +143,21 @@ TEST_F(PlaybackTest, ShuffleWithContinuousPlayRefillsTheUsedUpPool)
     main().N8->trigger();
     // The draw always lands on the first entry still in the pool.
     main().setShuffleDraw([](int) { return 0; });
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
+    // Queued, not yet drawn: the pool moves when the entry is heard.
+    EXPECT_EQ(main().core().queuedEntry(), 1);
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), shortFile(1)}));
     playOut();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), QString()}));
     playOut(); // used up: refilled, and t0 is drawn again
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), shortFile(1)}));
+    // The first advance joins; these entries are shorter than what the pipeline
+    // reads ahead, so the one after is queued too late to join.
+    EXPECT_GE(joins.count(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
 }
 
