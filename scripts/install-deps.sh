@@ -18,6 +18,7 @@ packages=(
     sox libsox-fmt-mp3 lame gstreamer1.0-tools
     xvfb xauth x11-utils xdotool openbox imagemagick
     dbus dbus-x11 python3-dbusmock python3-dbus libglib2.0-bin libcap2-bin
+    fuse3 python3-fusepy
     pulseaudio pulseaudio-utils procps psmisc
     # tests of the wake service: time zones, the unit checker, setpriv
     tzdata systemd util-linux
