@@ -38,6 +38,7 @@ public:
         calls << QStringLiteral("Stop");
         emit stopped();
     }
+    void startEntryAt(int k, int32_t) override { startEntry(k); }
     void startEntry(int k) override { startFile(pathOf ? pathOf(k) : QString::number(k), {}); }
     void startFile(const QString &path, const QString &name) override
     {
