@@ -179,6 +179,8 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
     if (snoozed) {
         // What the snooze suspended starts again at its end, as in the player the
         // alarm came from.
+        if (entry >= 0 && entry < m_list.playlist().count())
+            m_list.playlist().makeCurrent(entry);
         m_snoozed = true;
         m_stopSuspended = !m_armedAutoClose && !m_settings.along;
         m_closeSuspended = m_armedAutoClose;
