@@ -169,8 +169,7 @@ bool TAutoPlayRun::readSettings(QStringList &problems)
     return true;
 }
 
-void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snoozed,
-                          int snoozeLeftMs)
+void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs)
 {
     Timer3->stop();
     QStringList problems;

@@ -28,8 +28,8 @@ template <typename T> T valueOr(const QVariantMap &map, const QString &key, T fa
 
 QVariantMap TTakeOver::toMap() const
 {
-    return {{kSounding, alarmSounding},  {kSnoozed, alarmSnoozed}, {kSnoozeLeft, snoozeLeftMs},
-            {kPlaying, playing},         {kEntry, entry},          {kPosition, positionMs},
+    return {{kSounding, alarmSounding}, {kSnoozed, alarmSnoozed}, {kSnoozeLeft, snoozeLeftMs},
+            {kPlaying, playing},        {kEntry, entry},          {kPosition, positionMs},
             {kVolume, volume}};
 }
 
@@ -77,9 +77,10 @@ void TTakeOver::silence(TForm_main &form)
 void TTakeOver::resumeIn(TForm_main &form) const
 {
     qCInfo(lcPlayer) << "took over from the player with no display: entry" << entry << "at"
-                     << positionMs << "ms" << (alarmSounding  ? "(alarm sounding)"
-                                               : alarmSnoozed ? "(alarm snoozed)"
-                                                              : "");
+                     << positionMs << "ms"
+                     << (alarmSounding  ? "(alarm sounding)"
+                         : alarmSnoozed ? "(alarm snoozed)"
+                                        : "");
     TPlaylist &list = form.formList()->playlist();
     if (alarmSounding || alarmSnoozed) {
         if (TAutoPlayRun *run = form.autoPlayRun()) {
