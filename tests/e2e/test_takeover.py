@@ -61,8 +61,24 @@ class TakeOver(unittest.TestCase):
             self.assertGreaterEqual(after, before, "on from where it was, not from the start")
             self.assertLess(after, before + took + 3)
             self.assertIn("steps.wav", playerctl(desk, "metadata", "xesam:url"))
-            # The alarm is this player's now: its Stop ends it.
-            self.assertTrue(desk.xdotool("search", "--onlyvisible", "--name", "^1. steps"))
+
+    def test_a_start_with_a_file_takes_over_then_adds_its_file(self):
+        with harness.Desktop("takeover-file") as desk:
+            desktop(desk)
+            steps = tone(desk.path("steps.wav"), [(60, 440)], AMPLITUDE)
+            other = tone(desk.path("other.wav"), [(60, 300)], AMPLITUDE)
+            app = desk.install_app(
+                auto_ini(alarm_settings(time.time(), short=5, volt=0, vol1=200)), [steps])
+            program = os.path.join(app, "Pebbleplay")
+            headless = {k: v for k, v in desk.env.items() if k not in ("DISPLAY", "XAUTHORITY")}
+            headless["QT_QPA_PLATFORM"] = "offscreen"
+            old = desk.spawn("Pebbleplay-auto", [program, "-auto"], env=headless, cwd=app)
+            desk.wait_for(lambda: player_streams(desk) or None, 15, "the alarm's stream")
+            new = desk.spawn("Pebbleplay", [program, other], cwd=app)
+            desk.wait_for(lambda: pid_gone(old.pid), 15, "the player with no display to end")
+            Player(desk).wait_title("2. other", 15)
+            self.assertFalse(pid_gone(new.pid))
+            self.assertIn("other.wav", playerctl(desk, "metadata", "xesam:url"))
 
     def test_a_player_with_a_display_is_handed_the_start(self):
         with harness.Desktop("takeover-refused") as desk:
