@@ -84,8 +84,14 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
         m_ownsName = true;
         return Start::First;
     }
-    if (!withoutDisplay() && takeOver())
-        return Start::First;
+    // The alarm of a player with no display goes on here; alone when that player
+    // kept its name, as it no longer plays.
+    if (!withoutDisplay() && takeOver()) {
+        if (m_ownsName)
+            return Start::First;
+        m_bus.unregisterObject(path);
+        return Start::Alone;
+    }
     m_bus.unregisterObject(path);
 
     QList<QByteArray> encoded;
@@ -129,8 +135,7 @@ bool TMprisService::takeOver()
         QThread::msleep(50);
     }
     qCWarning(lcPlayer) << "the player with no display did not let its name go";
-    m_takenOver.reset();
-    return false;
+    return true;
 }
 
 void TMprisService::attach(TForm_main *form)

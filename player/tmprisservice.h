@@ -52,7 +52,8 @@ public:
     // call that finds the name also finds them; it waits in the event queue until
     // attach().
     Start claim(bool alarm, const QStringList &paths);
-    // After a claim that took over: what the player that gave way had going.
+    // After a claim that took over (First, or Alone when the name did not come
+    // free): what the player that gave way had going.
     const std::optional<TTakeOver> &takenOver() const { return m_takenOver; }
 
     // The window whose handlers the calls run; changes are announced from now on.
@@ -108,7 +109,7 @@ private:
     bool ready();
     void runHandOver(const QStringList &paths, bool alarm);
     // Asks the holder of the name to give way and waits for the name; false when
-    // it refused or the name did not come free.
+    // it refused. Taken over, the name may still not have come free.
     bool takeOver();
     void giveWay();
     QVariantMap playerProperties() const;
