@@ -350,6 +350,10 @@ QString TForm_main::titleStrip() const
 
 void TForm_main::setTitleStrip(const QString &caption)
 {
+    // An entry that started in its file-name form takes its tag name once it is read:
+    // the application title, which showed the strip, goes with it.
+    if (m_core->running() && windowTitle() == message_word->caption())
+        setApplicationTitle(caption);
     message_word->setCaption(caption);
 }
 
