@@ -466,45 +466,12 @@ void TForm_main::N15Click()
 
 void TForm_main::openplayfile()
 {
-    TPlaylist &l = list().playlist();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file"), false);
-    // A name one line of list.ini cannot hold is refused, and the rest goes on as
-    // after a cancel. The name goes in before list.ini is written, so that a write
-    // that fails leaves both lists of one length.
-    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
-    if (!chosen.isEmpty() && refused.isEmpty()) {
-        l.write();
-        l.makeCurrent(l.count() - 1);
-        m_core->startEntry(l.count() - 1);
-    }
-    if (m_core->shuffle()) {
-        l.refillPool();
-        // After a cancel on an empty playlist there is no entry to mark as drawn.
-        l.markDrawn(l.current());
-    }
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_core->playChosenFile(m_chooser(this, QStringLiteral("Open file"), false));
 }
 
 void TForm_main::N2Click()
 {
-    TPlaylist &l = list().playlist();
-    const QStringList chosen = m_chooser(this, QStringLiteral("Open file(s)"), true);
-    QStringList refused;
-    for (const QString &file : chosen)
-        if (holdsLineBreakOrNul(file))
-            refused << file;
-    // Only a choice with something the list takes replaces the playlist.
-    if (chosen.size() > refused.size()) {
-        l.clear();
-        refused = l.append(chosen);
-        l.write();
-        l.makeCurrent(0);
-    }
-    if (!l.isEmpty())
-        N15Click();
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_core->replaceAndPlay(m_chooser(this, QStringLiteral("Open file(s)"), true));
 }
 
 void TForm_main::N16Click()
