@@ -17,7 +17,6 @@
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "player/windowplaces.h"
-#include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaybackcore.h"
@@ -46,7 +45,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 
@@ -597,21 +595,7 @@ void TForm_main::filebarMouseUp()
 
 void TForm_main::openFiles(const QStringList &paths)
 {
-    TForm_list &l = list();
-    const int before = l.playlist().count();
-    // What the drop refused is reported after the files it took have started.
-    std::exception_ptr refused;
-    try {
-        l.dropFiles(paths);
-    } catch (const EDawnlarkError &) {
-        refused = std::current_exception();
-    }
-    if (l.playlist().count() > before) {
-        l.playlist().setShownCurrent(before);
-        l.listbox_showDblClick();
-    }
-    if (refused)
-        std::rethrow_exception(refused);
+    list().dropAndPlay(paths);
 }
 
 void TForm_main::restartAlarm()
