@@ -8,9 +8,10 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
 #include "schedule/convert.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
@@ -31,8 +32,16 @@
 #include <limits>
 
 namespace {
-const QString kTest = QStringLiteral("TEST");
-const QString kStop = QStringLiteral("STOP");
+// The captions of the Auto Play page's test button, as the page shows them.
+QString testCaption()
+{
+    return TAutoPlayPanel::tr("TEST");
+}
+
+QString stopCaption()
+{
+    return TAutoPlayPanel::tr("STOP");
+}
 
 // Fade step: target div (minutes * 6), at least 1; 64-bit so no setting overflows.
 int fadeStep(int target, int minutes)
@@ -182,7 +191,7 @@ void TAutoPlayRun::armStop()
 
 void TAutoPlayRun::showNotification()
 {
-    const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    const QString at = ShownTime(QTime::currentTime());
     m_notification->show(m_host.titleStrip() + QLatin1Char('\n') + at);
 }
 
@@ -248,9 +257,8 @@ void TAutoPlayRun::Snooze()
         const auto done = qScopeGuard([this] { m_silencing = false; });
         m_host.Stop();
     }
-    const QString until =
-        QTime::currentTime().addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
-    m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+    const QString until = ShownTime(QTime::currentTime().addSecs(minutes * 60));
+    m_notification->show(tr("Snoozed until %1").arg(until), false);
     emit alarmStateChanged();
 }
 
@@ -277,7 +285,7 @@ QString TAutoPlayRun::playAlarm()
     const TPlaylist &playlist = m_list.playlist();
     QString reason;
     if (playlist.isEmpty()) {
-        reason = QStringLiteral("The playlist is empty.");
+        reason = tr("The playlist is empty.");
     } else {
         try {
             m_host.Play();
@@ -348,8 +356,8 @@ int TAutoPlayRun::nextInListOrder(int failed)
 QString TAutoPlayRun::playTone(QString reason)
 {
     try {
-        m_host.startEntry(kAlarmToneSource, QStringLiteral("Alarm tone"));
-        reason += QStringLiteral("\nThe alarm tone plays instead.");
+        m_host.startEntry(kAlarmToneSource, tr("Alarm tone"));
+        reason += QLatin1Char('\n') + tr("The alarm tone plays instead.");
     } catch (const EDawnlarkError &e) {
         reason += QLatin1Char('\n') + e.message();
     }
@@ -378,7 +386,7 @@ void TAutoPlayRun::Timer5Timer()
 void TAutoPlayRun::SpeedButton2Click()
 {
     TAutoPlayPanel &panel = *m_list.Panel1.ensure();
-    if (panel.SpeedButton2->text() == kTest) {
+    if (panel.SpeedButton2->text() == testCaption()) {
         // A fade-minutes text that is no number counts as a fade; its ticks then
         // report the bad value while the test runs.
         bool isNumber = false;
@@ -387,18 +395,18 @@ void TAutoPlayRun::SpeedButton2Click()
             m_host.setVolume(0);
         m_list.Timer2->start();
         m_host.Play();
-        panel.SpeedButton2->setText(kStop);
+        panel.SpeedButton2->setText(stopCaption());
     } else {
         m_list.Timer2->stop();
         m_host.Stop();
-        panel.SpeedButton2->setText(kTest);
+        panel.SpeedButton2->setText(testCaption());
     }
 }
 
 void TAutoPlayRun::stopTest()
 {
     TAutoPlayPanel *panel = m_list.Panel1.ifBuilt();
-    if (panel && panel->SpeedButton2->text() == kStop)
+    if (panel && panel->SpeedButton2->text() == stopCaption())
         SpeedButton2Click();
     m_list.Timer2->stop();
 }

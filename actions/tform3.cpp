@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
+#include "schedule/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,6 +18,16 @@ const QString kStandby = QStringLiteral("Standby");
 const QString kHibernate = QStringLiteral("Hibernate");
 const QString kTurnOff = QStringLiteral("Turn off");
 const QString kShutdown = QStringLiteral("Shutdown");
+// "Shutdown" is no item of the boxes, yet its name is shown as the others are.
+[[maybe_unused]] constexpr const char *kShutdownName =
+    QT_TRANSLATE_NOOP("TPowerAction", "Shutdown");
+
+// The action's name as the user reads it; a name we do not know stays as it is.
+QString shownAction(const QString &action)
+{
+    return QCoreApplication::translate(SettingsKeys::kPowerActionContext,
+                                       action.toUtf8().constData());
+}
 
 QPushButton *makeButton(QWidget *parent, const QString &caption, int x)
 {
@@ -43,7 +54,7 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
     setObjectName(QStringLiteral("Form3"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(302, 63);
-    setWindowTitle(QStringLiteral("Auto ") + action);
+    setWindowTitle(tr("Auto %1").arg(shownAction(action)));
 
     Label1 = new QLabel(this);
     Label1->hide();
@@ -52,15 +63,15 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
     Label3 = new QLabel(this);
     Label3->move(21, 8);
 
-    Button2 = makeButton(this, action, 88);
-    BitBtn1 = makeButton(this, QStringLiteral("Cancel"), 168);
+    Button2 = makeButton(this, shownAction(action), 88);
+    BitBtn1 = makeButton(this, tr("Cancel"), 168);
 
     if (action == kStandby)
-        Label2->setText(QStringLiteral("System will be standby in"));
+        Label2->setText(tr("System will be standby in"));
     else if (action == kHibernate)
-        Label2->setText(QStringLiteral("System will be hibernate in"));
+        Label2->setText(tr("System will be hibernate in"));
     else
-        Label2->setText(QStringLiteral("System will be shutdown in"));
+        Label2->setText(tr("System will be shutdown in"));
     Label1->setText(QString::number(std::max(0, warningSeconds)));
     rebuildLine();
 
@@ -74,8 +85,8 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 
 void TForm3::rebuildLine()
 {
-    Label3->setText(Label2->text() + QLatin1Char(' ') + Label1->text() +
-                    QStringLiteral(" seconds..."));
+    // The phrase, then the seconds left: "System will be shutdown in 30 seconds...".
+    Label3->setText(tr("%1 %2 seconds...").arg(Label2->text(), Label1->text()));
     Label3->adjustSize();
 }
 

@@ -10,6 +10,7 @@
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
 #include "playlist/tform_list.h"
+#include "translations/apptranslation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // Before anything is shown, the handover's message included; English loads nothing.
+    installTranslations();
 
     // One player per user: a start while one runs hands it the command line. This
     // comes before the windows, whose start-up reads and may install things.
@@ -60,14 +63,15 @@ int main(int argc, char **argv)
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
-        QTimer::singleShot(0, &Form_main, guarded([&Form_main, command] {
-                               if (!command.paths.isEmpty())
-                                   Form_main.openFiles(command.paths);
-                               if (!command.refused.isEmpty())
-                                   throw EDawnlarkError(
-                                       QStringLiteral("Only local files can be opened: %1")
-                                           .arg(command.refused.join(QLatin1String(", "))));
-                           }));
+        QTimer::singleShot(
+            0, &Form_main, guarded([&Form_main, command] {
+                if (!command.paths.isEmpty())
+                    Form_main.openFiles(command.paths);
+                if (!command.refused.isEmpty())
+                    throw EDawnlarkError(
+                        QCoreApplication::translate("main", "Only local files can be opened: %1")
+                            .arg(command.refused.join(QLatin1String(", "))));
+            }));
     }
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -257,7 +258,8 @@ void TMprisService::OpenUri(const QString &uri)
     command([this, uri] {
         const QString path = localPathOfUri(uri.toUtf8());
         if (path.isEmpty())
-            throw EDawnlarkError(QStringLiteral("Only local files can be opened: %1").arg(uri));
+            throw EDawnlarkError(
+                QCoreApplication::translate("main", "Only local files can be opened: %1").arg(uri));
         m_form->openFiles({path});
     });
 }
@@ -388,7 +390,8 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() && m_form->formList()->playlist().ListBox_hide().Count() > 0;
+    return m_form && m_form->formList() &&
+           m_form->formList()->playlist().ListBox_hide().Count() > 0;
 }
 
 bool TMprisService::canPause() const

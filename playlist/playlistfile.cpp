@@ -4,6 +4,7 @@
 #include "common/pathcodec.h"
 #include "common/writetarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +46,11 @@ QString lineBreakRefusal(const QStringList &paths)
 {
     QString text =
         paths.size() == 1
-            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line break.")
-            : QStringLiteral(
+            ? QCoreApplication::translate(
+                  "TPlaylistFile",
+                  "Cannot add this file to the playlist: its name holds a line break.")
+            : QCoreApplication::translate(
+                  "TPlaylistFile",
                   "Cannot add these files to the playlist: their names hold line breaks.");
     for (QString p : paths) {
         p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
@@ -76,16 +80,19 @@ QByteArray readRegularFile(const QString &fileName)
     // /dev/zero would never end: only a regular file is read.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". Not a regular file.")
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
                                  .arg(QDir::toNativeSeparators(fileName)));
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
     return bytes;
 }
 
@@ -99,7 +106,7 @@ namespace {
 [[noreturn]] void throwCreateError(const QString &fileName, int error)
 {
     throw EFCreateError(
-        QStringLiteral("Cannot create file \"%1\". %2")
+        QCoreApplication::translate("TPlaylistFile", "Cannot create file \"%1\". %2")
             .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(strerror(error))));
 }
 

@@ -35,4 +35,10 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 QString NextAlarmLine(const QDateTime &now, const QString &iniPath);
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
-inline constexpr const char *kNoAlarmLine = "No alarm set";
+inline constexpr const char *kNoAlarmLine = QT_TRANSLATE_NOOP("NextAlarm", "No alarm set");
+
+// A time or a date and time as the user reads them, in the format of the locale
+// (QLocale(), the system's unless a default is set): the locale's short time,
+// with its seconds when asked for, and the date as the weekday, day and month.
+QString ShownTime(const QTime &time, bool withSeconds = false);
+QString ShownDateTime(const QDateTime &when);

@@ -11,6 +11,8 @@ packages=(
     libsystemd-dev libxext-dev libx11-dev libcap-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libtag1-dev
+    # translations: lupdate and lrelease, and Qt's own translations of its dialogs
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     # run: decoders and the desktop audio output
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libqt6dbus6 qt6-qpa-plugins

@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "service/servicelog.h"
 #include "service/systemdmanager.h"
+#include "translations/apptranslation.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -89,14 +90,17 @@ QString TServiceInstaller::unitText(const QString &executable, const QString &se
 {
     for (const QString &path : {executable, settingsDir}) {
         if (!fitsSystemd(path))
-            throw EDawnlarkError(QStringLiteral("The path %1 holds a quote, a backslash or a "
-                                                "control character, which systemd does not "
-                                                "accept")
-                                     .arg(path));
+            throw EDawnlarkError(
+                QCoreApplication::translate("TServiceInstaller",
+                                            "The path %1 holds a quote, a backslash or a "
+                                            "control character, which systemd does not "
+                                            "accept")
+                    .arg(path));
     }
     if (!QDir::isAbsolutePath(executable))
-        throw EDawnlarkError(
-            QStringLiteral("The path of the program is not absolute: %1").arg(executable));
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TServiceInstaller", "The path of the program is not absolute: %1")
+                                 .arg(executable));
     // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
     // told where the player keeps auto.ini.
     const QString environment = settingsDir.isEmpty()
@@ -143,11 +147,13 @@ void TServiceInstaller::Install()
     const QString text = unitText(m_executable, settingsDirectory());
     const QString folder = unitFolder();
     if (!QDir().mkpath(folder))
-        throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot create the folder %1")
+                .arg(folder));
     QSaveFile file(unitPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw EDawnlarkError(
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw EDawnlarkError(QCoreApplication::translate("TServiceInstaller", "Cannot write %1: %2")
+                                 .arg(file.fileName(), file.errorString()));
 
     const QStringList units{QLatin1String(kUnitName)};
     // runtime = false (for good), force = true (replace a stale link of an older path)
@@ -160,19 +166,26 @@ void TServiceInstaller::Install()
     QDir().mkpath(QFileInfo(link).absolutePath());
     QFile::remove(link);
     if (!QFile::link(unitPath(), link))
-        throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot create the link %1")
+                .arg(link));
 }
 
 void TServiceInstaller::Uninstall()
 {
     if (!QFileInfo::exists(unitPath()))
-        throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(unitPath()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "The unit %1 is not installed")
+                .arg(unitPath()));
     m_managerReached =
         callManager("DisableUnitFiles", {QStringList{QLatin1String(kUnitName)}, false});
     if (!m_managerReached && QFileInfo(wantsLink()).isSymLink() && !QFile::remove(wantsLink()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove the link %1").arg(wantsLink()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot remove the link %1")
+                .arg(wantsLink()));
     if (!QFile::remove(unitPath()))
-        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(unitPath()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot remove %1").arg(unitPath()));
     if (m_managerReached)
         callManager("Reload", {});
 }
@@ -236,6 +249,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
     installServiceLog();
     bool gui = false;
     const auto app = makeApplication(argc, argv, gui);
+    installTranslations();
     TServiceInstaller installer(QCoreApplication::applicationFilePath());
     const bool install = switches.install;
     try {
@@ -245,8 +259,11 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
             installer.Uninstall();
     } catch (const std::exception &e) {
         const QString format =
-            install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
-                    : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
+            install
+                ? QCoreApplication::translate("TServiceInstaller",
+                                              "Service \"%1\" failed to install with error: \"%2\"")
+                : QCoreApplication::translate(
+                      "TServiceInstaller", "Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(gui, Tone::Failure,
              format.arg(QLatin1String(TServiceInstaller::kDisplayName),
                         QString::fromUtf8(e.what())));
@@ -254,7 +271,9 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
     }
     if (install && !installer.managerReached()) {
         // Not a success to keep quiet about, -silent or not: nothing runs the service.
-        tell(gui, Tone::Warning, QLatin1String(TServiceInstaller::kNoManagerMessage));
+        tell(
+            gui, Tone::Warning,
+            QCoreApplication::translate("TServiceInstaller", TServiceInstaller::kNoManagerMessage));
         return 0;
     }
     if (!installer.managerReached())
@@ -264,7 +283,9 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                TServiceInstaller::kUnitName);
     if (!switches.silent)
         tell(gui, Tone::Information,
-             install ? QStringLiteral("Service installed successfully")
-                     : QStringLiteral("Service uninstalled successfully"));
+             install ? QCoreApplication::translate("TServiceInstaller",
+                                                   "Service installed successfully")
+                     : QCoreApplication::translate("TServiceInstaller",
+                                                   "Service uninstalled successfully"));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "skin/tskinslider.h"
 #include "skin/tskintypes.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -42,7 +43,7 @@ template <typename Form> struct TSkinControlDef
     Member member{};
     const char *graphic = "";
     TColor mask = clNone;
-    const char *hint = "";
+    const char *hint = ""; // QT_TRANSLATE_NOOP(kSkinHintContext, ...)
     TSkinPlace normal{};
     TSkinPlace small{}; // the window's second mode, if it has one
     // The frames' rectangle in the graphic; 0: the control's default.
@@ -56,6 +57,9 @@ template <typename Form> struct TSkinControlDef
     Handler onClick = nullptr; // OnClick; for sliders OnChange
     Handler onMouseDown = nullptr, onMouseMove = nullptr, onMouseUp = nullptr;
 };
+
+// The translation context of the controls' hints.
+inline constexpr char kSkinHintContext[] = "TSkinControl";
 
 // Names a member and the member itself from one spelling, so the two cannot differ.
 #define SKIN_CONTROL(Form, member_) .name = #member_, .member = &Form::member_
@@ -112,7 +116,7 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
         auto skinned = [&](auto *c) {
             c->setObjectName(QLatin1String(def.name));
             if (*def.hint)
-                c->setToolTip(QLatin1String(def.hint));
+                c->setToolTip(QCoreApplication::translate(kSkinHintContext, def.hint));
             c->SetMaskColor(def.mask);
             c->SetGraphicName(QLatin1String(def.graphic));
             if (def.clipWidth > 0)
