@@ -1,10 +1,12 @@
 #include "mainwindow_fixture.h"
 
+#include "actions/tform3.h"
 #include "player/mainmenu.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoplaypanel.h"
 #include "skin/tskinbutton.h"
+#include "tests/actions/fakes.h"
 #include "translations/apptranslation.h"
 
 #include <QAbstractButton>
@@ -12,9 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTranslator>
 
 // The player in the desktop's language: the test runs under the LANGUAGE that CTest
@@ -204,4 +208,103 @@ TEST_F(MainWindowTest, MenuAndAutoPlayPageSpeakTheDesktopLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               qt.translate("QPlatformTheme", "Cancel"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QLatin1String("Cancel"));
+}
+
+namespace {
+// What of a page's texts does not fit in every language: a caption cut by its own
+// width or by the page's edge, two controls over each other, a drop-down item wider
+// than the box shows.
+QStringList clippedTexts(QWidget *page)
+{
+    QStringList problems;
+    const QRect room = page->rect();
+    QList<QWidget *> shown;
+    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(page) && !w->geometry().isEmpty())
+            shown << w;
+    const auto name = [](QWidget *w) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        return QStringLiteral("%1 \"%2\"")
+            .arg(w->objectName(), label    ? label->text()
+                                  : button ? button->text()
+                                           : QString());
+    };
+    for (QWidget *w : shown) {
+        if (!room.contains(w->geometry()))
+            problems << name(w) + QStringLiteral(" leaves the page");
+        const auto *label = qobject_cast<QLabel *>(w);
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        // A push button is wider by its style than its caption needs.
+        const int needs = qobject_cast<const QPushButton *>(w)
+                              ? w->fontMetrics().horizontalAdvance(button->text()) + 4
+                          : (label && label->pixmap().isNull()) || button ? w->sizeHint().width()
+                                                                          : 0;
+        if (needs > w->width())
+            problems << name(w) +
+                            QStringLiteral(" is cut: %1 of %2 px shown").arg(w->width()).arg(needs);
+        if (auto *box = qobject_cast<QComboBox *>(w); box && box->lineEdit()) {
+            // QLineEdit keeps 2 px on either side of its text.
+            const int shows = box->lineEdit()->contentsRect().width() - 4;
+            for (int i = 0; i < box->count(); ++i)
+                if (const int wide = box->fontMetrics().horizontalAdvance(box->itemText(i));
+                    wide > shows)
+                    problems << QStringLiteral("%1 item \"%2\" is cut: %3 of %4 px shown")
+                                    .arg(box->objectName(), box->itemText(i))
+                                    .arg(shows)
+                                    .arg(wide);
+        }
+        for (QWidget *other : shown)
+            if (other != w && other > w && w->geometry().intersects(other->geometry()))
+                problems << name(w) + QStringLiteral(" overlaps ") + name(other);
+    }
+    return problems;
+}
+} // namespace
+
+// Both schedule pages and the power-off dialog have fixed room: in every language
+// each caption shows whole and nothing lies over anything else.
+TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
+{
+    start();
+    // The playlist window's caption box on the skin, 120 px wide.
+    const QFontMetrics caption(list().filetimeshow->font());
+    QStringList problems;
+    for (const QString &translation : QStringList{QString()} + shippedTranslations()) {
+        QTranslator qm;
+        if (!translation.isEmpty()) {
+            ASSERT_TRUE(qm.load(qmFile(translation)));
+            QCoreApplication::installTranslator(&qm);
+        }
+        const QString tag = translation.isEmpty() ? QStringLiteral("en") : translation;
+        for (const char *source :
+             {"MP3 list", "MP3 List", "Auto Play Settings", "Auto Close Settings"})
+            if (const QString text = QCoreApplication::translate("TForm_list", source);
+                caption.horizontalAdvance(text) > 120)
+                problems << tag + QStringLiteral(": the caption \"%1\" is cut: %2 px")
+                                      .arg(text)
+                                      .arg(caption.horizontalAdvance(text));
+        TAutoPlayPanel autoPlay;
+        TAutoClosePanel autoClose;
+        for (TSchedulePanel *page :
+             std::initializer_list<TSchedulePanel *>{&autoPlay, &autoClose}) {
+            page->show();
+            QCoreApplication::processEvents();
+            for (const QString &p : clippedTexts(page))
+                problems << tag + QStringLiteral(": ") + page->objectName() + QStringLiteral(": ") +
+                                p;
+        }
+        FakeHost host;
+        FakePower power;
+        for (const QLatin1String &action : SettingsKeys::kPowerActions) {
+            TForm3 dialog(nullptr, host, QString(action), 30, power, [] {});
+            dialog.Timer1->stop();
+            dialog.show();
+            QCoreApplication::processEvents();
+            for (const QString &p : clippedTexts(&dialog))
+                problems << tag + QStringLiteral(": Form3 ") + action + QStringLiteral(": ") + p;
+        }
+        QCoreApplication::removeTranslator(&qm);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
