@@ -19,6 +19,8 @@ packages=(
     # tests: fixtures, displays, buses, a sound server
     sox libsox-fmt-mp3 lame gstreamer1.0-tools
     xvfb xauth x11-utils xdotool openbox imagemagick
+    # a font with Chinese and Japanese, for the screenshots of those languages
+    fonts-wqy-microhei
     dbus dbus-x11 python3-dbusmock python3-dbus libglib2.0-bin libcap2-bin
     pulseaudio pulseaudio-utils procps psmisc
     # tests of the wake service: time zones, the unit checker, setpriv
