@@ -18,13 +18,7 @@
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
-#include <QSlider>
 #include <QStringList>
 #include <QTime>
 #include <QTimer>
@@ -32,24 +26,6 @@
 #include <limits>
 
 namespace {
-// The captions of the Auto Play page's test button, as the page shows them.
-QString testCaption()
-{
-    return TAutoPlayPanel::tr("TEST");
-}
-
-QString stopCaption()
-{
-    return TAutoPlayPanel::tr("STOP");
-}
-
-// Fade step: target div (minutes * 6), at least 1; 64-bit so no setting overflows.
-int fadeStep(int target, int minutes)
-{
-    const qint64 step = qint64(target) / (qint64(minutes) * 6);
-    return int(std::clamp<qint64>(step, 1, 200));
-}
-
 // The device's name for its built-in alarm tone.
 const QString kAlarmToneSource = QLatin1String(TMediaPlayer::kAlarmTone);
 
@@ -60,11 +36,25 @@ void logPassedOver(int entry, const QString &reason)
 
 } // namespace
 
-TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
-                           QTimer *Timer5, TAutoCloseTiming *autoClose, QObject *parent)
-    : QObject(parent), m_host(host), m_list(list), m_timer3(Timer3), m_timer4(Timer4),
-      m_timer5(Timer5), m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
+TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose,
+                           QObject *parent)
+    : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
+      Timer5(new QTimer(this)), m_host(host), m_list(list), m_autoClose(autoClose),
+      m_notification(new TAlarmNotification(this))
 {
+    const auto name = [](QTimer *t, const char *objectName, int interval) {
+        t->setObjectName(QLatin1String(objectName));
+        t->setInterval(interval);
+    };
+    name(Timer2, "Timer2", 10000);
+    name(Timer3, "Timer3", 500);
+    name(Timer4, "Timer4", 10000);
+    name(Timer5, "Timer5", 30000);
+    // The alarm's first sound waits for nothing but the 500 ms; and Qt would round
+    // the long intervals to whole seconds (or 5 %), which moves the fade's steps and
+    // the timed stop by up to half a second each.
+    for (QTimer *t : {Timer3, Timer4, Timer5})
+        t->setTimerType(Qt::PreciseTimer);
     m_snoozeTimer.setSingleShot(true);
     m_snoozeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_snoozeTimer, &QTimer::timeout, this, guarded([this] { SnoozeTimer(); }));
@@ -72,18 +62,33 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, 
             guarded([this] { StopAlarm(); }));
     connect(m_notification, &TAlarmNotification::snoozeInvoked, this,
             guarded([this] { Snooze(); }));
-    connect(m_timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
-    connect(m_timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
-    connect(m_timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
-    connect(m_list.Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
+    connect(Timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
+    connect(Timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
+    connect(Timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
+    connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
             guarded([this] { SpeedButton2Click(); }));
+}
+
+void TAutoPlayRun::start()
+{
+    Timer3->start();
+}
+
+void TAutoPlayRun::cancel()
+{
+    Timer3->stop();
+    // The last run's fade, timed stop, snooze and Auto Close go.
+    StopAlarm();
+    stopTest();
+    Timer4->stop();
+    Timer5->stop();
 }
 
 void TAutoPlayRun::Timer3Timer()
 {
     using namespace SettingsKeys;
-    m_timer3->stop();
+    Timer3->stop();
     const TIniFile ini(settingsFile(kFileName));
     auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
 
@@ -123,7 +128,6 @@ void TAutoPlayRun::Timer3Timer()
     m_snoozed = m_stopSuspended = m_closeSuspended = m_armedAutoClose = false;
 
     if (!s.along) {
-        m_halfMinutes = -1;
         if (s.off) {
             // Armed by armStop, in count-down mode; the page shows it when it does.
             TAutoCloseState &state = m_list.autoClose();
@@ -160,7 +164,7 @@ QString TAutoPlayRun::soundAlarm()
 {
     if (m_settings.volt > 0)
         m_host.setVolume(0);
-    m_timer4->start();
+    Timer4->start();
     m_alarmSounding = true;
     QString toneReason;
     {
@@ -177,9 +181,9 @@ void TAutoPlayRun::armStop()
 {
     if (m_settings.along)
         return;
-    m_halfMinutes = -1;
+    m_halfMinutes = 0;
     if (!m_armedAutoClose) {
-        m_timer5->start();
+        Timer5->start();
         return;
     }
     TAutoCloseState &state = m_list.autoClose();
@@ -220,8 +224,8 @@ void TAutoPlayRun::StopAlarm()
     TAutoCloseState &state = m_list.autoClose();
     const bool closeArmed = m_armedAutoClose && (m_closeSuspended || state.armed());
     m_stopSuspended = m_closeSuspended = false;
-    m_timer4->stop();
-    m_timer5->stop();
+    Timer4->stop();
+    Timer5->stop();
     if (closeArmed) {
         state.disarm();
         m_host.setAutoCloseIndicator(false);
@@ -241,9 +245,9 @@ void TAutoPlayRun::Snooze()
         return;
     const int minutes = m_settings.snoozeMinutes;
     qCInfo(lcActions) << "alarm: snoozed for" << minutes << "minutes";
-    m_timer4->stop();
-    m_stopSuspended = m_timer5->isActive();
-    m_timer5->stop();
+    Timer4->stop();
+    m_stopSuspended = Timer5->isActive();
+    Timer5->stop();
     // An Auto Close that the user has since disarmed stays off.
     m_closeSuspended = m_armedAutoClose && m_list.autoClose().armed();
     if (m_closeSuspended)
@@ -366,63 +370,67 @@ QString TAutoPlayRun::playTone(QString reason)
 
 void TAutoPlayRun::Timer4Timer()
 {
-    const Settings &s = m_settings;
-    if (s.volt == 0 || m_host.volume() >= s.vol1) {
-        m_timer4->stop();
+    const TFadeIn fade = m_settings.fade();
+    if (!fade.fades() || m_host.volume() >= fade.target) {
+        Timer4->stop();
         return;
     }
-    m_host.setVolume(m_host.volume() + fadeStep(s.vol1, s.volt));
+    m_host.setVolume(m_host.volume() + fade.step());
 }
 
 void TAutoPlayRun::Timer5Timer()
 {
-    if (m_halfMinutes == qint64(2) * m_settings.shortMinutes) {
-        m_timer5->stop();
+    // The stop comes on the tick that ends the play time, 2 x `short` ticks on.
+    if (++m_halfMinutes >= qint64(2) * playMinutes(m_settings.shortMinutes)) {
+        Timer5->stop();
         m_host.Stop();
     }
-    ++m_halfMinutes;
 }
 
 void TAutoPlayRun::SpeedButton2Click()
 {
     TAutoPlayPanel &panel = *m_list.Panel1.ensure();
-    if (panel.SpeedButton2->text() == testCaption()) {
+    if (!m_testing) {
         // A fade-minutes text that is no number counts as a fade; its ticks then
         // report the bad value while the test runs.
-        bool isNumber = false;
-        const int minutes = panel.et3->text().trimmed().toInt(&isNumber);
-        if (!isNumber || minutes != 0)
+        bool fades = true;
+        try {
+            fades = panel.fadeMinutes() != 0;
+        } catch (const EConvertError &) {
+        }
+        if (fades)
             m_host.setVolume(0);
-        m_list.Timer2->start();
+        Timer2->start();
         m_host.Play();
-        panel.SpeedButton2->setText(stopCaption());
+        m_testing = true;
+        panel.showTest(true);
     } else {
-        m_list.Timer2->stop();
+        Timer2->stop();
+        m_testing = false;
+        panel.showTest(false);
         m_host.Stop();
-        panel.SpeedButton2->setText(testCaption());
     }
 }
 
 void TAutoPlayRun::stopTest()
 {
-    TAutoPlayPanel *panel = m_list.Panel1.ifBuilt();
-    if (panel && panel->SpeedButton2->text() == stopCaption())
+    if (m_testing)
         SpeedButton2Click();
-    m_list.Timer2->stop();
+    Timer2->stop();
 }
 
 void TAutoPlayRun::Timer2Timer()
 {
     TAutoPlayPanel &panel = *m_list.Panel1.ensure();
-    const int target = panel.TrackBar1->value();
+    const int target = panel.fadeTarget();
     if (m_host.volume() < target) {
-        const int minutes = StrToInt(panel.et3->text());
-        if (minutes != 0) {
-            m_host.setVolume(m_host.volume() + fadeStep(target, minutes));
+        const TFadeIn fade{target, panel.fadeMinutes()};
+        if (fade.fades()) {
+            m_host.setVolume(m_host.volume() + fade.step());
             return;
         }
     }
-    m_list.Timer2->stop();
+    Timer2->stop();
     const QString saved = m_host.savedDisplayText();
     m_host.setTimeDisplay(saved.isEmpty() ? QStringLiteral("00:00") : saved);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/autoplaysettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,8 +15,9 @@ class TPlayerHost;
 // The Auto Play run of a player started with "-auto", and the TEST of the Auto Play
 // panel. The run reads section [auto] once, on the single tick of Timer3: it may
 // silence the volume for a fade-in (Timer4, every 10 s), starts the playlist, and
-// then either plays on, stops after `short` + 1 minutes (Timer5, every 30 s) or
-// hands the end over to the Auto Close count-down.
+// then either plays on, stops `short` minutes after its start (Timer5, every 30 s)
+// or hands the end over to the Auto Close count-down. The run owns these timers and
+// the TEST's Timer2; nothing else starts or stops them.
 //
 // An alarm must be heard: in the run (never when playing by hand) an entry that
 // cannot be opened is passed over for the next one, once round the list, and when
@@ -35,20 +38,28 @@ public:
     struct Settings
     {
         bool along = false;
-        int shortMinutes = 30;
+        int shortMinutes = 30; // as stored; the timed stop plays playMinutes() of it
         bool off = false;
         int offt = 30;
         int vol1 = 0;
         int volt = 0;
         int mode = 0;
         int snoozeMinutes = 9; // 1..60
+
+        TFadeIn fade() const { return {vol1, volt}; }
     };
 
-    // Timer3/4/5 are the main window's (500, 10000, 30000 ms); the TEST uses the
-    // playlist window's Timer2 and its Auto Play panel. `autoClose` learns when the
-    // run arms Auto Close (may be null).
-    TAutoPlayRun(TPlayerHost &host, TForm_list &list, QTimer *Timer3, QTimer *Timer4,
-                 QTimer *Timer5, TAutoCloseTiming *autoClose = nullptr, QObject *parent = nullptr);
+    // `list` holds the playlist, the Auto Close state and the Auto Play page whose
+    // TEST this serves. `autoClose` learns when the run arms Auto Close (may be
+    // null). The run waits for start().
+    TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose = nullptr,
+                 QObject *parent = nullptr);
+
+    // A player started with "-auto": the run starts on Timer3's single tick, 500 ms on.
+    void start();
+    // Ends what a run and a TEST have going (the alarm as its Stop does, the fade,
+    // the timed stop, a start not yet made), so that start() begins anew.
+    void cancel();
 
     // Start of the run (one shot). Throws EConvertError for a `time` that is no time
     // (nothing plays then) and, once the run is armed, for numbers that are no whole
@@ -61,9 +72,16 @@ public:
     void Timer2Timer();       // fade-in step of the TEST
     // Ends a TEST that is going, as its STOP does; nothing otherwise.
     void stopTest();
+    bool testing() const { return m_testing; }
 
     const Settings &settings() const { return m_settings; }
+    // Half minutes of the timed stop gone by.
     int halfMinutes() const { return m_halfMinutes; }
+
+    QTimer *Timer2; // 10000 ms: fade-in step of the TEST
+    QTimer *Timer3; // 500 ms, one shot: start of the run
+    QTimer *Timer4; // 10000 ms: fade-in step
+    QTimer *Timer5; // 30000 ms: timed stop
 
     // The alarm of the run sounds from the run's start of play until playback is
     // stopped or has come to its end; the main window ends it then.
@@ -128,12 +146,10 @@ private:
 
     TPlayerHost &m_host;
     TForm_list &m_list;
-    QTimer *m_timer3;
-    QTimer *m_timer4;
-    QTimer *m_timer5;
     TAutoCloseTiming *m_autoClose;
     Settings m_settings;
-    int m_halfMinutes = -1;
+    int m_halfMinutes = 0;
+    bool m_testing = false;
     bool m_alarmSounding = false;
     bool m_snoozed = false;
     bool m_silencing = false;      // the snooze's own Stop is running

@@ -4,7 +4,6 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tplayerhost.h"
-#include "schedule/convert.h"
 #include "schedule/settingskeys.h"
 
 #include <QCoreApplication>
@@ -42,12 +41,26 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, int x)
 
 } // namespace
 
+TForm3::Action TForm3::actionOf(const QString &text)
+{
+    if (text == kStandby)
+        return Action::Standby;
+    if (text == kHibernate)
+        return Action::Hibernate;
+    if (text == kTurnOff)
+        return Action::TurnOff;
+    if (text == kShutdown)
+        return Action::Shutdown;
+    return Action::Other;
+}
+
 TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
                TPowerActions &power, Terminate terminate)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_host(host), m_power(power), m_terminate(std::move(terminate))
+      m_host(host), m_power(power), m_terminate(std::move(terminate)), m_action(actionOf(action)),
+      m_remaining(std::max(0, warningSeconds))
 {
     // On X11 the stay-on-top hint is kept by the window manager; nothing has to be
     // re-asserted on repaint.
@@ -56,23 +69,23 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
     setFixedSize(302, 63);
     setWindowTitle(tr("Auto %1").arg(shownAction(action)));
 
-    Label1 = new QLabel(this);
-    Label1->hide();
-    Label2 = new QLabel(this);
-    Label2->hide();
     Label3 = new QLabel(this);
     Label3->move(21, 8);
 
     Button2 = makeButton(this, shownAction(action), 88);
     BitBtn1 = makeButton(this, tr("Cancel"), 168);
 
-    if (action == kStandby)
-        Label2->setText(tr("System will be standby in"));
-    else if (action == kHibernate)
-        Label2->setText(tr("System will be hibernate in"));
-    else
-        Label2->setText(tr("System will be shutdown in"));
-    Label1->setText(QString::number(std::max(0, warningSeconds)));
+    switch (m_action) {
+    case Action::Standby:
+        m_prefix = tr("System will be standby in");
+        break;
+    case Action::Hibernate:
+        m_prefix = tr("System will be hibernate in");
+        break;
+    default:
+        m_prefix = tr("System will be shutdown in");
+        break;
+    }
     rebuildLine();
 
     Timer1 = new QTimer(this);
@@ -86,31 +99,23 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 void TForm3::rebuildLine()
 {
     // The phrase, then the seconds left: "System will be shutdown in 30 seconds...".
-    Label3->setText(tr("%1 %2 seconds...").arg(Label2->text(), Label1->text()));
+    Label3->setText(tr("%1 %2 seconds...").arg(m_prefix).arg(m_remaining));
     Label3->adjustSize();
 }
 
 void TForm3::Timer1Timer()
 {
-    if (Label1->text() != QLatin1String("0")) {
-        Label1->setText(QString::number(StrToInt(Label1->text()) - 1));
+    if (m_remaining != 0) {
+        --m_remaining;
         rebuildLine();
         return;
     }
-    Timer1->stop();
-    stopPlayback();
-    powerAction(true);
-    m_terminate ? m_terminate() : QCoreApplication::exit(0);
-    accept();
+    act(true);
 }
 
 void TForm3::Button2Click()
 {
-    Timer1->stop();
-    stopPlayback();
-    powerAction(false);
-    m_terminate ? m_terminate() : QCoreApplication::exit(0);
-    accept();
+    act(false);
 }
 
 void TForm3::BitBtn1Click()
@@ -121,6 +126,9 @@ void TForm3::BitBtn1Click()
 void TForm3::done(int result)
 {
     Timer1->stop();
+    // What has been asked of logind is under way: the dialog goes when it answers.
+    if (m_acting && result != QDialog::Accepted)
+        return;
     QDialog::done(result);
 }
 
@@ -135,18 +143,47 @@ void TForm3::stopPlayback()
     }
 }
 
-void TForm3::powerAction(bool onExpiry)
+void TForm3::act(bool onExpiry)
 {
-    const QString action = Button2->text();
-    if (action == kStandby) {
-        if (m_power.CanSuspend())
-            m_power.Suspend(false);
-    } else if (action == kHibernate) {
-        if (m_power.CanHibernate())
-            m_power.Hibernate(false);
-    } else if (action == kTurnOff || (onExpiry && action == kShutdown)) {
-        m_power.PowerOff(false);
+    if (m_acting)
+        return;
+    Timer1->stop();
+    m_acting = true;
+    Button2->setEnabled(false);
+    BitBtn1->setEnabled(false);
+    stopPlayback();
+    const auto finished = [this] { finish(); };
+    // Standby and hibernation only when logind grants them.
+    const auto ifGranted = [this, finished](auto ask, auto request) {
+        (m_power.*ask)(this, [this, finished, request](bool granted) {
+            if (granted)
+                (m_power.*request)(false, this, finished);
+            else
+                finish();
+        });
+    };
+    switch (m_action) {
+    case Action::Standby:
+        return ifGranted(&TPowerActions::CanSuspend, &TPowerActions::Suspend);
+    case Action::Hibernate:
+        return ifGranted(&TPowerActions::CanHibernate, &TPowerActions::Hibernate);
+    case Action::Shutdown:
+        if (!onExpiry)
+            break;
+        [[fallthrough]];
+    case Action::TurnOff:
+        return m_power.PowerOff(false, this, finished);
+    case Action::Other:
+        break;
     }
+    finish();
+}
+
+void TForm3::finish()
+{
+    m_acting = false;
+    m_terminate ? m_terminate() : QCoreApplication::exit(0);
+    accept();
 }
 
 void TForm3::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 
 class QLabel;
@@ -15,12 +16,25 @@ class TPowerActions;
 //
 // Standby and Hibernate are carried out only when logind grants them; "Turn off"
 // and, on expiry only, "Shutdown" power off; any other action text only stops
-// playback and ends the player.
+// playback and ends the player. The dialog does not wait for logind: once it acts
+// its buttons are off and a close is refused, and it ends the player (and closes)
+// when logind has answered.
 class TForm3 : public QDialog
 {
     Q_OBJECT
 public:
     using Terminate = std::function<void()>;
+
+    // The actions an action text names; Other for any text that names none.
+    enum class Action
+    {
+        TurnOff,
+        Hibernate,
+        Standby,
+        Shutdown,
+        Other
+    };
+    static Action actionOf(const QString &text);
 
     // `action` is the current text of the Auto Close action list, `warningSeconds`
     // the seconds of warning (negative counts as 0). The count-down starts at once.
@@ -28,10 +42,13 @@ public:
     TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
            TPowerActions &power, Terminate terminate = {});
 
-    QLabel *Label1;       // hidden: remaining seconds
-    QLabel *Label2;       // hidden: message prefix
+    Action action() const { return m_action; }
+    int remainingSeconds() const { return m_remaining; }
+    // The action is under way: playback stopped, logind asked.
+    bool acting() const { return m_acting; }
+
     QLabel *Label3;       // the message line
-    QPushButton *Button2; // captioned with the action; acts at once
+    QPushButton *Button2; // captioned with the action text; acts at once
     QPushButton *BitBtn1; // "Cancel"
     QTimer *Timer1;       // 1000 ms, the count-down
 
@@ -46,10 +63,17 @@ protected:
 
 private:
     void rebuildLine();
-    void powerAction(bool onExpiry);
+    // Stops the count-down and playback, then asks for the action; ends the player
+    // when it has been asked.
+    void act(bool onExpiry);
+    void finish();
     void stopPlayback();
 
     TPlayerHost &m_host;
     TPowerActions &m_power;
     Terminate m_terminate;
+    Action m_action;
+    QString m_prefix;
+    int m_remaining;
+    bool m_acting = false;
 };

@@ -4,21 +4,34 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QTimer>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.login1");
 const QString kPath = QStringLiteral("/org/freedesktop/login1");
 const QString kInterface = QStringLiteral("org.freedesktop.login1.Manager");
 
-QDBusMessage callLogind(const QString &method, const QVariantList &args)
+// Calls logind; `then` gets the reply from the event loop, never from inside this call.
+void callLogind(const QString &method, const QVariantList &args, QObject *context,
+                std::function<void(const QDBusMessage &)> then)
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        return QDBusMessage::createError(bus.lastError());
+        QTimer::singleShot(0, context,
+                           [reply = QDBusMessage::createError(bus.lastError()),
+                            then = std::move(then)] { then(reply); });
+        return;
     }
     QDBusMessage msg = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     msg.setArguments(args);
-    return bus.call(msg, QDBus::Block, TPowerActions::callTimeoutMs);
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(msg, TPowerActions::callTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, then = std::move(then)] {
+                         watcher->deleteLater();
+                         then(watcher->reply());
+                     });
 }
 } // namespace
 
@@ -28,52 +41,58 @@ TPowerActions &TPowerActions::system()
     return instance;
 }
 
-bool TPowerActions::askCan(const QString &method)
+void TPowerActions::askCan(const QString &method, QObject *context, Answer answer)
 {
-    const QDBusMessage reply = callLogind(method, {});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
-                             << reply.errorMessage();
-        return false;
-    }
-    const QString answer = reply.arguments().constFirst().toString();
-    if (answer != QLatin1String("yes")) {
-        qCWarning(lcActions) << "logind" << method << "answered" << answer;
-        return false;
-    }
-    return true;
+    callLogind(method, {}, context,
+               [method, answer = std::move(answer)](const QDBusMessage &reply) {
+                   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                       qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
+                                            << reply.errorMessage();
+                       return answer(false);
+                   }
+                   const QString said = reply.arguments().constFirst().toString();
+                   if (said != QLatin1String("yes")) {
+                       qCWarning(lcActions) << "logind" << method << "answered" << said;
+                       return answer(false);
+                   }
+                   answer(true);
+               });
 }
 
-void TPowerActions::request(const QString &method, bool interactive)
+void TPowerActions::request(const QString &method, bool interactive, QObject *context, Done done)
 {
-    const QDBusMessage reply = callLogind(method, {QVariant(interactive)});
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
-                             << reply.errorMessage();
-    }
+    callLogind(method, {QVariant(interactive)}, context,
+               [method, done = std::move(done)](const QDBusMessage &reply) {
+                   if (reply.type() != QDBusMessage::ReplyMessage) {
+                       qCWarning(lcActions) << "logind" << method << "failed:" << reply.errorName()
+                                            << reply.errorMessage();
+                   }
+                   if (done)
+                       done();
+               });
 }
 
-bool TPowerActions::CanSuspend()
+void TPowerActions::CanSuspend(QObject *context, Answer answer)
 {
-    return askCan(QStringLiteral("CanSuspend"));
+    askCan(QStringLiteral("CanSuspend"), context, std::move(answer));
 }
 
-bool TPowerActions::CanHibernate()
+void TPowerActions::CanHibernate(QObject *context, Answer answer)
 {
-    return askCan(QStringLiteral("CanHibernate"));
+    askCan(QStringLiteral("CanHibernate"), context, std::move(answer));
 }
 
-void TPowerActions::Suspend(bool interactive)
+void TPowerActions::Suspend(bool interactive, QObject *context, Done done)
 {
-    request(QStringLiteral("Suspend"), interactive);
+    request(QStringLiteral("Suspend"), interactive, context, std::move(done));
 }
 
-void TPowerActions::Hibernate(bool interactive)
+void TPowerActions::Hibernate(bool interactive, QObject *context, Done done)
 {
-    request(QStringLiteral("Hibernate"), interactive);
+    request(QStringLiteral("Hibernate"), interactive, context, std::move(done));
 }
 
-void TPowerActions::PowerOff(bool interactive)
+void TPowerActions::PowerOff(bool interactive, QObject *context, Done done)
 {
-    request(QStringLiteral("PowerOff"), interactive);
+    request(QStringLiteral("PowerOff"), interactive, context, std::move(done));
 }

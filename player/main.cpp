@@ -56,9 +56,11 @@ int main(int argc, char **argv)
     removeStaleTemporaries(settingsDirectory(),
                            {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
     TForm_main Form_main(QApplication::arguments());
-    // Its start-up reads the main window's volume, so it comes second.
+    // Built, then wired, then started: its start-up reads the main window's volume,
+    // and an alarm must be served under the error box that start-up may show.
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
+    Form_list.start();
     bus.attach(&Form_main);
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();

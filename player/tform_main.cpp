@@ -239,27 +239,21 @@ void TForm_main::buildTimers()
     };
     show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
     Timer1 = timer("Timer1", 50, &TForm_main::Timer1Timer);
-    // The Auto Play run attaches its handlers to these when the playlist window arrives.
-    Timer3 = timer("Timer3", 500, nullptr);
-    Timer4 = timer("Timer4", 10000, nullptr);
-    Timer5 = timer("Timer5", 30000, nullptr);
-    // Qt would round these long intervals to whole seconds (or 5 %), which moves
-    // the fade's steps and the timed stop by up to half a second each.
-    Timer4->setTimerType(Qt::PreciseTimer);
-    Timer5->setTimerType(Qt::PreciseTimer);
     Timer1->start();
 }
 
 void TForm_main::attachFormList(TForm_list *formList)
 {
-    if (m_list == formList)
+    Q_ASSERT(!m_list && formList);
+    if (m_list)
         return;
     m_list = formList;
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun =
-        new TAutoPlayRun(*this, *formList, Timer3, Timer4, Timer5, m_autoCloseTiming, this);
+    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
     connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
+    if (alarmRun())
+        m_autoPlayRun->start();
 }
 
 void TForm_main::showAlarmCommands()
@@ -349,11 +343,8 @@ void TForm_main::FormCreate()
     setAcceptDrops(true);
 
     if (alarmRun()) {
-        // The alarm's first sound waits for nothing but the 500 ms: not for a coarse
-        // timer's slack, nor for GStreamer to read its registry and plugins, which
-        // the idle loop does meanwhile.
-        Timer3->setTimerType(Qt::PreciseTimer);
-        Timer3->start();
+        // The alarm's first sound, 500 ms on, must not wait for GStreamer to read its
+        // registry and plugins: the idle loop does that meanwhile.
         QTimer::singleShot(0, this, [] { TMediaPlayer::WarmUp(); });
     }
     skinform->installEventFilter(this);
@@ -824,14 +815,9 @@ void TForm_main::restartAlarm()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTimer::singleShot(0, this, guarded([this] {
-                           Timer3->stop();
-                           if (m_autoPlayRun) {
-                               // The last run's fade, timed stop, snooze and Auto Close go.
-                               m_autoPlayRun->StopAlarm();
-                               m_autoPlayRun->stopTest();
-                           }
-                           Timer4->stop();
-                           Timer5->stop();
+                           if (!m_autoPlayRun)
+                               return;
+                           m_autoPlayRun->cancel();
                            if (MediaPlayer->Opened() || show_zt->isActive())
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
@@ -839,7 +825,7 @@ void TForm_main::restartAlarm()
                            TPlaylist &l = list().playlist();
                            if (l.ListBox_hide().Count() > 0)
                                l.makeCurrent(0);
-                           Timer3->start();
+                           m_autoPlayRun->start();
                        }));
 }
 

@@ -32,8 +32,8 @@ class TStripLabel;
 // playlist lives in the playlist window, whose lists the commands read and move.
 //
 // The constructor builds every control and runs FormCreate. The playlist window is
-// created afterwards (its start-up reads the volume) and hands itself over, through
-// listWindowBuilt(), before that start-up; the commands that touch the playlist need it.
+// built afterwards and attached with attachFormList() before its start-up (which
+// reads the volume); the commands that touch the playlist need it.
 //
 // Every handler may throw (device errors, list errors, settings that cannot be
 // written); the controls, menu items and timers reach them through guarded().
@@ -42,14 +42,15 @@ class TForm_main : public QWidget, public TPlayerHost
     Q_OBJECT
 public:
     // `arguments` is the whole command line, the program first: "-auto" as exactly
-    // the second element starts Timer3.
+    // the second element starts the Auto Play run once the playlist window is attached.
     explicit TForm_main(const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm_main() override;
 
-    // Also attaches the Auto Play run (Timer3/4/5) and the Auto Close timing; a
-    // second call with the same window does nothing.
+    // Once, with the playlist window built and not yet started: attaches the Auto
+    // Play run and the Auto Close timing, and starts the run in an alarm run.
     void attachFormList(TForm_list *formList);
     TForm_list *formList() const { return m_list; }
+    TAutoPlayRun *autoPlayRun() const { return m_autoPlayRun; }
 
     // --- Test seams; the defaults are what users run ---
     // The open dialog OpenFile: returns the confirmed paths in the dialog's order.
@@ -69,7 +70,6 @@ public:
     void setApplicationTitle(const QString &title);
 
     // --- TPlayerHost ---
-    void listWindowBuilt(TForm_list &list) override { attachFormList(&list); }
     QWidget *mainWindow() override { return this; }
     bool alarmRun() const override;
     TSkinEngine *skinEngine() override { return SkinEngine1; }
@@ -201,9 +201,6 @@ public:
 
     QTimer *show_zt = nullptr; // 1000 ms: status poll
     QTimer *Timer1 = nullptr;  // 50 ms: title strip
-    QTimer *Timer3 = nullptr;  // 500 ms: start of the Auto Play run
-    QTimer *Timer4 = nullptr;  // 10000 ms: fade-in step
-    QTimer *Timer5 = nullptr;  // 30000 ms: timed stop
 
 signals:
     // Playback started, stopped, paused or resumed, or moved to another position.

@@ -156,8 +156,10 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     });
     buildControls();
     buildActions();
-    if (m_host)
-        m_host->listWindowBuilt(*this);
+}
+
+void TForm_list::start()
+{
     guarded([this] { FormCreate(); })();
 }
 
@@ -195,8 +197,6 @@ void TForm_list::buildControls()
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
     Timer1 = m_autoClose->timer();
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(10000);
 
     // The face, its shape and the pictures of the tabs are taken from the store when
     // the window is first shown.
@@ -749,9 +749,14 @@ void TForm_list::SpeedButton1Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     TAutoPlayPanel *panel = Panel1.ensure();
     panel->WriteSettings(ini);
-    m_service->Restart();
     panel->refreshNextAlarm();
-    hide();
+    // The window stays until the service has taken the settings, so that it is not
+    // left before an alarm the service has not armed yet. The restart may have
+    // found that no manager is there.
+    m_service->Restart([this, panel] {
+        panel->refreshNextAlarm();
+        hide();
+    });
 }
 
 void TForm_list::SpeedButton3Click()

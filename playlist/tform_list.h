@@ -33,9 +33,10 @@ struct TAutoCloseState;
 // tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close state and the
 // wake service's control, and reaches the main window only through TPlayerHost.
 //
-// Created once, hidden, right after the main window; the constructor runs
-// FormCreate (the list from list.ini, both panels from auto.ini, the service
-// check). Closing it only hides it.
+// Created once, hidden, right after the main window; the constructor only builds
+// it. start() runs FormCreate (the list from list.ini, both panels from auto.ini,
+// the service check) once the schedules that act on it are attached: its error box
+// is modal, and an alarm must be served under it. Closing it only hides it.
 //
 // Its pages are made on first use, each where a caller asks for it with ensure():
 // the list page (Panel3, the visible list, the four list buttons) when the window
@@ -58,6 +59,8 @@ public:
     explicit TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service = nullptr,
                         QWidget *parent = nullptr);
     ~TForm_list() override;
+    // The start-up, FormCreate; an error it throws is shown in the error box.
+    void start();
 
     // --- The playlist (read and set by the main window's playback commands) ---
     // The three lists ListBox_hide, listbox_show and List2, and every change of them.
@@ -143,7 +146,6 @@ public:
     QAction *N3 = nullptr;             // "Delete(&D)" Delete
     QAction *N5 = nullptr;             // "Clear List(&C)"
     QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
-    QTimer *Timer2 = nullptr;          // 10000 ms, fade of the Auto Play TEST
 
     void setVisible(bool visible) override;
 

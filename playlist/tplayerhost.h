@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class QWidget;
-class TForm_list;
 class TSkinEngine;
 
 // What the playlist window and the schedules need of the main window. The main
@@ -14,11 +13,6 @@ class TPlayerHost
 {
 public:
     virtual ~TPlayerHost() = default;
-
-    // The playlist window has made its controls and is about to start up (refresh,
-    // fill the panels from auto.ini, which may stop at a modal error box). The main
-    // window attaches its schedules here, so that they are served under that box.
-    virtual void listWindowBuilt(TForm_list &) {}
 
     virtual QWidget *mainWindow() = 0;
 

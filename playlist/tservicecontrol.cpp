@@ -4,14 +4,17 @@
 #include "service/systemdmanager.h"
 #include "service/tserviceinstaller.h"
 
-#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
+#include <QTimer>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 // A manager that does not answer within this is treated as absent.
@@ -24,6 +27,8 @@ TServiceControl::TServiceControl(QString installerPath, QDBusConnection bus)
       m_bus(std::move(bus))
 {
 }
+
+TServiceControl::~TServiceControl() = default;
 
 void TServiceControl::OpenAtStartup(bool alarmRun)
 {
@@ -61,89 +66,148 @@ TServiceControl::UnitFile TServiceControl::unitFile() const
     }
 }
 
-bool TServiceControl::findUnit()
+void TServiceControl::send(const QDBusMessage &message, bool async, Reply then)
 {
-    m_unitPath.clear();
-    m_managerAbsent = !m_bus.isConnected();
-    if (m_managerAbsent)
-        return false;
-    // GetUnit knows only loaded units; LoadUnit also reads one from disk.
-    for (const char *method : {"GetUnit", "LoadUnit"}) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
-                                           SystemdManager::kInterface, QLatin1String(method));
-        call << QLatin1String(kUnitName);
-        const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
-        m_managerAbsent = SystemdManager::isAbsent(reply);
-        if (m_managerAbsent)
-            return false;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            continue;
-        m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-        if (m_unitPath.isEmpty())
-            continue;
-        // LoadUnit answers for a unit without a file too, as "not-found".
-        if (property(QStringLiteral("LoadState")) == QLatin1String("not-found")) {
-            m_unitPath.clear();
-            return false;
-        }
-        return true;
+    if (!async) {
+        then(m_bus.call(message, QDBus::Block, kCallTimeoutMs));
+        return;
     }
-    return false;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->reply());
+    });
 }
 
-QString TServiceControl::property(const QString &name) const
+bool TServiceControl::findUnit()
+{
+    bool found = false;
+    lookForUnit(false, [&found](bool f) { found = f; });
+    return found;
+}
+
+void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> then, size_t method)
+{
+    // GetUnit knows only loaded units; LoadUnit also reads one from disk.
+    static const char *const kMethods[] = {"GetUnit", "LoadUnit"};
+    if (method == 0) {
+        m_unitPath.clear();
+        m_managerAbsent = !m_bus.isConnected();
+        if (m_managerAbsent)
+            return then(false);
+    }
+    if (method == std::size(kMethods))
+        return then(false);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
+                                       SystemdManager::kInterface, QLatin1String(kMethods[method]));
+    call << QLatin1String(kUnitName);
+    send(call, async, [this, async, then, method](const QDBusMessage &reply) {
+        m_managerAbsent = SystemdManager::isAbsent(reply);
+        if (m_managerAbsent)
+            return then(false);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+        if (m_unitPath.isEmpty())
+            return lookForUnit(async, then, method + 1);
+        // LoadUnit answers for a unit without a file too, as "not-found".
+        property(QStringLiteral("LoadState"), async, [this, then](const QString &state) {
+            if (state == QLatin1String("not-found"))
+                m_unitPath.clear();
+            then(!m_unitPath.isEmpty());
+        });
+    });
+}
+
+void TServiceControl::property(const QString &name, bool async,
+                               std::function<void(const QString &)> then)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         SystemdManager::kService, m_unitPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     call << SystemdManager::kUnitInterface << name;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return QString();
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+    send(call, async, [then = std::move(then)](const QDBusMessage &reply) {
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return then(QString());
+        then(reply.arguments().constFirst().value<QDBusVariant>().variant().toString());
+    });
 }
 
-bool TServiceControl::request(const char *method)
+void TServiceControl::request(const char *method, std::function<void(bool)> then)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
                                        SystemdManager::kInterface, QLatin1String(method));
     call << QLatin1String(kUnitName) << QStringLiteral("replace");
-    return m_bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    send(call, true, [then = std::move(then)](const QDBusMessage &reply) {
+        then(reply.type() == QDBusMessage::ReplyMessage);
+    });
 }
 
-void TServiceControl::waitWhile(const QString &state, int pauseMs)
+void TServiceControl::waitWhile(const QString &state, int pauseMs, std::function<void()> then)
 {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const QString current = property(QStringLiteral("ActiveState"));
-        if (current.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        if (current != state || waited.elapsed() >= kPollLimitMs)
-            return;
-        QThread::msleep(pauseMs);
-    }
+    auto waited = std::make_shared<QElapsedTimer>();
+    auto poll = std::make_shared<std::function<void()>>();
+    // The poll holds itself only through the pending call or timer, so that it ends
+    // with the last of them.
+    *poll = [this, state, pauseMs, then, waited, weak = std::weak_ptr(poll)] {
+        property(QStringLiteral("ActiveState"), true,
+                 [this, state, pauseMs, then, waited, poll = weak.lock()](const QString &current) {
+                     if (current.isEmpty() || current != state || waited->elapsed() >= kPollLimitMs)
+                         return then();
+                     QTimer::singleShot(pauseMs, this, [poll] { (*poll)(); });
+                 });
+    };
+    QTimer::singleShot(kSettleMs, this, [waited, poll] {
+        waited->start();
+        (*poll)();
+    });
 }
 
-void TServiceControl::Restart()
+void TServiceControl::Restart(std::function<void()> done)
 {
-    if (m_restarting)
+    if (done)
+        m_whenRestarted.push_back(std::move(done));
+    if (m_restarting) {
+        m_restartAgain = true;
         return;
+    }
+    m_restarting = true;
+    const auto stopUnit = [this] {
+        request("StopUnit", [this](bool taken) {
+            if (taken)
+                waitWhile(QStringLiteral("deactivating"), kStopPollMs, [this] { startUnit(); });
+            else
+                startUnit();
+        });
+    };
+    if (hasUnit())
+        return stopUnit();
     // On a first start the installer made the unit after the look at start-up; an
     // alarm saved in this run must not wait for the next login to be armed.
-    if (!hasUnit() && !findUnit())
-        return;
-    m_restarting = true;
-    if (request("StopUnit")) {
-        QThread::msleep(kSettleMs);
-        waitWhile(QStringLiteral("deactivating"), kStopPollMs);
-    }
-    if (request("StartUnit")) {
-        QThread::msleep(kSettleMs);
-        waitWhile(QStringLiteral("activating"), kStartPollMs);
-    }
+    lookForUnit(true, [this, stopUnit](bool found) {
+        if (found)
+            stopUnit();
+        else
+            finishRestart();
+    });
+}
+
+void TServiceControl::startUnit()
+{
+    request("StartUnit", [this](bool taken) {
+        if (taken)
+            waitWhile(QStringLiteral("activating"), kStartPollMs, [this] { finishRestart(); });
+        else
+            finishRestart();
+    });
+}
+
+void TServiceControl::finishRestart()
+{
     m_restarting = false;
+    if (std::exchange(m_restartAgain, false))
+        return Restart();
+    for (const auto &done : std::exchange(m_whenRestarted, {}))
+        done();
 }

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <vector>
+
+class QDBusMessage;
 
 // The player's side of the wake service: finds the user unit "dawnlark.service"
 // through the systemd user manager (org.freedesktop.systemd1 on the session bus),
 // installs it when it is missing, and restarts it so that it re-reads auto.ini.
 //
-// Every call runs on the player's user-interface thread. Nothing here throws: a
-// manager that cannot be reached or a request it refuses is skipped, as if the
-// service were not there. That no manager is there at all is kept
-// (managerAbsent()), so that the player can say no alarm will ring.
-class TServiceControl
+// Every call runs on the player's user-interface thread; the restart does not wait
+// there, it goes on as the manager answers. Nothing here throws: a manager that
+// cannot be reached or a request it refuses is skipped, as if the service were not
+// there. That no manager is there at all is kept (managerAbsent()), so that the
+// player can say no alarm will ring.
+class TServiceControl : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr const char *kUnitName = "dawnlark.service";
 
@@ -20,6 +27,7 @@ public:
     // bus: where the user manager is asked; the session bus unless a test says otherwise.
     explicit TServiceControl(QString installerPath = QString(),
                              QDBusConnection bus = QDBusConnection::sessionBus());
+    ~TServiceControl() override;
 
     // Called once, when the playlist window is created. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
@@ -33,14 +41,16 @@ public:
     // may be there to answer the installer's message box).
     void OpenAtStartup(bool alarmRun = false);
 
-    // Called after the Auto Play settings are saved. A unit that OpenAtStartup() did
-    // not find is asked for again (the installer has made it since); without one it
-    // does nothing. Stops the unit, waits 1 s and polls every second while it is
-    // "deactivating"; then starts it, waits 1 s and polls (briefly sleeping) while
-    // it is "activating". Pending Qt events are handled between polls, so the
-    // windows stay painted; each wait gives up after kPollLimitMs. A nested call
-    // made from those events returns at once.
-    void Restart();
+    // Called after the Auto Play settings are saved; returns at once, and `done`
+    // (may be empty) runs when the restart is over. A unit that OpenAtStartup() did
+    // not find is asked for again (the installer has made it since); without one
+    // nothing is requested. Stops the unit, 1 s later polls every second while it is
+    // "deactivating"; then starts it, 1 s later polls every kStartPollMs while it is
+    // "activating"; each wait gives up after kPollLimitMs. A call made while a
+    // restart is under way restarts the unit once more after it, so that the service
+    // reads the newest settings; every `done` then runs at the end of that one.
+    void Restart(std::function<void()> done = {});
+    bool restarting() const { return m_restarting; }
 
     // True once the unit has been found.
     bool hasUnit() const { return !m_unitPath.isEmpty(); }
@@ -57,6 +67,12 @@ public:
     static constexpr int kPollLimitMs = 30000;
 
 private:
+    using Reply = std::function<void(const QDBusMessage &reply)>;
+    // Sends `message`; `then` gets the reply, at once when `async` is false, from
+    // the event loop otherwise.
+    void send(const QDBusMessage &message, bool async, Reply then);
+    // Looks for the unit (GetUnit, then LoadUnit), then tells `then` whether it found it.
+    void lookForUnit(bool async, std::function<void(bool found)> then, size_t method = 0);
     bool findUnit();
     // The unit file in the user's unit folder against the one the installer would
     // write now. A unit the manager found without such a file was made elsewhere or
@@ -68,13 +84,19 @@ private:
         Stale
     };
     UnitFile unitFile() const;
-    QString property(const QString &name) const;
-    bool request(const char *method);
-    void waitWhile(const QString &state, int pauseMs);
+    void property(const QString &name, bool async, std::function<void(const QString &)> then);
+    // StopUnit or StartUnit, then `then` with whether the manager took it.
+    void request(const char *method, std::function<void(bool)> then);
+    // Polls ActiveState every pauseMs while it reads `state`, from kSettleMs on.
+    void waitWhile(const QString &state, int pauseMs, std::function<void()> then);
+    void startUnit();
+    void finishRestart();
 
     QString m_installerPath;
     QDBusConnection m_bus;
     QString m_unitPath;
     bool m_restarting = false;
+    bool m_restartAgain = false;
+    std::vector<std::function<void()>> m_whenRestarted;
     bool m_managerAbsent = false;
 };

@@ -13,6 +13,24 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
+namespace {
+
+// QIntValidator leaves a number below its range as it is when the field is left.
+class FieldValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString &input) const override
+    {
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        if (ok && value < bottom())
+            input = QString::number(bottom());
+    }
+};
+
+} // namespace
+
 namespace PanelControls {
 
 int placeRows(const std::vector<Row> &rows)
@@ -71,11 +89,11 @@ int panelPixelSize(const std::function<int(QFrame *probe)> &widestRow, int room)
     }
 }
 
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text, int bottom)
 {
     auto *e = new QLineEdit(text, parent);
     e->setObjectName(name);
-    auto *v = new QIntValidator(0, 600, e);
+    auto *v = new FieldValidator(bottom, 600, e);
     // The C locale keeps group separators and other digits out of what can be typed.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);

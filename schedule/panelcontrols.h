@@ -16,8 +16,9 @@ class TIniFile;
 // Pieces shared by the two schedule panels.
 namespace PanelControls {
 
-// A number field: digits 0..600 from the keyboard, any text from code, kept as is.
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text);
+// A number field: digits `bottom`..600 from the keyboard, any text from code, kept as
+// is. A typed number below `bottom` becomes `bottom` when the field is left.
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text, int bottom = 0);
 
 // The power-action drop-down: the three actions, editable. A typed text that is
 // not exactly one of the items leaves no item chosen (index -1) but stays shown.

@@ -101,7 +101,7 @@ void TAutoPlayPanel::buildControls()
     w7 = check("w7", QT_TR_NOOP("Sat"));
     w1 = check("w1", QT_TR_NOOP("Sun"));
     rb1 = radio("rb1", QT_TR_NOOP("Play"));
-    et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"));
+    et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"), 1);
     rb2 = radio("rb2", QT_TR_NOOP("Play all the time"));
     cb3 = check("cb3", QT_TR_NOOP("Auto"));
     sdbox = actionBox(this, QStringLiteral("sdbox"));
@@ -244,6 +244,21 @@ void TAutoPlayPanel::rb1Click()
 void TAutoPlayPanel::rb2Click()
 {
     setStopOptionsEnabled(false);
+}
+
+int TAutoPlayPanel::fadeTarget() const
+{
+    return TrackBar1->value();
+}
+
+int TAutoPlayPanel::fadeMinutes() const
+{
+    return StrToInt(et3->text());
+}
+
+void TAutoPlayPanel::showTest(bool running)
+{
+    SpeedButton2->setText(running ? tr("STOP") : tr("TEST"));
 }
 
 void TAutoPlayPanel::TrackBar1Change()

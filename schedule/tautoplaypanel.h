@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/autoplaysettings.h"
 #include "schedule/tschedulepanel.h"
 
 #include <functional>
@@ -57,6 +58,14 @@ public:
     void rb1Click();
     // "Play all the time": disables those five. et1 stays enabled either way.
     void rb2Click();
+    // The fade-in as the page holds it now, unsaved, for the TEST: the target volume
+    // of TrackBar1 (0..200) and the minutes of et3; the minutes throw EConvertError
+    // ("'x' is not a valid integer value") for an et3 that holds no whole number.
+    int fadeTarget() const;
+    int fadeMinutes() const;
+    // The TEST button's caption: "STOP" while a test runs, "TEST" otherwise.
+    void showTest(bool running);
+
     // Label6 := position div 2 followed by "%".
     void TrackBar1Change();
 
@@ -71,7 +80,7 @@ public:
     QCheckBox *w6 = nullptr;              // "Fri"
     QCheckBox *w7 = nullptr;              // "Sat"
     QRadioButton *rb1 = nullptr;          // "Play" (chosen at creation)
-    QLineEdit *et1 = nullptr;             // play minutes, built-in "30"
+    QLineEdit *et1 = nullptr;             // play minutes 1..600, built-in "30"
     QRadioButton *rb2 = nullptr;          // "Play all the time"
     QCheckBox *cb3 = nullptr;             // "Auto": power action after the play time
     QComboBox *sdbox = nullptr;          // "Turn off", "Hibernate", "Standby"; typed text: index -1

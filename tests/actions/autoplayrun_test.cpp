@@ -29,8 +29,8 @@ struct Alarm : ListFixture
         autoSettings(keys);
         make();
         playlist({QStringLiteral("/music/a.wav")});
-        run = std::make_unique<TAutoPlayRun>(host, *list, &Timer3, &Timer4, &Timer5);
-        Timer3.start();
+        run = std::make_unique<TAutoPlayRun>(host, *list);
+        run->start();
         run->Timer3Timer();
         return *run;
     }
@@ -60,14 +60,14 @@ TEST(AutoPlayRun, FadeInStepsUntilTheFirstLevelNotBelowTheTarget)
         Alarm r;
         r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", c.vol1}, {"volt", c.volt}});
         EXPECT_EQ(r.host.vol, 0);
-        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(r.run->Timer4->isActive());
         for (int level : c.levels) {
             r.run->Timer4Timer();
             EXPECT_EQ(r.host.vol, level);
         }
-        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(r.run->Timer4->isActive());
         r.run->Timer4Timer();
-        EXPECT_FALSE(r.Timer4.isActive());
+        EXPECT_FALSE(r.run->Timer4->isActive());
         EXPECT_EQ(r.host.vol, c.levels.empty() ? 0 : c.levels.back());
     }
 }
@@ -77,34 +77,42 @@ TEST(AutoPlayRun, WithoutFadeTheVolumeStaysAndTheFirstTickEndsTimer4)
     Alarm r;
     r.host.vol = 140;
     r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", "60"}, {"volt", "0"}});
-    EXPECT_FALSE(r.Timer3.isActive());
+    EXPECT_FALSE(r.run->Timer3->isActive());
     EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
     r.run->Timer4Timer();
-    EXPECT_FALSE(r.Timer4.isActive());
+    EXPECT_FALSE(r.run->Timer4->isActive());
     EXPECT_EQ(r.host.vol, 140);
 }
 
-TEST(AutoPlayRun, TimedStopComesOnTick2ShortPlus2)
+// "Play N mins" plays N minutes: the stop comes on the 30-s tick 2 x N. The page
+// takes 1 to 600, and a stored 0 plays for a minute.
+TEST(AutoPlayRun, TimedStopComesShortMinutesAfterTheStart)
 {
-    for (int shortMinutes : {30, 0}) {
+    const struct
+    {
+        int stored;
+        int stopTick;
+    } cases[] = {{30, 60}, {1, 2}, {0, 2}, {-5, 2}, {600, 1200}};
+    for (const auto &c : cases) {
+        const int shortMinutes = c.stored;
         SCOPED_TRACE(shortMinutes);
         Alarm r;
         const QByteArray s = QByteArray::number(shortMinutes);
         r.autoSettings({{"time", "07:30:00"}, {"short", s.constData()}});
         r.make();
         r.playlist({QStringLiteral("/music/a.wav")});
-        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        TAutoPlayRun run(r.host, *r.list);
         run.Timer3Timer();
         EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
-        EXPECT_TRUE(r.Timer5.isActive());
+        EXPECT_TRUE(run.Timer5->isActive());
         EXPECT_FALSE(r.list->Timer1->isActive());
-        const int stopTick = 2 * shortMinutes + 2;
+        const int stopTick = c.stopTick;
         for (int tick = 1; tick < stopTick; ++tick)
             run.Timer5Timer();
         EXPECT_EQ(r.host.calls.count(QStringLiteral("Stop")), 0);
         run.Timer5Timer();
         EXPECT_EQ(r.host.calls.count(QStringLiteral("Stop")), 1);
-        EXPECT_FALSE(r.Timer5.isActive());
+        EXPECT_FALSE(run.Timer5->isActive());
     }
 }
 
@@ -118,7 +126,7 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
     r.list->Panel2.ensure()->RadioButton1->setChecked(true);
     r.list->Panel2.ensure()->Edit1->setText(QStringLiteral("30"));
     r.playlist({QStringLiteral("/music/a.wav")});
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     run.Timer3Timer();
 
     const TAutoCloseState &state = r.list->autoClose();
@@ -126,7 +134,7 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
     EXPECT_EQ(state.total(), 1800);
     EXPECT_EQ(state.elapsed(), 0);
     EXPECT_TRUE(r.list->Timer1->isActive());
-    EXPECT_FALSE(r.Timer5.isActive());
+    EXPECT_FALSE(run.Timer5->isActive());
     EXPECT_EQ(r.list->Panel2.ensure()->Edit1->text(), QStringLiteral("12"));
     EXPECT_TRUE(r.list->Panel2.ensure()->RadioButton2->isChecked());
     EXPECT_TRUE(r.list->Panel2.ensure()->CheckBox1->isChecked());
@@ -142,7 +150,7 @@ TEST(AutoPlayRun, AutoCloseArmedBeforeItsPageIsMadeShowsThereWhenMade)
     r.autoSettings({{"time", "07:30:00"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
     r.make();
     r.playlist({QStringLiteral("/music/a.wav")});
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     run.Timer3Timer();
     ASSERT_FALSE(r.list->Panel2.isBuilt());
     const TAutoCloseState &state = r.list->autoClose();
@@ -163,8 +171,8 @@ TEST(AutoPlayRun, PlayAllTheTimeArmsNothingElse)
 {
     Alarm r;
     r.start({{"time", "07:30:00"}, {"along", "1"}, {"off", "1"}});
-    EXPECT_TRUE(r.Timer4.isActive());
-    EXPECT_FALSE(r.Timer5.isActive());
+    EXPECT_TRUE(r.run->Timer4->isActive());
+    EXPECT_FALSE(r.run->Timer5->isActive());
     EXPECT_FALSE(r.list->Timer1->isActive());
 }
 
@@ -182,11 +190,10 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
                                      {"vol1", "200"},
                                      {"volt", "1"},
                                      {"snooze", "2"}});
-        QTimer *end = autoClose ? r.list->Timer1 : &r.Timer5;
+        QTimer *end = autoClose ? r.list->Timer1 : r.run->Timer5;
         TAutoCloseState &state = r.list->autoClose();
         run.Timer4Timer();
         run.Timer4Timer();
-        run.Timer5Timer();
         run.Timer5Timer();
         for (int i = 0; i < 40; ++i)
             state.countSecond();
@@ -196,7 +203,7 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         EXPECT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
         EXPECT_FALSE(run.alarmSounding());
         EXPECT_TRUE(run.alarmSnoozed());
-        EXPECT_FALSE(r.Timer4.isActive());
+        EXPECT_FALSE(r.run->Timer4->isActive());
         EXPECT_FALSE(end->isActive());
         EXPECT_TRUE(run.snoozeTimer()->isActive());
         EXPECT_EQ(run.snoozeTimer()->interval(), 2 * 60 * 1000);
@@ -209,7 +216,7 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         EXPECT_TRUE(run.alarmSounding());
         EXPECT_FALSE(run.alarmSnoozed());
         EXPECT_EQ(r.host.vol, 0);
-        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(r.run->Timer4->isActive());
         run.Timer4Timer();
         EXPECT_EQ(r.host.vol, 33);
         EXPECT_TRUE(end->isActive());
@@ -217,10 +224,9 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
             EXPECT_EQ(state.elapsed(), 0);
             EXPECT_EQ(state.total(), 60);
         } else {
-            for (int tick = 1; tick < 4; ++tick)
-                run.Timer5Timer();
+            run.Timer5Timer();
             EXPECT_EQ(r.host.calls.last(), QStringLiteral("Play"));
-            run.Timer5Timer(); // tick 2 x short + 2, counted from the new start
+            run.Timer5Timer(); // tick 2 x short, counted from the new start
             EXPECT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
         }
         run.Snooze();
@@ -246,8 +252,8 @@ TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
             EXPECT_FALSE(run.alarmSounding());
             EXPECT_FALSE(run.alarmSnoozed());
             EXPECT_FALSE(run.snoozeTimer()->isActive());
-            EXPECT_FALSE(r.Timer4.isActive());
-            EXPECT_FALSE(r.Timer5.isActive());
+            EXPECT_FALSE(r.run->Timer4->isActive());
+            EXPECT_FALSE(r.run->Timer5->isActive());
             EXPECT_FALSE(r.list->Timer1->isActive());
             EXPECT_FALSE(r.list->Panel2.ensure()->CheckBox1->isChecked());
             // A sounding alarm is stopped; a snoozed one has nothing left to stop.
@@ -295,8 +301,8 @@ TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
         if (c.time)
             r.autoSettings({{"time", c.time}});
         r.make();
-        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
-        r.Timer3.start();
+        TAutoPlayRun run(r.host, *r.list);
+        run.Timer3->start();
         if (c.error) {
             try {
                 run.Timer3Timer();
@@ -307,9 +313,9 @@ TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
         } else {
             run.Timer3Timer();
         }
-        EXPECT_FALSE(r.Timer3.isActive());
-        EXPECT_FALSE(r.Timer4.isActive());
-        EXPECT_FALSE(r.Timer5.isActive());
+        EXPECT_FALSE(run.Timer3->isActive());
+        EXPECT_FALSE(run.Timer4->isActive());
+        EXPECT_FALSE(run.Timer5->isActive());
         EXPECT_TRUE(r.host.calls.isEmpty());
     }
 }
@@ -343,7 +349,7 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
                         {c.key, c.text}});
         r.make();
         r.playlist({QStringLiteral("/m/a.wav")});
-        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        TAutoPlayRun run(r.host, *r.list);
         try {
             run.Timer3Timer();
             ADD_FAILURE() << "no error shown";
@@ -354,7 +360,7 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
         }
         EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
         EXPECT_EQ(r.host.vol, c.volt ? 0 : 140);
-        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(run.Timer4->isActive());
         EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
         EXPECT_EQ(run.settings().volt, c.volt);
         EXPECT_EQ(r.list->autoClose().total(), c.shortMinutes * 60);
@@ -374,13 +380,13 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
     r.list->playlist().shownModel()->setItemIndex(2);
     r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
     r.host.unplayable = {QStringLiteral("/m/d.wav")};
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     run.Timer3Timer(); // no error: something plays
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
                                          QStringLiteral("start /m/a.wav")}));
     EXPECT_EQ(r.list->playlist().listbox_show().ItemIndex(), 0);
     EXPECT_EQ(r.list->playlist().ListBox_hide().ItemIndex(), 0);
-    EXPECT_TRUE(r.Timer5.isActive());
+    EXPECT_TRUE(run.Timer5->isActive());
 }
 
 TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
@@ -395,7 +401,7 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
             r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
             r.host.unplayable = {QStringLiteral("/m/b.wav")};
         }
-        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        TAutoPlayRun run(r.host, *r.list);
         try {
             run.Timer3Timer();
             ADD_FAILURE() << "no error shown";
@@ -406,7 +412,7 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
         }
         EXPECT_EQ(r.host.calls.last(), QStringLiteral("start dawnlark-alarm-tone"));
         EXPECT_FALSE(r.host.calls.contains(QStringLiteral("chooseFiles")));
-        EXPECT_TRUE(r.Timer4.isActive());
+        EXPECT_TRUE(run.Timer4->isActive());
         EXPECT_TRUE(r.list->Timer1->isActive()) << "the power action is still armed";
     }
 }
@@ -416,18 +422,18 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
     Alarm r;
     r.make();
     r.host.vol = 150;
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
-    EXPECT_TRUE(r.list->Timer2->isActive());
+    EXPECT_TRUE(run.Timer2->isActive());
     EXPECT_EQ(r.host.vol, 0);
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("TEST"));
-    EXPECT_FALSE(r.list->Timer2->isActive());
+    EXPECT_FALSE(run.Timer2->isActive());
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("Stop")}));
-    EXPECT_FALSE(r.Timer4.isActive());
+    EXPECT_FALSE(run.Timer4->isActive());
 }
 
 TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
@@ -436,7 +442,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         SCOPED_TRACE(saved);
         Alarm r;
         r.make();
-        TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+        TAutoPlayRun run(r.host, *r.list);
         TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         panel.et3->setText(QStringLiteral("1"));
         panel.TrackBar1->setValue(100);
@@ -449,7 +455,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
             EXPECT_EQ(r.host.display, QStringLiteral("volume"));
         }
         run.Timer2Timer();
-        EXPECT_FALSE(r.list->Timer2->isActive());
+        EXPECT_FALSE(run.Timer2->isActive());
         EXPECT_EQ(r.host.display, *saved ? QString::fromLatin1(saved) : QStringLiteral("00:00"));
         EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
     }
@@ -460,13 +466,13 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     Alarm r;
     r.make();
     r.host.vol = 150;
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
     r.list->Panel1.ensure()->TrackBar1->setValue(200);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 150);
     run.Timer2Timer();
-    EXPECT_FALSE(r.list->Timer2->isActive());
+    EXPECT_FALSE(run.Timer2->isActive());
     EXPECT_EQ(r.host.vol, 150);
     EXPECT_EQ(r.host.display, QStringLiteral("00:00"));
 }
@@ -475,14 +481,14 @@ TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
 {
     Alarm r;
     r.make();
-    TAutoPlayRun run(r.host, *r.list, &r.Timer3, &r.Timer4, &r.Timer5);
+    TAutoPlayRun run(r.host, *r.list);
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
     r.list->Panel1.ensure()->TrackBar1->setValue(100);
     run.SpeedButton2Click();
     EXPECT_EQ(r.host.vol, 0);
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(run.Timer2Timer(), EConvertError);
-    EXPECT_TRUE(r.list->Timer2->isActive());
+    EXPECT_TRUE(run.Timer2->isActive());
 }
 
 } // namespace

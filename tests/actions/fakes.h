@@ -53,7 +53,7 @@ public:
     void setAutoCloseIndicator(bool checked) override { indicator = checked; }
 };
 
-// Power actions that only record what was asked.
+// Power actions that only record what was asked, and answer at once.
 class FakePower : public TPowerActions
 {
 public:
@@ -61,17 +61,29 @@ public:
     bool canSuspend = true;
     bool canHibernate = true;
 
-    bool CanSuspend() override
+    void CanSuspend(QObject *, Answer answer) override
     {
         calls << QStringLiteral("CanSuspend");
-        return canSuspend;
+        answer(canSuspend);
     }
-    bool CanHibernate() override
+    void CanHibernate(QObject *, Answer answer) override
     {
         calls << QStringLiteral("CanHibernate");
-        return canHibernate;
+        answer(canHibernate);
     }
-    void Suspend(bool i) override { calls << QStringLiteral("Suspend ") + QString::number(i); }
-    void Hibernate(bool i) override { calls << QStringLiteral("Hibernate ") + QString::number(i); }
-    void PowerOff(bool i) override { calls << QStringLiteral("PowerOff ") + QString::number(i); }
+    void Suspend(bool i, QObject *, Done done) override
+    {
+        calls << QStringLiteral("Suspend ") + QString::number(i);
+        done();
+    }
+    void Hibernate(bool i, QObject *, Done done) override
+    {
+        calls << QStringLiteral("Hibernate ") + QString::number(i);
+        done();
+    }
+    void PowerOff(bool i, QObject *, Done done) override
+    {
+        calls << QStringLiteral("PowerOff ") + QString::number(i);
+        done();
+    }
 };

@@ -12,24 +12,19 @@
 #include <QTimer>
 #include <memory>
 
-// The real playlist window on a fake main window, in a folder of its own, with
-// the main window's three Auto Play timers. The wake service control talks to no
-// bus, so nothing is installed or restarted.
+// The real playlist window on a fake main window, in a folder of its own. The wake
+// service control talks to no bus, so nothing is installed or restarted.
 struct ListFixture
 {
     QTemporaryDir dir;
     FakeHost host;
     std::unique_ptr<TForm_list> list;
-    QTimer Timer3, Timer4, Timer5;
     QStringList errorBoxes; // what the error box would have shown
 
     ListFixture()
     {
         overrideExeDirectory(dir.path());
         setErrorBoxPresenter([this](const QString &m) { errorBoxes << m; });
-        Timer3.setInterval(500);
-        Timer4.setInterval(10000);
-        Timer5.setInterval(30000);
     }
     ~ListFixture()
     {
@@ -54,6 +49,7 @@ struct ListFixture
             &host,
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
                                               QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        list->start();
         return *list;
     }
 };

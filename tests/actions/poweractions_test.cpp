@@ -8,8 +8,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,13 +37,31 @@ protected:
         mock->clearLog();
     }
 
-    // Lets a dialog run out its warning of 0 seconds: the first tick acts.
+    // Lets a dialog run out its warning of 0 seconds: the first tick acts, and the
+    // player ends once logind has answered.
     void expire(const QString &action)
     {
         int terminated = 0;
         TForm3 form(nullptr, host, action, 0, TPowerActions::system(), [&] { ++terminated; });
         form.Timer1Timer();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return terminated == 1; }, 2 * TPowerActions::callTimeoutMs));
         EXPECT_EQ(terminated, 1);
+    }
+
+    // The answer of CanSuspend or CanHibernate, served by the event loop.
+    static bool can(void (TPowerActions::*ask)(QObject *, TPowerActions::Answer))
+    {
+        QObject context;
+        int answers = 0;
+        bool granted = true;
+        (TPowerActions::system().*ask)(&context, [&](bool g) {
+            ++answers;
+            granted = g;
+        });
+        EXPECT_EQ(answers, 0) << "the answer comes from the event loop";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 2 * TPowerActions::callTimeoutMs));
+        return granted;
     }
 
     FakeHost host;
@@ -64,6 +84,39 @@ TEST_F(PowerActions, GrantedHibernateIsRequested)
     expire(QStringLiteral("Hibernate"));
     EXPECT_EQ(mock->calls(),
               (QStringList{QStringLiteral("CanHibernate"), QStringLiteral("Hibernate False")}));
+}
+
+// logind is asked without waiting: the window answers meanwhile, the dialog's
+// buttons are off and a close does not undo what was asked; it goes with the answer.
+TEST_F(PowerActions, TheDialogActsOnLogindsAnswerWithoutWaitingForIt)
+{
+    int terminated = 0;
+    TForm3 form(nullptr, host, QStringLiteral("Hibernate"), 0, TPowerActions::system(),
+                [&] { ++terminated; });
+    form.show();
+    form.Timer1Timer();
+    EXPECT_TRUE(form.acting());
+    EXPECT_EQ(terminated, 0);
+    EXPECT_FALSE(form.Button2->isEnabled() || form.BitBtn1->isEnabled());
+    form.reject();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminated == 1; }, 2 * TPowerActions::callTimeoutMs));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(mock->calls(),
+              (QStringList{QStringLiteral("CanHibernate"), QStringLiteral("Hibernate False")}));
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("Stop")});
+}
+
+// A dialog that is gone before logind answers hears nothing of it.
+TEST_F(PowerActions, NoAnswerReachesAContextThatHasGone)
+{
+    int answers = 0;
+    {
+        QObject context;
+        TPowerActions::system().CanHibernate(&context, [&](bool) { ++answers; });
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(PowerActions, ZeroMinuteCountDownWithNoNoticePowersOff)
@@ -89,8 +142,8 @@ TEST_F(PowerActions, WithoutLogindTheRequestsFailQuietlyAndQuickly)
     mock->stopMock();
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(TPowerActions::system().CanSuspend());
-    EXPECT_FALSE(TPowerActions::system().CanHibernate());
+    EXPECT_FALSE(can(&TPowerActions::CanSuspend));
+    EXPECT_FALSE(can(&TPowerActions::CanHibernate));
     expire(QStringLiteral("Turn off"));
     EXPECT_LT(t.elapsed(), TPowerActions::callTimeoutMs);
 }

@@ -25,16 +25,23 @@ struct Wording
     const char *action;
     const char *title;
     const char *line;
+    TForm3::Action kind;
 };
 
 TEST(TForm3, TitleButtonAndLineFollowTheAction)
 {
     const Wording cases[] = {
-        {"Turn off", "Auto Turn off", "System will be shutdown in 30 seconds..."},
-        {"Hibernate", "Auto Hibernate", "System will be hibernate in 30 seconds..."},
-        {"Standby", "Auto Standby", "System will be standby in 30 seconds..."},
-        {"Shutdown", "Auto Shutdown", "System will be shutdown in 30 seconds..."},
-        {"", "Auto ", "System will be shutdown in 30 seconds..."},
+        {"Turn off", "Auto Turn off", "System will be shutdown in 30 seconds...",
+         TForm3::Action::TurnOff},
+        {"Hibernate", "Auto Hibernate", "System will be hibernate in 30 seconds...",
+         TForm3::Action::Hibernate},
+        {"Standby", "Auto Standby", "System will be standby in 30 seconds...",
+         TForm3::Action::Standby},
+        {"Shutdown", "Auto Shutdown", "System will be shutdown in 30 seconds...",
+         TForm3::Action::Shutdown},
+        {"", "Auto ", "System will be shutdown in 30 seconds...", TForm3::Action::Other},
+        {"standby", "Auto standby", "System will be shutdown in 30 seconds...",
+         TForm3::Action::Other},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.action);
@@ -42,8 +49,8 @@ TEST(TForm3, TitleButtonAndLineFollowTheAction)
         EXPECT_EQ(d.form.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(d.form.Button2->text(), QString::fromUtf8(c.action));
         EXPECT_EQ(d.form.Label3->text(), QString::fromUtf8(c.line));
-        EXPECT_FALSE(d.form.Label1->isVisibleTo(&d.form));
-        EXPECT_FALSE(d.form.Label2->isVisibleTo(&d.form));
+        EXPECT_EQ(d.form.action(), c.kind);
+        EXPECT_EQ(d.form.remainingSeconds(), 30);
     }
 }
 
@@ -78,6 +85,7 @@ TEST(TForm3, CountsDownThenActsOnTheTickAfterZero)
     for (int i = 0; i < 30; ++i)
         d.form.Timer1Timer();
     EXPECT_EQ(d.form.Label3->text(), QStringLiteral("System will be shutdown in 0 seconds..."));
+    EXPECT_EQ(d.form.remainingSeconds(), 0);
     EXPECT_TRUE(d.host.calls.isEmpty());
     EXPECT_TRUE(d.power.calls.isEmpty());
     EXPECT_EQ(d.terminated, 0);

@@ -1,7 +1,7 @@
 """One alarm from the settings file to the end, on a real desktop: the wake
 service, started the way the user manager starts it, starts the player with
 -auto 5 s after the alarm; the player fades the volume in, in steps 10 s apart,
-plays the list on and stops after its play time of 1 minute (short + 1 minutes
+plays the list on and stops after its play time of 2 minutes (short minutes
 after the run started). The test hears all of it on the sound server."""
 
 import os
@@ -32,7 +32,7 @@ class Alarm(unittest.TestCase):
             # A few seconds ahead of the service's start, which computes the next alarm.
             due = next_whole_second(time.time() + 3)
             app = desk.install_app(
-                auto_ini(alarm_settings(due, short=1, volt=1, vol1=200, off=0, along=0)),
+                auto_ini(alarm_settings(due, short=2, volt=1, vol1=200, off=0, along=0)),
                 [first, second])
             service = desk.start_service(app)
             self.assertLess(time.time(), due - 0.5, "the service was ready before the alarm")

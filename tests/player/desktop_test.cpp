@@ -1,5 +1,7 @@
 #include "mainwindow_fixture.h"
 
+#include "actions/tautoplayrun.h"
+
 #include "skin/tskinimagetext.h"
 
 #include <QDialog>
@@ -121,11 +123,11 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
     QTimer::singleShot(0, &main(), [&] { result = dialog.exec(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result != -1; }, 2000));
     EXPECT_EQ(result, QDialog::Rejected);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main().Timer3->isActive(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main().autoPlayRun()->Timer3->isActive(); }, 1000));
     EXPECT_FALSE(device().Opened()) << "what played by hand has stopped";
     ASSERT_TRUE(QTest::qWaitFor([this] { return device().Opened(); }, 2000));
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
-    EXPECT_FALSE(main().Timer3->isActive());
+    EXPECT_FALSE(main().autoPlayRun()->Timer3->isActive());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -80,6 +80,7 @@ protected:
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
                                               QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
         m_main->attachFormList(m_list.get());
+        m_list->start();
     }
 
     void writeListIni(const QStringList &paths)

@@ -1,5 +1,7 @@
 #include "mainwindow_fixture.h"
 
+#include "actions/tautoplayrun.h"
+
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinimagetext.h"
@@ -374,7 +376,8 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
             click(main().Button_play);
         } else {
             start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !main().Timer3->isActive(); }, 3000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !main().autoPlayRun()->Timer3->isActive(); }, 3000));
             if (c.how == alarmThenStopAndPlay) {
                 click(main().Button_stop);
                 click(main().Button_play);

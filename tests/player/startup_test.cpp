@@ -1,5 +1,7 @@
 #include "mainwindow_fixture.h"
 
+#include "actions/tautoplayrun.h"
+
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinform.h"
@@ -38,8 +40,9 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile)
     EXPECT_FALSE(w.N29->isChecked() || w.N31->isChecked() || w.N32->isChecked() ||
                  w.N33->isChecked());
     EXPECT_TRUE(w.Timer1->isActive());
-    EXPECT_FALSE(w.show_zt->isActive() || w.Timer3->isActive() || w.Timer4->isActive() ||
-                 w.Timer5->isActive());
+    const TAutoPlayRun &run = *w.autoPlayRun();
+    EXPECT_FALSE(w.show_zt->isActive() || run.Timer3->isActive() || run.Timer4->isActive() ||
+                 run.Timer5->isActive() || run.Timer2->isActive());
     EXPECT_FALSE(list().isVisible());
     // Reading alone writes nothing.
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("auto.ini"))));
@@ -106,7 +109,8 @@ TEST_F(MainWindowTest, OnlyExactlyDashAutoAsFirstArgumentStartsTheRun)
     };
     for (const auto &c : cases) {
         start(c.args);
-        EXPECT_EQ(main().Timer3->isActive(), c.run) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(main().autoPlayRun()->Timer3->isActive(), c.run)
+            << c.args.join(u' ').toStdString();
         m_list.reset();
         m_main.reset();
     }

@@ -126,6 +126,7 @@ protected:
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto service = std::make_unique<TServiceControl>(installer, bus);
         form = std::make_unique<TForm_list>(&host, std::move(service));
+        form->start();
         return *form;
     }
 
@@ -183,7 +184,6 @@ TEST_F(PlaylistWindow, FirstStartOpensOnAnEmptyPlaylistWithBuiltInPanels)
     EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("30"));
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 1000);
-    EXPECT_EQ(f.Timer2->interval(), 10000);
     EXPECT_EQ(f.size(), QSize(317, 300));
     EXPECT_TRUE(f.acceptDrops());
     // The service could not be reached, so its installer was started.
@@ -897,6 +897,10 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     // The OK tells the new alarm, and so does the page the next time it shows.
     f.Panel1.ensure()->w0->setChecked(false);
     f.Panel1.ensure()->SpeedButton1->click();
+    EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
+    // The window goes once the service has been restarted.
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 20000));
     EXPECT_EQ(line->text(), QLatin1String(kNoAlarmLine));
     fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=06:00:00\nw0=1\n");
     f.show();

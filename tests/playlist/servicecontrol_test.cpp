@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,14 @@ QStringList unitRequests(const SystemdMock &manager)
     return manager.calls().filter(QRegularExpression(QStringLiteral("^(Stop|Start)Unit ")));
 }
 
+// Restarts and serves the event loop until the restart is over; false if it never ends.
+bool restart(TServiceControl &control, int timeoutMs = 40000)
+{
+    bool done = false;
+    control.Restart([&done] { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, timeoutMs);
+}
+
 TEST(ServiceControl, RestartStopsThenStartsTheUnit)
 {
     SystemdMock manager;
@@ -76,7 +86,7 @@ TEST(ServiceControl, RestartStopsThenStartsTheUnit)
 
     QElapsedTimer t;
     t.start();
-    control.Restart();
+    ASSERT_TRUE(restart(control));
     EXPECT_GE(t.elapsed(), 2 * TServiceControl::kSettleMs);
     EXPECT_LT(t.elapsed(), 2 * TServiceControl::kSettleMs + 1500);
     EXPECT_EQ(unitRequests(manager),
@@ -104,11 +114,45 @@ TEST(ServiceControl, RestartWaitsWhileTheUnitIsDeactivating)
 
     QElapsedTimer t;
     t.start();
-    control.Restart();
+    ASSERT_TRUE(restart(control));
     // 1 s settle, polls at 1, 2 and 3 s, then the start and its 1 s settle.
     EXPECT_GE(t.elapsed(), 4000);
     EXPECT_LT(t.elapsed(), 5500);
     EXPECT_EQ(unitRequests(manager).size(), 2);
+}
+
+// The restart goes on while the window answers: Restart returns at once, events are
+// served meanwhile, and a second OK during it restarts once more for the newest
+// settings, both OKs ending together.
+TEST(ServiceControl, RestartWaitsOnNothingAndAnOkDuringItRestartsAgain)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    TServiceControl control(QString(), manager.connection());
+    control.OpenAtStartup();
+    ASSERT_TRUE(control.hasUnit());
+
+    int firstDone = 0;
+    int secondDone = 0;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(100);
+    control.Restart([&] { ++firstDone; });
+    EXPECT_TRUE(control.restarting());
+    EXPECT_EQ(firstDone, 0) << "nothing of the restart is waited for in Restart";
+    // Once the stop has been taken, the second OK comes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unitRequests(manager).size() == 1; }, 10000));
+    control.Restart([&] { ++secondDone; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.restarting(); }, 20000));
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(secondDone, 1);
+    // Four settles of a second each: the event loop went on all the while.
+    EXPECT_GE(ticks, 30);
+    const QString stop = QStringLiteral("StopUnit \"dawnlark.service\" \"replace\"");
+    const QString start = QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"");
+    EXPECT_EQ(unitRequests(manager), (QStringList{stop, start, stop, start}));
 }
 
 TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
@@ -141,7 +185,7 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         EXPECT_EQ(installer.configDirs(), QStringList{settingsDirectory()}) << c.what;
 
         // Still no unit at the Auto Play OK: nothing to stop or start, no second installer.
-        control.Restart();
+        EXPECT_TRUE(restart(control)) << c.what;
         if (c.bus == SystemdMock::Manager) {
             EXPECT_TRUE(unitRequests(bus).isEmpty()) << c.what;
         }
@@ -166,7 +210,7 @@ TEST(ServiceControl, UnitInstalledDuringTheRunIsRestarted)
 
     manager.addUnit(QStringLiteral("dawnlark.service"));
     manager.addManagerMethod("GetUnit", "s", "o", "ret = self.units[args[0]]");
-    control.Restart();
+    ASSERT_TRUE(restart(control));
     EXPECT_TRUE(control.hasUnit());
     EXPECT_EQ(unitRequests(manager),
               (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),

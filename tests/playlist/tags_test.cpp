@@ -230,6 +230,7 @@ protected:
         auto service = std::make_unique<TServiceControl>(
             QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("no-such-bus")));
         form = std::make_unique<TForm_list>(&host, std::move(service));
+        form->start();
         return *form;
     }
 

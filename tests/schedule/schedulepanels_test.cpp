@@ -255,6 +255,30 @@ TEST(AutoPlayPanel, NumberFieldsTakeOnlyDigitsFromTheKeyboard)
     EXPECT_EQ(p.et1->text(), QStringLiteral("125"));
 }
 
+// "Play N mins" is at least a minute: a 0 typed into it becomes 1 when it is left.
+TEST(AutoPlayPanel, PlayMinutesTakeOneTo600)
+{
+    TAutoPlayPanel p;
+    p.show();
+    const struct
+    {
+        const char *typed;
+        const char *kept;
+    } cases[] = {{"0", "1"}, {"00", "1"}, {"1", "1"}, {"600", "600"}, {"6001", "600"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.et1->clear();
+        QTest::keyClicks(p.et1, QLatin1String(c.typed));
+        QTest::keyClick(p.et1, Qt::Key_Return);
+        EXPECT_EQ(p.et1->text(), QLatin1String(c.kept));
+    }
+    // The other number fields still take 0.
+    p.et3->clear();
+    QTest::keyClicks(p.et3, QStringLiteral("0"));
+    QTest::keyClick(p.et3, Qt::Key_Return);
+    EXPECT_EQ(p.et3->text(), QStringLiteral("0"));
+}
+
 TEST(AutoPlayPanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
 {
     struct Case
