@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Nächster Wecker: %1 (in %2)</translation>
+        <translation>Wecker: %1 (in %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

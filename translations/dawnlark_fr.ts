@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Prochaine alarme&#xa0;: %1 (dans %2)</translation>
+        <translation>Alarme&#xa0;: %1 (dans %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Prossima sveglia: %1 (tra %2)</translation>
+        <translation>Sveglia: %1 (tra %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -27,19 +27,19 @@
     <name>NextAlarm</name>
     <message>
         <source>%1 d</source>
-        <translation>%1 日</translation>
+        <translation>%1日</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 時間</translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>次のアラーム: %1（あと %2）</translation>
+        <translation>アラーム: %1（あと %2）</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Następny alarm: %1 (za %2)</translation>
+        <translation>Alarm: %1 (za %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Próximo alarme: %1 (em %2)</translation>
+        <translation>Alarme: %1 (em %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Следующий будильник: %1 (через %2)</translation>
+        <translation>Будильник: %1 (через %2)</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

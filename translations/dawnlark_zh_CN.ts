@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>下次闹钟：%1（%2后）</translation>
+        <translation>闹钟：%1（%2后）</translation>
     </message>
     <message>
         <source>ddd d MMM</source>

@@ -2,6 +2,7 @@
 
 #include "actions/tform3.h"
 #include "player/mainmenu.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoplaypanel.h"
@@ -286,6 +287,24 @@ TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
                                       .arg(caption.horizontalAdvance(text));
         TAutoPlayPanel autoPlay;
         TAutoClosePanel autoClose;
+        {
+            // The next alarm's line, a week ahead at its longest, in the language's names.
+            QLocale::setDefault(translation.isEmpty() ? QLocale::c() : QLocale(translation));
+            const QDateTime now(QDate(2026, 12, 23), QTime(7, 31));
+            TIniFile ini(m_dir.filePath(QStringLiteral("week.ini")));
+            ini.WriteString(QStringLiteral("auto"), QStringLiteral("time"),
+                            QStringLiteral("07:30:00"));
+            ini.WriteString(QStringLiteral("auto"), QStringLiteral("w4"), QStringLiteral("1"));
+            const QString line = NextAlarmLine(now, ini.FileName());
+            QLocale::setDefault(QLocale::c());
+            autoPlay.show();
+            const QLabel *label = autoPlay.nextAlarmLabel;
+            if (label->fontMetrics().horizontalAdvance(line) > label->width())
+                problems << tag + QStringLiteral(": the line \"%1\" is cut: %2 of %3 px")
+                                      .arg(line)
+                                      .arg(label->width())
+                                      .arg(label->fontMetrics().horizontalAdvance(line));
+        }
         for (TSchedulePanel *page :
              std::initializer_list<TSchedulePanel *>{&autoPlay, &autoClose}) {
             page->show();
