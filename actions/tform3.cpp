@@ -32,10 +32,9 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, int x)
 {
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(x, 32, 65, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    // No default button: Enter must not power the machine off.
-    b->setAutoDefault(false);
-    b->setDefault(false);
+    // Tab moves between the two and Enter presses the one with the focus.
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -74,6 +73,10 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 
     Button2 = makeButton(this, shownAction(action), 88);
     BitBtn1 = makeButton(this, tr("Cancel"), 168);
+    // The dialog comes up while the user may be typing elsewhere: an Enter meant for
+    // another window cancels rather than powering the machine off. Escape cancels too.
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocus();
 
     switch (m_action) {
     case Action::Standby:

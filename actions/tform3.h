@@ -12,7 +12,9 @@ class TPowerActions;
 
 // The power-off dialog: names the coming action, counts the warning seconds down
 // once a second, then stops playback, carries out the action and ends the player.
-// Cancel (or closing the window) only stops the count-down.
+// Cancel (or closing the window) only stops the count-down. From the keyboard:
+// Escape cancels; Cancel has the focus and is the default, so Enter cancels until
+// Tab moves the focus to the action button, where Enter acts.
 //
 // Standby and Hibernate are carried out only when logind grants them; "Turn off"
 // and, on expiry only, "Shutdown" power off; any other action text only stops

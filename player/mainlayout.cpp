@@ -3,6 +3,7 @@
 #include "common/skinpalette.h"
 #include "player/tform_main.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,21 @@ constexpr TColor kWindowMask = ColorFromRgb(skinpalette::kWindowMask);
 constexpr TColor kKeyMask = ColorFromRgb(skinpalette::kKeyMask);
 using F = TForm_main;
 using Def = TSkinControlDef<TForm_main>;
+
+// The play-state symbol's digits in words.
+QString playStateName(const QString &digit)
+{
+    static const struct
+    {
+        const char *digit, *name;
+    } kNames[] = {{"1", QT_TRANSLATE_NOOP("TForm_main", "Playing")},
+                  {"2", QT_TRANSLATE_NOOP("TForm_main", "Paused")},
+                  {"3", QT_TRANSLATE_NOOP("TForm_main", "Stopped")}};
+    for (const auto &n : kNames)
+        if (digit == QLatin1String(n.digit))
+            return QCoreApplication::translate("TForm_main", n.name);
+    return digit;
+}
 
 const Def kControls[] = {
     {SKIN_CONTROL(F, Button_Pev), .graphic = "prv.bmp", .mask = kKeyMask,
@@ -34,16 +50,17 @@ const Def kControls[] = {
     {SKIN_CONTROL(F, checkvol), .graphic = "LB.bmp", .mask = kKeyMask,
      .hint = QT_TRANSLATE_NOOP("TSkinControl", "Mute"), .normal = {105, 38}, .small = {105, 10},
      .onClick = &F::checkvolClick},
-    {SKIN_CONTROL(F, vol), .graphic = "vol.bmp", .normal = {145, 49}, .small = {146, 21},
-     .width = 59, .height = 8, .maxValue = 200, .onClick = &F::volChange,
-     .onMouseDown = &F::volMouseDown, .onMouseUp = &F::volMouseUp},
-    {SKIN_CONTROL(F, filebar), .graphic = "vol.bmp", .normal = {219, 49}, .small = {220, 21},
+    {SKIN_CONTROL(F, vol), .graphic = "vol.bmp", .label = QT_TRANSLATE_NOOP("TForm_main", "Volume"),
+     .normal = {145, 49}, .small = {146, 21}, .width = 59, .height = 8, .maxValue = 200,
+     .onClick = &F::volChange, .onMouseDown = &F::volMouseDown, .onMouseUp = &F::volMouseUp},
+    {SKIN_CONTROL(F, filebar), .graphic = "vol.bmp",
+     .label = QT_TRANSLATE_NOOP("TForm_main", "Position"), .normal = {219, 49}, .small = {220, 21},
      .width = 113, .height = 8, .maxValue = 1000, .onMouseDown = &F::filebarMouseDown,
      .onMouseMove = &F::filebarMouseMove, .onMouseUp = &F::filebarMouseUp},
     {SKIN_CONTROL(F, show_time), .graphic = "dig1.bmp", .normal = {156, 11}, .small = {224, 5},
      .width = 46, .height = 17, .glyphs = "1234567890:-", .text = "00:00"},
     {SKIN_CONTROL(F, view_zt), .graphic = "stat.bmp", .normal = {144, 13}, .small = {212, 7},
-     .width = 8, .height = 13, .glyphs = "123", .text = "3"},
+     .width = 8, .height = 13, .glyphs = "123", .text = "3", .spoken = &playStateName},
     {SKIN_CONTROL(F, Botton_CH), .graphic = "newCH.bmp",
      .hint = QT_TRANSLATE_NOOP("TSkinControl", "Continuous Play"), .normal = {206, 11},
      .small = {270, 10}, .onClick = &F::Botton_CHClick},

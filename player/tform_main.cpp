@@ -194,12 +194,13 @@ void TForm_main::buildKeys()
 {
     const struct
     {
-        Qt::Key key;
+        QKeyCombination key;
         void (TForm_main::*handler)();
     } keys[] = {
         {Qt::Key_Space, &TForm_main::Button_puaseClick},
         {Qt::Key_Left, &TForm_main::seekBack},
         {Qt::Key_Right, &TForm_main::seekOn},
+        {Qt::SHIFT | Qt::Key_F10, &TForm_main::popupMenuFromKeyboard},
     };
     for (const auto &k : keys) {
         auto *action = new QAction(this);
@@ -1057,6 +1058,11 @@ void TForm_main::N33Click()
 void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 {
     PopupMenu1.ensure()->popup(event->globalPos());
+}
+
+void TForm_main::popupMenuFromKeyboard()
+{
+    PopupMenu1.ensure()->popup(mapToGlobal(rect().center()));
 }
 
 // Hidden or minimised, the scrolling strip would wake the player twenty times a

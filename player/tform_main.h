@@ -225,6 +225,9 @@ private:
     void buildControls();
     void buildMenu();
     void buildKeys();
+    // The menu over the face, for the keyboard (Shift+F10); the Menu key brings it
+    // up at the pointer, as a right click does.
+    void popupMenuFromKeyboard();
     QMenu *buildPopupMenu();
     void buildTimers();
     // The title strip scrolls only while the window can be seen.

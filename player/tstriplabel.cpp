@@ -2,12 +2,35 @@
 
 #include "common/skinpalette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 const QColor kStripText(skinpalette::kAccent);
+
+// A screen reader reads the strip as a label: its caption is its name.
+class StripLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit StripLabelAccessible(TStripLabel *l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<TStripLabel *>(object())->caption()
+                                      : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {}; }
+};
+
+QAccessibleInterface *stripLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TStripLabel"))
+        if (auto *l = qobject_cast<TStripLabel *>(object))
+            return new StripLabelAccessible(l);
+    return nullptr;
 }
+} // namespace
 
 TStripLabel::TStripLabel(QWidget *parent) : QWidget(parent)
 {
@@ -17,6 +40,9 @@ TStripLabel::TStripLabel(QWidget *parent) : QWidget(parent)
     // The pixmap covers the whole label, so Qt never has to paint the strip below it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     render();
+    // Qt asks the factory only once an assistive technology listens.
+    static const bool accessible = (QAccessible::installFactory(stripLabelAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 void TStripLabel::setCaption(const QString &caption)
@@ -25,6 +51,10 @@ void TStripLabel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     render();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TStripLabel::setLeft(int left)

@@ -251,6 +251,7 @@ void TForm_list::buildListPage()
     auto *view = new TListBoxView(m_playlist->shownModel(), page);
     listbox_showView.set(view);
     view->setObjectName(QStringLiteral("listbox_show"));
+    view->setAccessibleName(tr("MP3 List"));
     view->setGeometry(3, 3, 289, 204);
     view->setFrameShape(QFrame::NoFrame);
     QPalette listPalette = view->palette();
@@ -295,7 +296,9 @@ void TForm_list::buildListPage()
         b->setIcon(glyph(kind));
         b->setIconSize(QSize(16, 12));
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
+        // A button that shows only a picture is named by its hint.
         b->setToolTip(tr(hint));
+        b->setAccessibleName(b->toolTip());
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
@@ -715,6 +718,19 @@ void TForm_list::switchTab(int tab)
     list->SetChecked(tab == kTabList);
     about->SetChecked(tab == kTabAutoPlay);
     aclose->SetChecked(tab == kTabAutoClose);
+    // The keyboard goes on in the page now shown. Qt moves the focus off a hidden
+    // page only in the active window, and a tab chosen from the main window's menu
+    // or by a screen reader leaves this one inactive.
+    QWidget *page = tab == kTabList       ? static_cast<QWidget *>(Panel3.ensure())
+                    : tab == kTabAutoPlay ? static_cast<QWidget *>(Panel1.ensure())
+                                          : static_cast<QWidget *>(Panel2.ensure());
+    if (QWidget *focus = focusWidget(); !focus || !page->isAncestorOf(focus))
+        for (QWidget *w = page->nextInFocusChain(); page->isAncestorOf(w);
+             w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 void TForm_list::listClick()

@@ -4,6 +4,9 @@
 #include "common/stylesheet.h"
 #include "schedule/settingskeys.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -59,6 +62,25 @@ int placeRows(const std::vector<Row> &rows)
         }
     }
     return widest;
+}
+
+void nameFields(const std::vector<Row> &rows)
+{
+    const auto isField = [](const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSlider *>(w);
+    };
+    for (const Row &row : rows)
+        for (std::size_t i = 1; i < row.items.size(); ++i) {
+            QWidget *field = row.items[i].widget;
+            QWidget *before = row.items[i - 1].widget;
+            if (!field || !before || !isField(field))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(before); label && !label->text().isEmpty())
+                label->setBuddy(field);
+            else if (auto *button = qobject_cast<QAbstractButton *>(before))
+                field->setAccessibleName(button->text());
+        }
 }
 
 QString panelFontFamily()

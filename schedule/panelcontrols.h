@@ -56,6 +56,12 @@ struct Row
 // measured with the panel's style applied.
 int placeRows(const std::vector<Row> &rows);
 
+// Names each field of the rows (line edit, time field, drop-down, slider) for
+// screen readers by what stands just before it in its row: a caption with text
+// becomes its label (QLabel::setBuddy); a radio button or check box, which the
+// field belongs to, lends it its text. Other fields are left to the caller.
+void nameFields(const std::vector<Row> &rows);
+
 // The family of the panels' text: a narrow sans-serif where one is installed.
 QString panelFontFamily();
 

@@ -53,6 +53,8 @@ void TAutoClosePanel::buildControls()
         {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, tr("secs"))}}},
         {left + 17, 128, {{noticeLabel}}},
     };
+    nameFields(rows);
+    noticeLabel->setBuddy(Edit1);
     styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(this, 11);
         placeRows(rows);

@@ -126,6 +126,7 @@ void TAutoPlayPanel::buildControls()
     const auto heading = [this](const char *text) {
         return RowItem{caption(this, tr(text), true), kHeading, 6};
     };
+    const RowItem volumeHeading = heading(QT_TR_NOOP("Volume"));
     std::vector<Row> rows{
         {left, 11, {heading(QT_TR_NOOP("PlayTime")), {DateTimePicker1, 84}}},
         {left, 38, {heading(QT_TR_NOOP("PlayDate")), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
@@ -147,7 +148,7 @@ void TAutoPlayPanel::buildControls()
           {secsLabel}}},
         {left,
          136,
-         {heading(QT_TR_NOOP("Volume")),
+         {volumeHeading,
           {caption(this, tr("Perform fade in effect first ")), 0, 0},
           {et3, 28, 3},
           {caption(this, tr("mins"))}}},
@@ -156,6 +157,8 @@ void TAutoPlayPanel::buildControls()
          203,
          {{caption(this, tr("Snooze:")), 0, 3}, {et4, 28, 3}, {caption(this, tr("mins"))}}},
     };
+    nameFields(rows);
+    static_cast<QLabel *>(volumeHeading.widget)->setBuddy(TrackBar1);
     styleOnFirstShow([this, rows = std::move(rows)] {
         stylePanel(this, panelPixelSize(
                              [](QFrame *probe) {
@@ -184,6 +187,12 @@ void TAutoPlayPanel::buildControls()
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
+    // Tab follows the rows down the page; the volume slider was made after the
+    // Snooze field.
+    setTabOrder(et3, TrackBar1);
+    setTabOrder(TrackBar1, et4);
+    setTabOrder(et4, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton1);
     nextAlarmLabel = caption(this, QString());
     nextAlarmLabel->setObjectName(QStringLiteral("nextAlarmLabel"));
     nextAlarmLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -27,6 +27,8 @@ packages=(
     tzdata systemd util-linux
     # tests of the desktop integration: an MPRIS client, the entry, metadata and package checkers
     playerctl desktop-file-utils appstream lintian
+    # tests of accessibility: the AT-SPI bus and the client library screen readers use
+    at-spi2-core python3-pyatspi
     # the Debian package: its libraries' dependencies (dpkg-shlibdeps, file)
     dpkg-dev file
 )

@@ -23,6 +23,17 @@ void TSkinButton::SetDown(bool down)
         return;
     m_down = down;
     Redraw();
+    if (m_style == bsSwitch)
+        checkedChanged();
+}
+
+void TSkinButton::Click()
+{
+    if (!isEnabled())
+        return;
+    if (m_style == bsSwitch)
+        SetDown(!m_down);
+    emit OnClick();
 }
 
 QSize TSkinButton::forcedSize(const QSize &asked) const

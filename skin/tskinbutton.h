@@ -31,6 +31,9 @@ public:
     bool Down() const { return m_down; }
     // Redraws when changed; raises no event.
     void SetDown(bool down);
+    // A completed click, for the keyboard and assistive technologies: a switch
+    // changes Down, then OnClick. Nothing while disabled.
+    void Click();
 
     bool Pressing() const { return m_pressing; }
     bool Hover() const { return m_hover; }

@@ -16,6 +16,15 @@ void TSkinCheckBox::SetState(TSkinCheckBoxState state)
         return;
     m_state = state;
     Redraw();
+    checkedChanged();
+}
+
+void TSkinCheckBox::Click()
+{
+    if (!isEnabled())
+        return;
+    Toggle();
+    emit OnClick();
 }
 
 void TSkinCheckBox::SetSpacing(int spacing)

@@ -47,6 +47,9 @@ public:
     // unchecked -> grayed (AllowGrayed) or checked; checked -> unchecked;
     // grayed -> checked.
     void Toggle();
+    // A completed click, for the keyboard and assistive technologies: Toggle, then
+    // OnClick. Nothing while disabled.
+    void Click();
 
 protected:
     QSize forcedSize(const QSize &asked) const override;

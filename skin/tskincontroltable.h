@@ -44,15 +44,19 @@ template <typename Form> struct TSkinControlDef
     const char *graphic = "";
     TColor mask = clNone;
     const char *hint = ""; // QT_TRANSLATE_NOOP(kSkinHintContext, ...)
+    // The accessible name of a control that has no hint, marked for translation
+    // with QT_TRANSLATE_NOOP in the form's context; a hint is the name otherwise.
+    const char *label = "";
     TSkinPlace normal{};
     TSkinPlace small{}; // the window's second mode, if it has one
     // The frames' rectangle in the graphic; 0: the control's default.
     int clipWidth = 0, clipHeight = 0;
     // The size sliders and bitmap texts are made with.
     int width = 0, height = 0;
-    int maxValue = 0;        // sliders
-    const char *glyphs = ""; // bitmap texts: the Layout of the cells
-    const char *text = "";   // bitmap texts: what they show first
+    int maxValue = 0;                        // sliders
+    const char *glyphs = "";                 // bitmap texts: the Layout of the cells
+    const char *text = "";                   // bitmap texts: what they show first
+    TSkinImageText::Spoken spoken = nullptr; // bitmap texts: their text in words
     bool visible = true;
     Handler onClick = nullptr; // OnClick; for sliders OnChange
     Handler onMouseDown = nullptr, onMouseMove = nullptr, onMouseUp = nullptr;
@@ -117,6 +121,9 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
             c->setObjectName(QLatin1String(def.name));
             if (*def.hint)
                 c->setToolTip(QCoreApplication::translate(kSkinHintContext, def.hint));
+            if (*def.label)
+                c->setAccessibleName(
+                    QCoreApplication::translate(Form::staticMetaObject.className(), def.label));
             c->SetMaskColor(def.mask);
             c->SetGraphicName(QLatin1String(def.graphic));
             if (def.clipWidth > 0)
@@ -157,6 +164,7 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
                     t->SetLayout(QLatin1String(def.glyphs));
                     t->SetSpacing(2);
                     t->SetText(QLatin1String(def.text));
+                    t->SetSpoken(def.spoken);
                     form->*member = skinned(t);
                 } else {
                     Control *c = skinned(new Control(parent));

@@ -1,5 +1,6 @@
 #include "skin/tskinform.h"
 
+#include "skin/tskinaccessible.h"
 #include "skin/tskingraphic.h"
 #include "skin/tskinskingraphiccontrol.h"
 
@@ -57,6 +58,7 @@ TSkinForm::TSkinForm(QWidget *parentForm) : QWidget(checkedForm(parentForm))
     });
     setGeometry(0, 0, 300, 200);
     attach(parentForm);
+    installSkinAccessibility();
 }
 
 TSkinForm::~TSkinForm()

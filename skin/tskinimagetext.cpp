@@ -1,5 +1,6 @@
 #include "skin/tskinimagetext.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -30,6 +31,10 @@ void TSkinImageText::SetText(const QString &text)
         return;
     m_text = text;
     Redraw();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int TSkinImageText::CellWidth() const

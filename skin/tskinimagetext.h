@@ -27,6 +27,11 @@ public:
     void SetFormDrag(bool on) { m_formDrag = on; }
     const QString &Text() const { return m_text; }
     void SetText(const QString &text);
+    // What the text means in words, for assistive technologies: Spoken(Text()),
+    // or the text itself without a Spoken function (digits and colons read well).
+    using Spoken = QString (*)(const QString &text);
+    void SetSpoken(Spoken spoken) { m_spoken = spoken; }
+    QString SpokenText() const { return m_spoken ? m_spoken(m_text) : m_text; }
 
     int CellWidth() const;
 
@@ -45,5 +50,6 @@ private:
     int m_spacing = 2;
     bool m_formDrag = true;
     QString m_text;
+    Spoken m_spoken = nullptr;
     TSkinWindowDrag m_drag;
 };

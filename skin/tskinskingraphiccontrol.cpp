@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -191,4 +192,15 @@ void TSkinSkinGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit OnDblClick();
     mousePressEvent(event);
+}
+
+void TSkinSkinGraphicControl::checkedChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkStateMixed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }

@@ -92,6 +92,8 @@ protected:
     // Whether the control shows its own cursor at this point (cursor tracking).
     virtual bool hitsOpaque(const QPoint &) const { return true; }
     void trackCursor(bool overOpaque);
+    // Tells a listening assistive technology that the control's checked state changed.
+    void checkedChanged();
     void defaultCursor();
     bool loading() const;
     // The bitmap of the named graphic through the form (null when not found).

@@ -1,5 +1,6 @@
 #include "skin/tskinslider.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -55,7 +56,32 @@ void TSkinSlider::SetPosition(int value)
         return;
     m_position = value;
     Redraw();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
     emit OnChange();
+}
+
+void TSkinSlider::MoveTo(int value)
+{
+    if (!isEnabled())
+        return;
+    const auto at = [this] {
+        const QPointF p = QRectF(ThumbRect()).center();
+        return std::pair(p, QPointF(mapToGlobal(p)));
+    };
+    const auto [pressAt, pressGlobal] = at();
+    QMouseEvent press(QEvent::MouseButtonPress, pressAt, pressGlobal, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    emit OnMouseDown(&press);
+    SetPosition(value);
+    const auto [to, toGlobal] = at();
+    QMouseEvent move(QEvent::MouseMove, to, toGlobal, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    emit OnMouseMove(&move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, toGlobal, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    emit OnMouseUp(&release);
 }
 
 void TSkinSlider::SetDirection(TSkinSliderDirection direction)

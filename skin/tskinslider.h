@@ -51,6 +51,10 @@ public:
     int PixelToValue(int pixel) const;
     // Clamps the pixel to the track, converts it and sets Position.
     void SetFromPixel(int pixel);
+    // Moves the thumb to `value` as a click on the track there does, for the
+    // keyboard and assistive technologies: OnMouseDown, Position (OnChange),
+    // OnMouseMove, OnMouseUp, each mouse event at the thumb. Nothing while disabled.
+    void MoveTo(int value);
     bool Dragging() const { return m_dragging; }
 
 signals:

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,8 +63,6 @@ TEST(TForm3, LayoutAndWindowFlags)
     EXPECT_EQ(d.form.Button2->geometry(), QRect(88, 32, 65, 22));
     EXPECT_EQ(d.form.BitBtn1->geometry(), QRect(168, 32, 65, 22));
     EXPECT_EQ(d.form.BitBtn1->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(d.form.Button2->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(d.form.BitBtn1->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(d.form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(d.form.Timer1->isActive());
     EXPECT_EQ(d.form.Timer1->interval(), 1000);
@@ -173,6 +172,38 @@ TEST(TForm3, CancelAndCloseOnlyStopTheCountDown)
         EXPECT_TRUE(d.host.calls.isEmpty());
         EXPECT_TRUE(d.power.calls.isEmpty());
         EXPECT_EQ(d.terminated, 0);
+    }
+}
+
+TEST(TForm3, EnterAndEscapeWorkTheButtons)
+{
+    struct Keys
+    {
+        const char *what;
+        std::vector<Qt::Key> keys;
+        bool acts;
+    };
+    const Keys cases[] = {
+        {"Enter at once cancels", {Qt::Key_Return}, false},
+        {"Escape cancels", {Qt::Key_Escape}, false},
+        {"Tab to the action, Escape still cancels", {Qt::Key_Tab, Qt::Key_Escape}, false},
+        {"Tab to the action and Enter acts", {Qt::Key_Tab, Qt::Key_Enter}, true},
+        {"Tab round to Cancel and Enter cancels",
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialog d(QStringLiteral("Turn off"), 10);
+        d.form.show();
+        ASSERT_EQ(d.form.focusWidget(), d.form.BitBtn1);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(d.form.focusWidget(), key);
+        EXPECT_FALSE(d.form.isVisible());
+        EXPECT_FALSE(d.form.Timer1->isActive());
+        EXPECT_EQ(d.power.calls,
+                  c.acts ? QStringList{QStringLiteral("PowerOff 0")} : QStringList());
+        EXPECT_EQ(d.terminated, c.acts ? 1 : 0);
     }
 }
 

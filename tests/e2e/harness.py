@@ -245,6 +245,16 @@ class Desktop:
 """)
         return conf
 
+    def start_accessibility(self):
+        """The accessibility bus on the session bus (at-spi-bus-launcher with its
+        registry), switched on as a screen reader (Orca) switches it on: the
+        applications started after it join it."""
+        self.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
+                                  "--a11y=1", "--screen-reader=1"],
+                   what="the accessibility bus (at-spi-bus-launcher)")
+        self.wait_for(lambda: self._has_name("org.a11y.Bus", False), 15,
+                      "the accessibility bus org.a11y.Bus on the session bus")
+
     def start_mock(self, template, system, parameters=None):
         """A python3-dbusmock service from one of its templates on our private bus."""
         args = [PYTHON, "-m", "dbusmock", "--template", template]

@@ -5,6 +5,7 @@
 #include "schedule/tinifile.h"
 #include "tests/support/fixtures.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -561,6 +562,56 @@ TEST(SchedulePanels, PolishedWhileHiddenLookTheSameWhenShown)
 {
     expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoPlayPanel(parent); });
     expectSameWhenPolishedHidden([](QWidget *parent) { return new TAutoClosePanel(parent); });
+}
+
+// The panel's own controls in the order Tab reaches them, each with the name a
+// screen reader gives it (on Linux a drop-down's name is its current text).
+QList<std::pair<QString, QString>> tabChain(QFrame &panel)
+{
+    QList<std::pair<QString, QString>> chain;
+    for (QWidget *w = panel.nextInFocusChain(); w != &panel; w = w->nextInFocusChain())
+        if (w->parentWidget() == &panel && (w->focusPolicy() & Qt::TabFocus))
+            chain.append({w->objectName(),
+                          QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)});
+    return chain;
+}
+
+TEST(SchedulePanels, TabGoesDownEachPageAndEveryControlHasAName)
+{
+    using P = std::pair<QString, QString>;
+    const auto p = [](const char *name, const char *spoken) {
+        return P(QString::fromLatin1(name), QString::fromLatin1(spoken));
+    };
+    TAutoPlayPanel play;
+    play.show();
+    EXPECT_EQ(tabChain(play), (QList<P>{p("DateTimePicker1", "PlayTime"),
+                                        p("w0", "All"),
+                                        p("w2", "Mon"),
+                                        p("w3", "Tues"),
+                                        p("w4", "Wed"),
+                                        p("w5", "Thurs"),
+                                        p("w6", "Fri"),
+                                        p("w7", "Sat"),
+                                        p("w1", "Sun"),
+                                        p("rb1", "Play"),
+                                        p("et1", "Play"),
+                                        p("rb2", "Play all the time"),
+                                        p("cb3", "Auto"),
+                                        p("sdbox", "Turn off"),
+                                        p("et2", "Notice:"),
+                                        p("et3", "Perform fade in effect first "),
+                                        p("TrackBar1", "Volume"),
+                                        p("et4", "Snooze:"),
+                                        p("SpeedButton2", "TEST"),
+                                        p("SpeedButton1", "OK")}));
+    TAutoClosePanel close;
+    close.show();
+    EXPECT_EQ(
+        tabChain(close),
+        (QList<P>{p("CheckBox1", "Allows auto"), p("sdbox2", "Turn off"),
+                  p("RadioButton1", "Specified time:"), p("DateTimePicker2", "Specified time:"),
+                  p("RadioButton2", "Count down:"), p("suiEdit1", "Count down:"),
+                  p("Edit1", "Notice:"), p("SpeedButton3", "OK")}));
 }
 
 } // namespace

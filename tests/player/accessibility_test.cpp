@@ -1,0 +1,233 @@
+#include "audio/tmediaplayer.h"
+#include "mainwindow_fixture.h"
+#include "player/tstriplabel.h"
+#include "playlist/tlistboxview.h"
+#include "schedule/tautoplaypanel.h"
+#include "skin/tskinbutton.h"
+#include "skin/tskincheckbox.h"
+#include "skin/tskinimagetext.h"
+#include "skin/tskinslider.h"
+
+#include <QAccessible>
+#include <QMap>
+#include <QMenu>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+struct Node
+{
+    QString name;
+    QAccessible::Role role;
+    QAccessibleInterface *iface;
+};
+
+// Every object of a window's accessibility tree, as a screen reader walks it: from
+// the window through each interface's children.
+QMap<QObject *, Node> walk(QWidget *window)
+{
+    QMap<QObject *, Node> nodes;
+    std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+        if (!iface || !iface->isValid())
+            return;
+        if (QObject *o = iface->object())
+            nodes.insert(o, {iface->text(QAccessible::Name), iface->role(), iface});
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            EXPECT_EQ(child->parent(), iface) << child->text(QAccessible::Name).toStdString();
+            visit(child);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(window));
+    return nodes;
+}
+
+QAccessibleInterface *of(QObject *o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+struct Named
+{
+    QWidget *control;
+    const char *name;
+    QAccessible::Role role;
+};
+
+void expectNamed(const QMap<QObject *, Node> &tree, std::initializer_list<Named> expected)
+{
+    for (const Named &e : expected) {
+        SCOPED_TRACE(e.control->objectName().toStdString() + " " + e.name);
+        ASSERT_TRUE(tree.contains(e.control));
+        EXPECT_EQ(tree[e.control].name, QLatin1String(e.name));
+        EXPECT_EQ(tree[e.control].role, e.role);
+    }
+}
+
+void act(QObject *control, const QString &action)
+{
+    QAccessibleActionInterface *actions = of(control)->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(action));
+    actions->doAction(action);
+    // The action runs from the event loop, as a click would.
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasItsNameAndRole)
+{
+    start();
+    TForm_main &w = main();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QMap<QObject *, Node> tree = walk(&w);
+
+    using R = QAccessible::Role;
+    expectNamed(tree, {
+                          {w.Button_Pev, "Previous Clip", R::Button},
+                          {w.Button_play, "Play", R::Button},
+                          {w.Button_puase, "Puase", R::Button},
+                          {w.Button_stop, "Stop", R::Button},
+                          {w.Button_next, "Next Clip", R::Button},
+                          {w.checkvol, "Mute", R::CheckBox},
+                          {w.vol, "Volume", R::Slider},
+                          {w.filebar, "Position", R::Slider},
+                          {w.show_time, "00:00", R::StaticText},
+                          {w.view_zt, "Stopped", R::StaticText},
+                          {w.Botton_CH, "Continuous Play", R::CheckBox},
+                          {w.Botton_Rad, "Shuffle Play", R::CheckBox},
+                          {w.aclose, "Auto Close", R::CheckBox},
+                          {w.Openfile_M, "More Info", R::Button},
+                          {w.Btn_list, "MP3 List", R::Button},
+                          {w.other, "Switch Mode", R::Button},
+                          {w.Botton_min, "Minimize", R::Button},
+                          {w.Botton_exit, "Close", R::Button},
+                          {w.message_word, "No MP3 Playing...", R::StaticText},
+                      });
+    EXPECT_TRUE(tree[w.Btn_list].iface->state().invisible);
+    EXPECT_FALSE(tree[w.Button_play].iface->state().invisible);
+
+    QAccessibleValueInterface *volume = tree[w.vol].iface->valueInterface();
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->minimumValue().toInt(), 0);
+    EXPECT_EQ(volume->maximumValue().toInt(), 200);
+    EXPECT_EQ(volume->currentValue().toInt(), w.vol->Position());
+    EXPECT_EQ(tree[w.filebar].iface->valueInterface()->maximumValue().toInt(), 1000);
+}
+
+TEST_F(MainWindowTest, AScreenReaderWorksTheControlsAsClicksDo)
+{
+    writeListIni({longFile(240)});
+    start();
+    TForm_main &w = main();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // A check box toggles with its menu item, and says so in its state.
+    ASSERT_FALSE(of(w.checkvol)->state().checked);
+    act(w.checkvol, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(w.checkvol->Checked());
+    EXPECT_TRUE(w.N13->isChecked());
+    EXPECT_TRUE(of(w.checkvol)->state().checkable);
+    EXPECT_TRUE(of(w.checkvol)->state().checked);
+    act(w.checkvol, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(w.N13->isChecked());
+
+    // The volume, set as a drag of its thumb sets it: the display shows the time again.
+    of(w.vol)->valueInterface()->setCurrentValue(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.vol->Position(), 100);
+    EXPECT_EQ(of(w.vol)->valueInterface()->currentValue().toInt(), 100);
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
+    EXPECT_EQ(w.show_time->Text(), QStringLiteral("00:00"));
+    EXPECT_FALSE(w.sliderHeld());
+
+    // Buttons press; the displays' texts follow.
+    act(w.Button_play, QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    w.show_ztTimer();
+    EXPECT_EQ(of(w.view_zt)->text(QAccessible::Name), QStringLiteral("Playing"));
+    EXPECT_EQ(of(w.message_word)->text(QAccessible::Name), w.message_word->caption());
+    EXPECT_NE(w.message_word->caption(), QStringLiteral("No MP3 Playing..."));
+
+    // The position bar seeks as a click on its track does.
+    of(w.filebar)->valueInterface()->setCurrentValue(500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_GE(device().Position(), 120000);
+    EXPECT_LT(device().Position(), 121000);
+    EXPECT_EQ(of(w.show_time)->text(QAccessible::Name), QStringLiteral("02:00"));
+
+    act(w.Button_puase, QAccessibleActionInterface::pressAction());
+    w.show_ztTimer();
+    EXPECT_EQ(of(w.view_zt)->text(QAccessible::Name), QStringLiteral("Paused"));
+    act(w.other, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.skinform->GraphicName(), QStringLiteral("maincopyMin.bmp"));
+
+    // A disabled control does nothing.
+    w.Button_stop->setEnabled(false);
+    act(w.Button_stop, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPaused);
+    EXPECT_TRUE(of(w.Button_stop)->state().disabled);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+}
+
+TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
+{
+    writeListIni({shortFile(0), shortFile(1)});
+    start();
+    TForm_list &l = list();
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    QMap<QObject *, Node> tree = walk(&l);
+
+    using R = QAccessible::Role;
+    expectNamed(tree, {
+                          {l.Botton_Min, "Minimize", R::Button},
+                          {l.Button_exit, "Close", R::Button},
+                          {l.list, "MP3 List", R::CheckBox},
+                          {l.about, "Auto Play Settings", R::CheckBox},
+                          {l.aclose, "Auto Close Settings", R::CheckBox},
+                          {l.LoadSBtn.ensure(), "Load List From...", R::Button},
+                          {l.addSBtn.ensure(), "Add Files", R::Button},
+                          {l.delSBtn.ensure(), "Delete", R::Button},
+                          {l.SaveSBtn.ensure(), "Save List To...", R::Button},
+                          {l.listbox_showView.ensure(), "MP3 List", R::List},
+                      });
+    EXPECT_TRUE(of(l.list)->state().checked);
+
+    // The list's entries are its rows, under their shown names.
+    QAccessibleInterface *view = of(l.listbox_showView.ensure());
+    QStringList entries;
+    for (int i = 0; i < view->childCount(); ++i)
+        if (view->child(i)->role() == R::ListItem)
+            entries << view->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(entries, QStringList({QStringLiteral("1. t0"), QStringLiteral("2. t1")}));
+
+    // A tab chosen through its action shows its page.
+    act(l.about, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(of(l.about)->state().checked);
+    EXPECT_FALSE(of(l.list)->state().checked);
+    EXPECT_TRUE(l.Panel1.ensure()->isVisible());
+    // The keyboard goes on at the page's first field, though the window is not active.
+    EXPECT_EQ(l.focusWidget(), l.Panel1.ensure()->DateTimePicker1);
+}
+
+TEST_F(MainWindowTest, ShiftF10OpensTheMenuOverTheFace)
+{
+    start();
+    TForm_main &w = main();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.PopupMenu1.isBuilt());
+    QTest::keyClick(&w, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(w.PopupMenu1.isBuilt());
+    QMenu *menu = w.PopupMenu1.ensure();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), w.mapToGlobal(w.rect().center()));
+    menu->close();
+}
