@@ -87,7 +87,7 @@ void BM_Refresh(benchmark::State &state)
     Library lib(int(state.range(0)));
     BenchHost host;
     auto form = makeWindow(host);
-    form->playlist().replace(lib.files);
+    (void)form->playlist().replace(lib.files);
     form->bt4Click(); // warm the caches
     waitForNames(*form);
     for (auto _ : state) {
@@ -125,7 +125,7 @@ void BM_Load(benchmark::State &state)
     BenchHost host;
     auto form = makeWindow(host);
     const QString file = lib.dir.filePath(QStringLiteral("saved.txt"));
-    form->playlist().replace(lib.files);
+    (void)form->playlist().replace(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
     form->SaveSBtnClick();
     for (auto _ : state) {
@@ -148,7 +148,7 @@ void BM_Drop(benchmark::State &state)
         state.PauseTiming();
         waitForNames(*form);
         form->playlist().clear();
-        form->playlist().append(before);
+        (void)form->playlist().append(before);
         waitForNames(*form);
         state.ResumeTiming();
         form->dropFiles(dropped);

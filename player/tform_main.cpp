@@ -465,17 +465,13 @@ void TForm_main::N15Click()
 void TForm_main::openplayfile()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen = m_chooser(this, tr("Open file"), false);
+    const QStringList chosen = m_chooser(this, tr("Open file"), false);
     // A name one line of list.ini cannot hold is refused, and the rest goes on as
-    // after a cancel.
-    QStringList refused;
-    if (!chosen.isEmpty() && holdsLineBreak(chosen.first()))
-        refused = std::exchange(chosen, {});
-    if (!chosen.isEmpty()) {
+    // after a cancel. The name goes in before list.ini is written, so that a write
+    // that fails leaves both lists of one length.
+    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
+    if (!chosen.isEmpty() && refused.isEmpty()) {
         const QString &file = chosen.first();
-        // The name goes in before list.ini is written, so that a write that fails
-        // leaves both lists of one length.
-        l.append({file});
         l.write();
         l.makeCurrent(l.count() - 1);
         message_word->setCaption(l.name(l.shownCurrent()));
@@ -496,12 +492,15 @@ void TForm_main::openplayfile()
 void TForm_main::N2Click()
 {
     TPlaylist &l = list().playlist();
-    QStringList chosen, refused;
-    for (const QString &file : m_chooser(this, tr("Open file(s)"), true))
-        (holdsLineBreak(file) ? refused : chosen) << file;
-    if (!chosen.isEmpty()) {
+    const QStringList chosen = m_chooser(this, tr("Open file(s)"), true);
+    QStringList refused;
+    for (const QString &file : chosen)
+        if (holdsLineBreakOrNul(file))
+            refused << file;
+    // Only a choice with something the list takes replaces the playlist.
+    if (chosen.size() > refused.size()) {
         l.clear();
-        l.append(chosen);
+        refused = l.append(chosen);
         l.write();
         l.makeCurrent(0);
     }

@@ -2,13 +2,13 @@
 
 #include "common/errors.h"
 #include "common/pathcodec.h"
+#include "common/replacefile.h"
 #include "common/writetarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -37,9 +37,12 @@ QStringList parsePlaylist(const QByteArray &bytes)
     return lines;
 }
 
-bool holdsLineBreak(const QString &path)
+bool holdsLineBreakOrNul(const QString &path)
 {
-    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+    for (const QChar c : path)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(u'\0'))
+            return true;
+    return false;
 }
 
 QString lineBreakRefusal(const QStringList &paths)
@@ -47,14 +50,15 @@ QString lineBreakRefusal(const QStringList &paths)
     QString text =
         paths.size() == 1
             ? QCoreApplication::translate(
-                  "TPlaylistFile",
-                  "Cannot add this file to the playlist: its name holds a line break.")
+                  "TPlaylistFile", "Cannot add this file to the playlist: its name holds a line "
+                                   "break or a NUL byte.")
             : QCoreApplication::translate(
-                  "TPlaylistFile",
-                  "Cannot add these files to the playlist: their names hold line breaks.");
+                  "TPlaylistFile", "Cannot add these files to the playlist: their names hold line "
+                                   "breaks or NUL bytes.");
     for (QString p : paths) {
         p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
-            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+            .replace(QChar(u'\0'), QLatin1String("\\0"));
         text += QLatin1Char('\n') + QDir::toNativeSeparators(p);
     }
     return text;
@@ -110,22 +114,6 @@ namespace {
             .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(strerror(error))));
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 void writePlaylistFile(const QString &fileName, const QStringList &paths)
@@ -135,52 +123,9 @@ void writePlaylistFile(const QString &fileName, const QStringList &paths)
 
 void replaceFile(const QString &fileName, const QByteArray &bytes)
 {
-    // A new file beside the target, then a rename over it. Not QSaveFile: its
-    // anonymous temporary files make ext4 search long for a free inode when a file
-    // is replaced many times in a row (a drop of a thousand files).
     // A link leads the write to its file, unless somebody else may have planted it.
     QByteArray native;
-    if (!resolveWriteTarget(QFile::encodeName(fileName), &native))
+    if (!resolveWriteTarget(QFile::encodeName(fileName), &native) ||
+        !replaceFileAtomically(native, bytes))
         throwCreateError(fileName, errno);
-    const qsizetype slash = native.lastIndexOf('/');
-    const QByteArray base = "." + native.mid(slash + 1) + ".";
-    const QByteArray dir = slash >= 0 ? native.left(slash + 1) : QByteArray();
-
-    struct stat old;
-    const bool existed = ::stat(native.constData(), &old) == 0;
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = dir + base + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throwCreateError(fileName, errno);
-
-    bool ok = writeAll(fd, bytes);
-    int error = errno;
-    // On the disk before the rename, so that a crash or a power cut leaves the old
-    // list or the new one, never an empty file. One flush per write: an operation
-    // writes the file once, however many entries it adds. A file system that cannot
-    // flush (EINVAL) still gets the file.
-    if (ok && ::fdatasync(fd) != 0 && errno != EINVAL) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && existed)
-        ::fchmod(fd, old.st_mode & 07777); // the file keeps its permissions
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.constData(), native.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.constData());
-        throwCreateError(fileName, error);
-    }
 }

@@ -12,10 +12,11 @@
 // without a break counts.
 QStringList parsePlaylist(const QByteArray &bytes);
 
-// A path holding a CR or an LF: one line cannot hold it, so it is never added.
-bool holdsLineBreak(const QString &path);
+// A path holding a CR or an LF, which would split its line of list.ini, or a NUL,
+// where reading the file ends: it is never added.
+bool holdsLineBreakOrNul(const QString &path);
 // The error box's text that names such paths, one a line, their breaks written \n
-// and \r so that each stays on its line.
+// and \r and a NUL \0, so that each stays on its line and is seen whole.
 QString lineBreakRefusal(const QStringList &paths);
 QByteArray formatPlaylist(const QStringList &paths);
 

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/replacefile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -46,20 +47,6 @@ QByteArray readWhole(const QByteArray &native)
     }
     ::close(fd);
     return bytes;
-}
-
-bool writeWhole(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 // Temporaries of runs that were killed while writing.
@@ -179,19 +166,9 @@ void TTagCache::save()
     const QString dir = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(dir))
         return;
-    // One temporary name per process: a run killed while writing leaves at most
-    // one, which the next save of that process id replaces.
-    const QByteArray target = encodePath(m_fileName);
-    const QByteArray temp = target + ".tmp-" + QByteArray::number(qint64(::getpid()));
+    // Leftovers of the writer before replaceFileAtomically, which named its
+    // temporaries by the process id.
     removeStaleTemporaries(m_fileName);
-    const int fd =
-        ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
+    if (!replaceFileAtomically(encodePath(m_fileName), bytes, 0600))
         qCDebug(lcPlaylist) << "tag cache not written:" << strerror(errno);
-        return;
-    }
-    const bool ok = writeWhole(fd, bytes);
-    ::close(fd);
-    if (!ok || ::rename(temp.constData(), target.constData()) != 0)
-        ::unlink(temp.constData());
 }

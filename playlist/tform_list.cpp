@@ -424,30 +424,25 @@ void TForm_list::N11Click()
         m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
     if (chosen.isEmpty())
         return;
-    QStringList files, refused;
-    for (const QString &file : chosen)
-        (holdsLineBreak(file) ? refused : files) << file;
-    if (!files.isEmpty()) {
-        m_playlist->append(files);
-        m_playlist->makeCurrent(m_playlist->count() - int(files.size()));
-    }
-    finishAppend(!files.isEmpty(),
+    const QStringList refused = m_playlist->append(chosen);
+    const int added = int(chosen.size() - refused.size());
+    if (added > 0)
+        m_playlist->makeCurrent(m_playlist->count() - added);
+    finishAppend(added > 0,
                  refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
 }
 
 void TForm_list::dropFiles(const QStringList &paths)
 {
-    QStringList added, refused, problems;
+    QStringList added, problems;
     for (const QString &path : paths) {
-        if (holdsLineBreak(path)) {
-            refused << path;
-            continue;
-        }
+        // A NUL would cut the name short and stat another file: such a path goes to
+        // the list as it is, which refuses it.
         struct stat st;
-        const bool known = ::stat(encodePath(path).constData(), &st) == 0;
+        const bool known =
+            !holdsLineBreakOrNul(path) && ::stat(encodePath(path).constData(), &st) == 0;
         if (known && S_ISDIR(st.st_mode)) {
-            for (const QString &file : filesInFolder(path, playableAudioFile))
-                (holdsLineBreak(file) ? refused : added) << file;
+            added << filesInFolder(path, playableAudioFile);
         } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
             try {
                 const QStringList entries = readPlaylistAnyFormat(path);
@@ -461,12 +456,11 @@ void TForm_list::dropFiles(const QStringList &paths)
             added << path;
         }
     }
+    const QStringList refused = m_playlist->append(added);
     if (!refused.isEmpty())
         problems.prepend(lineBreakRefusal(refused));
-    if (!added.isEmpty())
-        m_playlist->append(added);
     m_playlist->followPaths();
-    finishAppend(!added.isEmpty(), problems);
+    finishAppend(added.size() > refused.size(), problems);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)
@@ -586,7 +580,9 @@ void TForm_list::LoadSBtnClick()
     const QStringList paths = readPlaylistAnyFormat(file);
     if (paths.isEmpty())
         throw EDawnlarkError(noEntriesMessage(file));
-    m_playlist->replace(paths);
+    const QStringList refused = m_playlist->replace(paths);
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)

@@ -89,12 +89,29 @@ bool TPlaylist::shuffleOn() const
 
 // --- Membership -----------------------------------------------------------------
 
-void TPlaylist::append(const QStringList &paths)
+namespace {
+
+// Every way into the playlist ends here, so no reader or caller has to be trusted
+// to have checked.
+QStringList admit(const QStringList &paths, QStringList *refused)
 {
-    m_paths->AddStrings(paths);
+    QStringList taken;
+    for (const QString &p : paths)
+        (holdsLineBreakOrNul(p) ? *refused : taken) << p;
+    return taken;
+}
+
+} // namespace
+
+QStringList TPlaylist::append(const QStringList &paths)
+{
+    QStringList refused;
+    const QStringList taken = admit(paths, &refused);
+    m_paths->AddStrings(taken);
     if (shuffleOn())
-        m_pool->AddStrings(paths);
-    addShownNames(paths);
+        m_pool->AddStrings(taken);
+    addShownNames(taken);
+    return refused;
 }
 
 void TPlaylist::removeSelected()
@@ -122,11 +139,16 @@ void TPlaylist::move(int from, int to)
     m_paths->Move(from, to);
 }
 
-void TPlaylist::replace(const QStringList &paths)
+QStringList TPlaylist::replace(const QStringList &paths)
 {
-    writePlaylistFile(m_listIni, paths);
-    m_paths->Assign(paths);
+    QStringList refused;
+    const QStringList taken = admit(paths, &refused);
+    if (taken.isEmpty() && !refused.isEmpty())
+        return refused;
+    writePlaylistFile(m_listIni, taken);
+    m_paths->Assign(taken);
     nameAfterLoad();
+    return refused;
 }
 
 void TPlaylist::rewrite()

@@ -62,8 +62,10 @@ public:
 
     // Appends the paths, their shown names numbered on and, while shuffle play is
     // on, the pool entries; writes nothing. Many at once are listed in the
-    // file-name form and named from their tags in the background.
-    void append(const QStringList &paths);
+    // file-name form and named from their tags in the background. A path that one
+    // line of list.ini cannot hold (holdsLineBreakOrNul) is left out and returned, for
+    // the caller's error box (lineBreakRefusal).
+    [[nodiscard]] QStringList append(const QStringList &paths);
     // Deletes the entries selected in the shown list from both lists.
     void removeSelected();
     // Empties both lists; names still being read are forgotten.
@@ -73,8 +75,10 @@ public:
     void move(int from, int to);
     // Writes `paths` to list.ini and, once that has worked, makes them the path
     // list; then, as after rewrite(), names them anew. Throws EFCreateError with
-    // the lists unchanged.
-    void replace(const QStringList &paths);
+    // the lists unchanged. Paths that list.ini cannot hold are left out and
+    // returned as by append(); when nothing else is left, nothing is written and
+    // the lists stay as they are.
+    [[nodiscard]] QStringList replace(const QStringList &paths);
     // Writes the paths as they are and names them anew; the shown list follows the
     // path list's current entry and the pool is refilled while shuffle play is on.
     void rewrite();

@@ -1,5 +1,6 @@
 #include "schedule/nextalarm.h"
 
+#include "common/errors.h"
 #include "common/exedir.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -67,7 +68,8 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
     return hi * 1000;
 }
 
-int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung,
+                       AlarmInstant *due)
 {
     const TIniFile ini(iniPath);
     const QString timeText = ini.ReadString(kAuto, kAutoTime.name, kAutoTime.defaultValue);
@@ -84,11 +86,17 @@ int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath)
         const QDate day = today.addDays(k);
         if (!everyDay && !isOn(ini, weekdayKey(day)))
             continue;
+        // Here again after a zone moved west or a clock set back: it has rung.
+        if (rung == AlarmInstant{day, alarm})
+            continue;
         const qint64 seconds = (FirstLocalInstant(day, alarm) - nowMs) / 1000;
         // Not positive only when the clock has gone back since today's alarm time
         // passed the first time; that alarm is not given twice.
-        if (seconds >= 1)
+        if (seconds >= 1) {
+            if (due)
+                *due = {day, alarm};
             return int(seconds);
+        }
     }
     return -1;
 }
@@ -98,18 +106,23 @@ int SecondsToNextAlarm(const QDateTime &now)
     return SecondsToNextAlarm(now, settingsFile(kFileName));
 }
 
+int SecondsToNextAlarm(const QDateTime &now, const AlarmInstant &rung, AlarmInstant *due)
+{
+    return SecondsToNextAlarm(now, settingsFile(kFileName), rung, due);
+}
+
 qint64 DueValue(int seconds)
 {
     return qint64(seconds) * 10'000'000;
 }
 
-QString NextAlarmLine(const QDateTime &now, const QString &iniPath)
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung)
 {
     int seconds = -1;
     try {
-        seconds = SecondsToNextAlarm(now, iniPath);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        seconds = SecondsToNextAlarm(now, iniPath, rung);
+    } catch (const EConvertError &) {
+        return QCoreApplication::translate("NextAlarm", kBadAlarmTimeLine);
     }
     if (seconds < 0)
         return QCoreApplication::translate("NextAlarm", kNoAlarmLine);
@@ -151,5 +164,5 @@ QString ShownDateTime(const QDateTime &when)
 
 QString NextAlarmLine(const QDateTime &now)
 {
-    return NextAlarmLine(now, besideExe(kFileName));
+    return NextAlarmLine(now, besideExe(kFileName), ReadRungAlarm());
 }

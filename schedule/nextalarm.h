@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/rungalarm.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -11,12 +13,16 @@
 
 // Seconds from now (its milliseconds dropped) to the next alarm, at least 1, or -1
 // when there is none (no "time", or weekday mode with no weekday chosen). An alarm
-// whose second has begun counts as passed. Throws EConvertError "'<text>' is not a
-// valid time" for a "time" that does not read as a time.
-int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath);
+// whose second has begun counts as passed, and so does one due at `rung`, the
+// instant of the alarm that rang last. `due`, when given, receives the instant of
+// the alarm found. Throws EConvertError "'<text>' is not a valid time" for a "time"
+// that does not read as a time.
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung = {},
+                       AlarmInstant *due = nullptr);
 
-// The same for the auto.ini beside the running executable.
+// The same for the auto.ini in the settings folder.
 int SecondsToNextAlarm(const QDateTime &now = QDateTime::currentDateTime());
+int SecondsToNextAlarm(const QDateTime &now, const AlarmInstant &rung, AlarmInstant *due);
 
 // The due value of a wake thread: the seconds in units of 100 ns (30 s gives
 // 300 000 000, -1 gives -10 000 000). Not greater than 0 means no alarm.
@@ -30,12 +36,16 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 
 // What the user is told of the next alarm as of now: "Next alarm: Thu 24 Dec, 07:30
 // (in 9 h 12 min)" (the seconds of the time only when they are not 0, days before
-// the hours when it is a day or more ahead, the minutes rounded up), or "No alarm
-// set". A "time" that does not read gives the conversion error's text.
-QString NextAlarmLine(const QDateTime &now, const QString &iniPath);
+// the hours when it is a day or more ahead, the minutes rounded up; not the alarm
+// that rang last, ReadRungAlarm(), again), or "No alarm
+// set", or, for a "time" that does not read, kBadAlarmTimeLine (the wake service
+// then arms nothing).
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung = {});
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
 inline constexpr const char *kNoAlarmLine = QT_TRANSLATE_NOOP("NextAlarm", "No alarm set");
+inline constexpr const char *kBadAlarmTimeLine =
+    QT_TRANSLATE_NOOP("NextAlarm", "No alarm will ring: the alarm time in auto.ini is not valid");
 
 // A time or a date and time as the user reads them, in the format of the locale
 // (QLocale(), the system's unless a default is set): the locale's short time,

@@ -2,12 +2,12 @@
 
 #include "common/errors.h"
 
+#include "common/replacefile.h"
 #include "common/writetarget.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -253,7 +253,8 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         out += lineBreak;
     }
 
-    QSaveFile f(QFile::decodeName(target));
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    // A settings file made read-only is the user's word that it stays as it is.
+    if ((exists && ::access(target.constData(), W_OK) != 0) ||
+        !replaceFileAtomically(target, out))
         fail();
 }

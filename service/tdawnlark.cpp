@@ -46,9 +46,15 @@ bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
 
 void TDawnlark::ServiceStart()
 {
+    m_startError.clear();
     const QDateTime now = QDateTime::currentDateTime();
-    const int seconds = SecondsToNextAlarm(now);
-    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now);
+    // The alarm that rang before a restart stays rung, also when the clock or the
+    // time zone brings its instant round again.
+    const AlarmInstant rung = ReadRungAlarm();
+    AlarmInstant due;
+    const int seconds = SecondsToNextAlarm(now, rung, &due);
+    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now, QStringLiteral("/etc/localtime"),
+                                                    0, due, rung);
 }
 
 void TDawnlark::ServiceStop()
@@ -105,9 +111,20 @@ int TDawnlark::Run()
     sigaddset(&awaited, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
 
-    if (!handle("start", [this] { ServiceStart(); }))
-        return 1;
-    notify("READY=1");
+    if (!handle("start", [this] {
+            try {
+                ServiceStart();
+            } catch (const std::exception &e) {
+                m_startError = QString::fromUtf8(e.what());
+                throw;
+            }
+        })) {
+        const QByteArray state = "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" +
+                                 m_startError.toUtf8() + ')';
+        notify(state.constData());
+    } else {
+        notify("READY=1");
+    }
 
     for (;;) {
         const int sig = sigwaitinfo(&awaited, nullptr);

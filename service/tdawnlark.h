@@ -28,9 +28,11 @@ public:
     ~TDawnlark();
 
     // Runs the service until SIGTERM or SIGINT. Returns the exit code: 0 after a stop,
-    // 1 when the start failed, the program was not started by the service manager
-    // (no $NOTIFY_SOCKET) or another service of the user runs (TServiceLock); each is
-    // logged.
+    // 1 when the program was not started by the service manager (no $NOTIFY_SOCKET)
+    // or another service of the user runs (TServiceLock); each is logged. A start
+    // that fails (an alarm time that does not read) is logged and kept: the service
+    // runs on without an alarm and tells the manager why in its status line, so that
+    // the player's restart after the next OK finds it running.
     int Run();
 
     // seconds = SecondsToNextAlarm(); the wake thread for them. Throws on an
@@ -40,10 +42,14 @@ public:
     void ServiceStop();
 
     TWakeFromSleep *wakeThread() const { return m_wakeThread.get(); }
+    // Why the last start armed nothing ("'25:99:99' is not a valid time"); empty
+    // after a start that worked.
+    const QString &startError() const { return m_startError; }
 
 private:
     // Runs a handler; a failure is logged as "Service failed on <action>: <text>".
     static bool handle(const char *action, const std::function<void()> &handler);
 
     std::unique_ptr<TWakeFromSleep> m_wakeThread;
+    QString m_startError;
 };

@@ -22,6 +22,12 @@ qint64 wholeSecond(const QDateTime &t)
     return t.toMSecsSinceEpoch() - t.time().msec();
 }
 
+AlarmInstant wallClockAt(qint64 ms)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    return {local.date(), local.time()};
+}
+
 // The moment to count the next alarm from: now, but never before the alarm that
 // rang last, so that a clock set back does not bring it round a second time.
 QDateTime countFrom(qint64 rangAtMs)
@@ -33,9 +39,9 @@ QDateTime countFrom(qint64 rangAtMs)
 } // namespace
 
 TWakeFromSleep::TWakeFromSleep(int seconds, const QDateTime &from, QString zoneFile,
-                               qint64 rangAtMs)
+                               qint64 rangAtMs, const AlarmInstant &due, const AlarmInstant &rung)
     : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000), m_rangAt(rangAtMs),
-      m_zoneFile(zoneFile), m_timer(std::move(zoneFile))
+      m_dueAt(due), m_rung(rung), m_zoneFile(zoneFile), m_timer(std::move(zoneFile))
 {
     start();
 }
@@ -90,7 +96,7 @@ void TWakeFromSleep::run()
         // Otherwise the alarm lies at a different distance now; the zone may be new.
         try {
             const QDateTime from = countFrom(m_rangAt);
-            const int seconds = SecondsToNextAlarm(from);
+            const int seconds = SecondsToNextAlarm(from, m_rung, &m_dueAt);
             if (seconds <= 0)
                 return;
             m_target = wholeSecond(from) + qint64(seconds) * 1000;
@@ -98,6 +104,15 @@ void TWakeFromSleep::run()
             qCWarning(lcService, "No alarm after the clock change: %s", e.what());
             return;
         }
+    }
+
+    // Kept before anything else, so that a service restarted from here on does not
+    // ring it again.
+    const AlarmInstant rang = m_dueAt.isValid() ? m_dueAt : wallClockAt(m_target);
+    if (!WriteRungAlarm(rang)) {
+        const int error = errno;
+        qCWarning(lcService, "Cannot keep the time of the alarm in %s: %s",
+                  qUtf8Printable(RungAlarmFile()), std::strerror(error));
     }
 
     // The display and the sound server of the desktop are known to the user manager
@@ -116,14 +131,16 @@ void TWakeFromSleep::run()
 
     int seconds = -1;
     QDateTime from;
+    AlarmInstant next;
     try {
         from = countFrom(m_target);
-        seconds = SecondsToNextAlarm(from);
+        seconds = SecondsToNextAlarm(from, rang, &next);
     } catch (const std::exception &e) {
         qCWarning(lcService, "No next alarm: %s", e.what());
         return;
     }
     QMutexLocker lock(&m_mutex);
     if (!m_stopped)
-        m_successor = std::make_unique<TWakeFromSleep>(seconds, from, m_zoneFile, m_target);
+        m_successor =
+            std::make_unique<TWakeFromSleep>(seconds, from, m_zoneFile, m_target, next, rang);
 }

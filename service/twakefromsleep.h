@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/rungalarm.h"
 #include "service/twaketimer.h"
 
 #include <QDateTime>
@@ -17,8 +18,10 @@
 // and leaves no successor. A timer that cannot be created ends it the same way. A
 // player that cannot be started is logged; the chain goes on. When the clock is set
 // or the time zone changes while it waits, it reads the alarm again and waits for
-// the new time. An alarm rings at most once: a successor never waits for the
-// instant its predecessor rang or one before it, even when the clock is set back.
+// the new time. An alarm rings at most once for its due instant: when it rings the
+// instant is kept (WriteRungAlarm) and passed on, and no successor waits for it
+// again, nor for a moment before the ring, when the time zone moves west or the
+// clock is set back.
 //
 // Stop() ends the waiting thread and all its successors promptly; the destructor
 // stops and joins them.
@@ -26,11 +29,14 @@ class TWakeFromSleep final : public QThread
 {
 public:
     // from: the moment the seconds were counted from (its milliseconds are dropped),
-    // so that the alarm falls on its whole second. rangAtMs: the instant (ms since
-    // the epoch) of the alarm that rang last, 0 for none.
+    // so that the alarm falls on its whole second. rangAtMs: the moment (ms since
+    // the epoch) the alarm that rang last was due, 0 for none; rung: its due instant
+    // on the wall clock. due: the instant the seconds lead to (invalid: the wall
+    // clock's at the ring).
     explicit TWakeFromSleep(int seconds, const QDateTime &from = QDateTime::currentDateTime(),
                             QString zoneFile = QStringLiteral("/etc/localtime"),
-                            qint64 rangAtMs = 0);
+                            qint64 rangAtMs = 0, const AlarmInstant &due = {},
+                            const AlarmInstant &rung = {});
     ~TWakeFromSleep() override;
 
     // The termination request: any thread may call it.
@@ -51,6 +57,8 @@ private:
     qint64 m_due;
     std::atomic<qint64> m_target;
     qint64 m_rangAt;
+    AlarmInstant m_dueAt;
+    AlarmInstant m_rung;
     QString m_zoneFile;
     TWakeTimer m_timer;
     mutable QMutex m_mutex;

@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Kein Wecker: die Weckzeit in auto.ini ist ungültig</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Diese Datei kann nicht in die Wiedergabeliste: Ihr Name enthält einen Zeilenumbruch.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Diese Dateien können nicht in die Wiedergabeliste: Ihre Namen enthalten Zeilenumbrüche.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine reguläre Datei.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Diese Datei kann nicht in die Wiedergabeliste: Ihr Name enthält einen Zeilenumbruch oder ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Diese Dateien können nicht in die Wiedergabeliste: Ihre Namen enthalten Zeilenumbrüche oder NUL-Bytes.</translation>
     </message>
 </context>
 <context>

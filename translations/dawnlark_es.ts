@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Ninguna alarma programada</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>No sonará: la hora de auto.ini no es válida</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>No se puede añadir este archivo a la lista de reproducción: su nombre contiene un salto de línea.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>No se pueden añadir estos archivos a la lista de reproducción: sus nombres contienen saltos de línea.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>No se puede abrir el archivo «%1». No es un archivo normal.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>No se puede añadir este archivo a la lista de reproducción: su nombre contiene un salto de línea o un byte NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>No se pueden añadir estos archivos a la lista de reproducción: sus nombres contienen saltos de línea o bytes NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>No sonará ninguna alarma: no hay gestor de usuario de systemd</translation>
+        <translation>Sin alarma: no hay systemd de usuario</translation>
     </message>
 </context>
 <context>

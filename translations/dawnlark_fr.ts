@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Pas d&apos;alarme&#xa0;: l&apos;heure dans auto.ini n&apos;est pas valide</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Impossible d&apos;ajouter ce fichier à la liste de lecture&#xa0;: son nom contient un saut de ligne.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Impossible d&apos;ajouter ces fichiers à la liste de lecture&#xa0;: leurs noms contiennent des sauts de ligne.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Impossible d&apos;ajouter ce fichier à la liste de lecture&#xa0;: son nom contient un saut de ligne ou un octet NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Impossible d&apos;ajouter ces fichiers à la liste de lecture&#xa0;: leurs noms contiennent des sauts de ligne ou des octets NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>Aucune alarme ne sonnera&#xa0;: pas de gestionnaire utilisateur systemd</translation>
+        <translation>Pas d&apos;alarme&#xa0;: systemd utilisateur absent</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Nessuna sveglia: l&apos;ora in auto.ini non è valida</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Impossibile aggiungere questo file alla playlist: il suo nome contiene un a capo.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Impossibile aggiungere questi file alla playlist: i loro nomi contengono degli a capo.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Impossibile aprire il file «%1». Non è un file regolare.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Impossibile aggiungere questo file alla playlist: il suo nome contiene un a capo o un byte NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Impossibile aggiungere questi file alla playlist: i loro nomi contengono degli a capo o byte NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>Nessuna sveglia suonerà: manca il gestore utente di systemd</translation>
+        <translation>Nessuna sveglia: manca systemd utente</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>アラーム未設定</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>アラームは鳴りません: auto.ini の時刻が無効です</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>このファイルをプレイリストに追加できません: 名前に改行が含まれています。</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>これらのファイルをプレイリストに追加できません: 名前に改行が含まれています。</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>ファイル「%1」を開けません。通常のファイルではありません。</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>このファイルをプレイリストに追加できません: 名前に改行または NUL バイトが含まれています。</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>これらのファイルをプレイリストに追加できません: 名前に改行または NUL バイトが含まれています。</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>アラームは鳴りません: systemd ユーザーマネージャーがありません</translation>
+        <translation>アラーム無効: systemd ユーザーマネージャーなし</translation>
     </message>
 </context>
 <context>

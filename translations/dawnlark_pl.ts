@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Brak ustawionego alarmu</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Alarm nie zadzwoni: błędna godzina w auto.ini</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Nie można dodać tego pliku do listy odtwarzania: jego nazwa zawiera znak nowego wiersza.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Nie można dodać tych plików do listy odtwarzania: ich nazwy zawierają znaki nowego wiersza.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Nie można otworzyć pliku „%1”. To nie jest zwykły plik.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Nie można dodać tego pliku do listy odtwarzania: jego nazwa zawiera znak nowego wiersza lub bajt NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Nie można dodać tych plików do listy odtwarzania: ich nazwy zawierają znaki nowego wiersza lub bajty NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>Żaden alarm nie zadzwoni: brak menedżera użytkownika systemd</translation>
+        <translation>Brak alarmu: brak systemd użytkownika</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Nenhum alarme: o horário em auto.ini é inválido</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Não é possível adicionar este arquivo à lista de reprodução: o nome dele contém uma quebra de linha.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Não é possível adicionar estes arquivos à lista de reprodução: os nomes deles contêm quebras de linha.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;. Não é um arquivo comum.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Não é possível adicionar este arquivo à lista de reprodução: o nome dele contém uma quebra de linha ou um byte NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Não é possível adicionar estes arquivos à lista de reprodução: os nomes deles contêm quebras de linha ou bytes NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>Nenhum alarme vai tocar: sem gerenciador de usuário do systemd</translation>
+        <translation>Sem alarme: falta o systemd do usuário</translation>
     </message>
 </context>
 <context>

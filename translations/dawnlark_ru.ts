@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>Будильник не задан</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>Будильника не будет: время в auto.ini неверно</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>Нельзя добавить этот файл в список воспроизведения: в его имени есть перевод строки.</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>Нельзя добавить эти файлы в список воспроизведения: в их именах есть переводы строки.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>Не удаётся открыть файл «%1». Это не обычный файл.</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>Нельзя добавить этот файл в список воспроизведения: в его имени есть перевод строки или байт NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>Нельзя добавить эти файлы в список воспроизведения: в их именах есть переводы строки или байты NUL.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +605,7 @@
     <name>TServiceControl</name>
     <message>
         <source>No alarm will ring: no systemd user manager</source>
-        <translation>Будильник не сработает: нет менеджера пользователя systemd</translation>
+        <translation>Будильника не будет: нет systemd пользователя</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>No alarm set</source>
         <translation>未设置闹钟</translation>
     </message>
+    <message>
+        <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
+        <translation>闹钟不会响：auto.ini 中的闹钟时间无效</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
@@ -558,14 +562,6 @@
 <context>
     <name>TPlaylistFile</name>
     <message>
-        <source>Cannot add this file to the playlist: its name holds a line break.</source>
-        <translation>无法将此文件添加到播放列表：文件名中含有换行符。</translation>
-    </message>
-    <message>
-        <source>Cannot add these files to the playlist: their names hold line breaks.</source>
-        <translation>无法将这些文件添加到播放列表：文件名中含有换行符。</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
         <translation>无法打开文件“%1”。它不是普通文件。</translation>
     </message>
@@ -576,6 +572,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
+        <translation>无法将此文件添加到播放列表：文件名中含有换行符或 NUL 字节。</translation>
+    </message>
+    <message>
+        <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
+        <translation>无法将这些文件添加到播放列表：文件名中含有换行符或 NUL 字节。</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ struct Alarm : ListFixture
     }
     void playlist(const QStringList &paths)
     {
-        list->playlist().append(paths);
+        EXPECT_TRUE(list->playlist().append(paths).isEmpty());
     }
 };
 

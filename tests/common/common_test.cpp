@@ -4,6 +4,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/pathcodec.h"
+#include "common/replacefile.h"
 #include "common/staletemporaries.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,4 +234,36 @@ TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
+// A temporary whose writer still holds it is in use, whatever its age; one that
+// nobody holds is a killed write's. Only the temporaries of the target go.
+TEST(ReplaceFile, RemovesOnlyTheTemporariesNobodyHolds)
+{
+    QTemporaryDir dir;
+    const auto make = [&](const char *name) {
+        const int fd = ::open(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0);
+        return fd;
+    };
+    ::close(make(".list.ini.k3x9q0"));
+    const int held = make(".list.ini.held1");
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ::close(make(".list.ini.Other"));  // not a name we give
+    ::close(make(".auto.ini.k3x9q0")); // another target's
+
+    const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("list.ini")));
+    ASSERT_TRUE(replaceFileAtomically(target, "a\r\n"));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left.join(u' ').toStdString(),
+              ".auto.ini.k3x9q0 .list.ini.Other .list.ini.held1 list.ini");
+
+    ::close(held);
+    removeKilledTemporaries(target);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".list.ini.held1"))));
+    QFile f(dir.filePath(QStringLiteral("list.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a\r\n"));
 }

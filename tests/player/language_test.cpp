@@ -295,15 +295,19 @@ TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
             ini.WriteString(QStringLiteral("auto"), QStringLiteral("time"),
                             QStringLiteral("07:30:00"));
             ini.WriteString(QStringLiteral("auto"), QStringLiteral("w4"), QStringLiteral("1"));
-            const QString line = NextAlarmLine(now, ini.FileName());
+            const QStringList lines{
+                NextAlarmLine(now, ini.FileName()),
+                QCoreApplication::translate("NextAlarm", kBadAlarmTimeLine),
+                QCoreApplication::translate("TServiceControl", TServiceControl::kNoManagerLine)};
             QLocale::setDefault(QLocale::c());
             autoPlay.show();
             const QLabel *label = autoPlay.nextAlarmLabel;
-            if (label->fontMetrics().horizontalAdvance(line) > label->width())
-                problems << tag + QStringLiteral(": the line \"%1\" is cut: %2 of %3 px")
-                                      .arg(line)
-                                      .arg(label->width())
-                                      .arg(label->fontMetrics().horizontalAdvance(line));
+            for (const QString &line : lines)
+                if (label->fontMetrics().horizontalAdvance(line) > label->width())
+                    problems << tag + QStringLiteral(": the line \"%1\" is cut: %2 of %3 px")
+                                          .arg(line)
+                                          .arg(label->width())
+                                          .arg(label->fontMetrics().horizontalAdvance(line));
         }
         for (TSchedulePanel *page :
              std::initializer_list<TSchedulePanel *>{&autoPlay, &autoClose}) {

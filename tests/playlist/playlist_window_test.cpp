@@ -462,7 +462,7 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
     EXPECT_EQ(parsed(), (QStringList{a, b}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Cannot add this file to the playlist: its name holds a "
-                                        "line break.\n") +
+                                        "line break or a NUL byte.\n") +
                              path(QStringLiteral("two\\nlines.mp3")));
 
     // The same for Add; a folder's files too.
@@ -475,6 +475,63 @@ TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5); // a.mp3 and b.mp3 again
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[2].endsWith(path(QStringLiteral("two\\nlines.mp3"))));
+}
+
+// Playlist files whose readers keep a NUL or a CR inside a line: such an entry is
+// refused whichever way the file comes in, the box names it, the rest goes in, and
+// list.ini holds exactly the entries that went in.
+TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *refused; // as the box shows it
+    };
+    const Case cases[] = {
+        {"x.m3u", QByteArray("#EXTM3U\n/m/a.mp3\n/m/b.mp3\0junk\n/m/c.mp3\n", 40),
+         "/m/b.mp3\\0junk"},
+        {"x.m3u8", QByteArray("#EXTM3U\r\n/m/a.mp3\r\n/m/b\r.mp3\r\n/m/c.mp3\r\n"), "/m/b\\r.mp3"},
+        {"x.pls", QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\rEVIL.mp3\nFile3=/m/c.mp3\n"
+                             "NumberOfEntries=3\nVersion=2\n"),
+         "/m/b\\rEVIL.mp3"},
+        {"y.pls", QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\0.mp3\nFile3=/m/c.mp3\n"
+                             "NumberOfEntries=3\n", 73),
+         "/m/b\\0.mp3"},
+        {"z.m3u", QByteArray("/m/a.mp3\nfile:///m/b%0Ax.mp3\nfile:///m/b%00x.mp3\n/m/c.mp3\n"),
+         "/m/b\\nx.mp3\n/m/b\\0x.mp3"},
+    };
+    const QByteArray wanted = "/m/a.mp3\r\n/m/c.mp3\r\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name));
+        fixtures::writeFile(file, c.bytes);
+        const QString box = QString::fromUtf8(c.refused).count(QLatin1Char('\n'))
+                                ? QStringLiteral("Cannot add these files to the playlist: their "
+                                                 "names hold line breaks or NUL bytes.\n")
+                                : QStringLiteral("Cannot add this file to the playlist: its name "
+                                                 "holds a line break or a NUL byte.\n");
+        const auto check = [&](const char *way) {
+            SCOPED_TRACE(way);
+            EXPECT_EQ(fixtures::readFile(listIni()), wanted);
+            EXPECT_EQ(shown().size(), 2);
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.takeFirst(), box + QString::fromUtf8(c.refused));
+        };
+
+        // Dropped (the command line and MPRIS OpenUri hand their files to the drop).
+        form.reset();
+        QFile::remove(listIni());
+        TForm_list &f = open();
+        drop({file});
+        check("drop");
+
+        // Load List From.
+        f.N5Click();
+        f.setDialogRunner([&](QFileDialog *) { return file; });
+        guarded([&] { f.LoadSBtnClick(); })();
+        check("load");
+    }
 }
 
 TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
@@ -906,6 +963,15 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     f.show();
     EXPECT_EQ(line->text(), NextAlarmLine());
     EXPECT_TRUE(line->text().contains(QLatin1String(", 06:00 (in "))) << line->text().toStdString();
+
+    // A time only a hand edit can make: the page and the main window's hint say that
+    // nothing will ring.
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=25:99:99\nw0=1\n");
+    f.hide();
+    f.show();
+    EXPECT_EQ(line->text(),
+              QStringLiteral("No alarm will ring: the alarm time in auto.ini is not valid"));
+    EXPECT_EQ(f.nextAlarmLine(), line->text());
 }
 
 TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)

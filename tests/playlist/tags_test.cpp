@@ -289,7 +289,7 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
     // while the refresh's names are still being read.
     const QStringList reopened = QStringList(paths.mid(100, 30)) + more.mid(0, 10);
     f.playlist().clear();
-    f.playlist().append(reopened);
+    EXPECT_TRUE(f.playlist().append(reopened).isEmpty());
     waitForNames();
     expectNamesMatchPaths();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), reopened);

@@ -134,7 +134,10 @@ TEST_F(NextAlarm, LineTellsWhenAndHowLongFromNow)
          "Next alarm: Sun 29 Mar, 03:00 (in 1 h 0 min)"},
         {"time=07:00:00\nw0=1\n", local(2026, 10, 24, 8, 0, 0),
          "Next alarm: Sun 25 Oct, 07:00 (in 1 d 0 h 0 min)"},
-        {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0), "'7 Uhr' is not a valid time"},
+        {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
+         "No alarm will ring: the alarm time in auto.ini is not valid"},
+        {"time=25:99:99\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
+         "No alarm will ring: the alarm time in auto.ini is not valid"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(NextAlarmLine(row.now, ini(row.settings)), QLatin1String(row.line))

@@ -122,6 +122,7 @@ protected:
                                  "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QLatin1String(drop));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
         env.insert(extra);
         if (socket)
             env.insert(QStringLiteral("NOTIFY_SOCKET"), socket->name());
@@ -274,15 +275,19 @@ TEST_F(ServiceProcess, NoAlarmRunsIdle)
     expectCleanStop();
 }
 
-TEST_F(ServiceProcess, UnreadableTimeFailsTheStart)
+TEST_F(ServiceProcess, UnreadableTimeKeepsTheServiceRunningAndSaysWhy)
 {
-    writeFile("auto.ini", "[auto]\ntime=half past six\nw0=1\n");
+    writeFile("auto.ini", "[auto]\ntime=25:99:99\nw0=1\n");
     start(true);
-    ASSERT_TRUE(service.waitForFinished(3000));
-    EXPECT_NE(service.exitCode(), 0);
-    EXPECT_EQ(notify.receive(0), QString()); // never ready
+    EXPECT_EQ(notify.receive(3000),
+              QStringLiteral("READY=1\nSTATUS=No alarm will ring: the alarm time in auto.ini is "
+                             "not valid ('25:99:99' is not a valid time)"));
+    QThread::msleep(500);
+    EXPECT_EQ(service.state(), QProcess::Running);
+    EXPECT_TRUE(started().isEmpty());
+    expectCleanStop();
     EXPECT_EQ(QString::fromLocal8Bit(service.readAllStandardError()).trimmed(),
-              QStringLiteral("Service failed on start: 'half past six' is not a valid time"));
+              QStringLiteral("Service failed on start: '25:99:99' is not a valid time"));
 }
 
 TEST_F(ServiceProcess, StartedByHandSaysSoAndEnds)

@@ -1,6 +1,8 @@
 #include "common/exedir.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
+#include "schedule/rungalarm.h"
+#include "service/tdawnlark.h"
 #include "service/twakefromsleep.h"
 #include "service/twaketimer.h"
 
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -208,6 +211,103 @@ TEST_F(WakeThread, ClockSetBackDoesNotRingTheSameAlarmAgain)
     QThread::msleep(300);
     EXPECT_EQ(successor.target(), tomorrow);
     EXPECT_FALSE(successor.isFinished());
+}
+
+// A time zone for the test: the wake thread reads the zone from TZ as the C library
+// does, and the zone file's replacement tells it to look again.
+class TestZone
+{
+public:
+    TestZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {}
+    ~TestZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+    // POSIX form: "AAA-01:00:00" is one hour east of UTC.
+    void set(const char *tz)
+    {
+        qputenv("TZ", tz);
+        ::tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+// A zone change before the alarm moves it to the same wall-clock time in the new
+// zone, either way.
+TEST_F(WakeThread, AZoneChangeBeforeTheAlarmRingsAtTheNewLocalTime)
+{
+    const struct
+    {
+        const char *to;
+        qint64 laterMs;
+    } cases[] = {{"AAA-00:59:30", 30000}, {"AAA-01:00:30", -30000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        TestZone tz;
+        tz.set("AAA-01:00:00");
+        const QDateTime from = QDateTime::currentDateTime();
+        const qint64 base = from.toMSecsSinceEpoch() - from.time().msec();
+        setAlarm(base + 120000);
+        TWakeFromSleep thread(SecondsToNextAlarm(from), from, zone);
+        EXPECT_EQ(thread.target(), base + 120000);
+        QThread::msleep(100);
+        tz.set(c.to);
+        replaceZoneFile(zone);
+        QElapsedTimer t;
+        t.start();
+        while (thread.target() == base + 120000 && t.elapsed() < 3000)
+            QThread::msleep(10);
+        EXPECT_EQ(thread.target(), base + 120000 + c.laterMs);
+        thread.Stop();
+    }
+}
+
+// The zone moves 30 s west just after the alarm has rung: the same wall-clock time
+// comes round again 30 s later, and must not ring a second time; nor after a
+// restart of the service, which finds the instant where the ring kept it.
+TEST_F(WakeThread, AZoneChangeWestAfterTheRingDoesNotRingItAgain)
+{
+    TestZone tz;
+    tz.set("AAA-01:00:00");
+    const QDateTime from = QDateTime::currentDateTime();
+    const qint64 alarm = from.toMSecsSinceEpoch() - from.time().msec() + 1000;
+    setAlarm(alarm);
+    const QDateTime dueAt = QDateTime::fromMSecsSinceEpoch(alarm);
+    TWakeFromSleep thread(SecondsToNextAlarm(from), from, zone);
+    ASSERT_TRUE(thread.wait(10000));
+    QElapsedTimer t;
+    t.start();
+    while (started().isEmpty() && t.elapsed() < 5000) // the stand-in player's note
+        QThread::msleep(20);
+    ASSERT_EQ(started().size(), 1);
+    TWakeFromSleep *next = thread.successor();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->target(), alarm + 86400 * 1000);
+    EXPECT_EQ(ReadRungAlarm(), (AlarmInstant{dueAt.date(), dueAt.time()}));
+
+    tz.set("AAA-00:59:30");
+    replaceZoneFile(zone);
+    t.restart();
+    while (next->target() == alarm + 86400 * 1000 && t.elapsed() < 3000)
+        QThread::msleep(10);
+    // Tomorrow's, at its wall-clock time in the new zone.
+    EXPECT_EQ(next->target(), alarm + 86400 * 1000 + 30000);
+    thread.Stop();
+
+    // The service started again now counts from the new zone's clock, where the
+    // alarm's time of day has not yet come.
+    TDawnlark service;
+    service.ServiceStart();
+    ASSERT_NE(service.wakeThread(), nullptr);
+    EXPECT_EQ(service.wakeThread()->target(), alarm + 86400 * 1000 + 30000);
+    service.ServiceStop();
 }
 
 TEST_F(WakeThread, StopDuringTheDelayStartsNothing)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // Every test binary runs with a QApplication on the offscreen platform and its own
-// runtime, configuration and cache folders, so widget tests work without a display
+// runtime, configuration, cache and state folders, so widget tests work without a display
 // and nothing reads or writes the user's settings, units or tag cache.
 int main(int argc, char **argv)
 {
@@ -15,6 +15,8 @@ int main(int argc, char **argv)
     qunsetenv("DAWNLARK_CONFIG_DIR");
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

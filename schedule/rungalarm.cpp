@@ -1,0 +1,41 @@
+#include "schedule/rungalarm.h"
+
+#include "common/replacefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+} // namespace
+
+QString RungAlarmFile()
+{
+    // Qt 6.4 knows no state location; the base directory specification does.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/dawnlark/last-alarm");
+}
+
+AlarmInstant ReadRungAlarm(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QDateTime at =
+        QDateTime::fromString(QString::fromLatin1(f.read(64)).trimmed(), kFormat);
+    if (!at.isValid())
+        return {};
+    return {at.date(), at.time()};
+}
+
+bool WriteRungAlarm(const AlarmInstant &rung, const QString &file)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    const QByteArray text = QDateTime(rung.date, rung.time).toString(kFormat).toLatin1() + '\n';
+    return replaceFileAtomically(QFile::encodeName(file), text, 0600);
+}
