@@ -2,21 +2,51 @@
 
 namespace {
 constexpr AudioType kTypes[] = {
-    {"mp3", "audio/mpeg", "audio/mpeg, mpegversion=(int)1, layer=(int)3"},
-    {"wav", "audio/x-wav", "audio/x-wav"},
-    {"flac", "audio/flac", "audio/x-flac"},
-    {"ogg", "audio/ogg", "application/ogg"},
-    {"oga", "audio/ogg", "application/ogg"},
-    {"opus", "audio/x-opus+ogg", "audio/x-opus"},
-    {"m4a", "audio/mp4", "audio/mpeg, mpegversion=(int)4"},
-    {"aac", "audio/aac", "audio/mpeg, mpegversion=(int)4"},
-    {"wma", "audio/x-ms-wma", "audio/x-wma"},
+    {"mp3", "audio/mpeg;audio/mp3;audio/x-mp3;audio/x-mpeg;audio/x-mpg",
+     "audio/mpeg, mpegversion=(int)1, layer=(int)3"},
+    {"wav", "audio/x-wav;audio/wav;audio/vnd.wave", "audio/x-wav"},
+    {"flac", "audio/flac;audio/x-flac", "audio/x-flac"},
+    {"ogg",
+     "audio/ogg;audio/x-ogg;audio/x-vorbis+ogg;audio/vorbis;audio/x-vorbis;audio/x-flac+ogg;"
+     "audio/x-oggflac;audio/x-speex+ogg",
+     "application/ogg"},
+    {"oga",
+     "audio/ogg;audio/x-ogg;audio/x-vorbis+ogg;audio/vorbis;audio/x-vorbis;audio/x-flac+ogg;"
+     "audio/x-oggflac;audio/x-speex+ogg",
+     "application/ogg"},
+    {"opus", "audio/x-opus+ogg;audio/ogg;audio/x-ogg", "audio/x-opus"},
+    {"m4a", "audio/mp4;audio/m4a;audio/x-m4a", "audio/mpeg, mpegversion=(int)4"},
+    {"aac", "audio/aac;audio/x-aac", "audio/mpeg, mpegversion=(int)4"},
+    {"wma", "audio/x-ms-wma;audio/wma", "audio/x-wma"},
 };
+
+// As the playlist formats read them; HLS streams share the .m3u8 type.
+constexpr PlaylistType kPlaylistTypes[] = {
+    {"m3u", "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
+            "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
+    {"m3u8", "audio/x-mpegurl;audio/mpegurl;application/m3u;audio/m3u;audio/x-m3u;"
+             "audio/x-mp3-playlist;application/vnd.apple.mpegurl"},
+    {"pls", "audio/x-scpls;audio/scpls;application/pls"},
+    {"xspf", "application/xspf+xml;application/x-xspf+xml"},
+};
+
+void addTypes(QStringList &out, const char *types)
+{
+    for (const QString &mime : QString::fromLatin1(types).split(QLatin1Char(';'))) {
+        if (!out.contains(mime))
+            out << mime;
+    }
+}
 } // namespace
 
 std::span<const AudioType> audioTypes()
 {
     return kTypes;
+}
+
+std::span<const PlaylistType> playlistTypes()
+{
+    return kPlaylistTypes;
 }
 
 bool hasAudioExtension(const QString &fileName)
@@ -31,13 +61,12 @@ bool hasAudioExtension(const QString &fileName)
     return false;
 }
 
-QStringList audioMimeTypes()
+QStringList openedMimeTypes()
 {
     QStringList out;
-    for (const AudioType &t : kTypes) {
-        const QString mime = QString::fromLatin1(t.mimeType);
-        if (!out.contains(mime))
-            out << mime;
-    }
+    for (const AudioType &t : kTypes)
+        addTypes(out, t.mimeTypes);
+    for (const PlaylistType &t : kPlaylistTypes)
+        addTypes(out, t.mimeTypes);
     return out;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The folder that holds the running executable (from /proc/self/exe), without a
-// trailing slash. Both programs lie there, and help.chm beside the player.
+// trailing slash. Both programs lie there.
 QString exeDirectory();
 
 // exeDirectory() + "/" + name.

@@ -1,5 +1,5 @@
-// Writes the desktop entry from its template, with the MIME types of the table of
-// audio types the player opens in place of @MIME_TYPES@.
+// Writes the desktop entry from its template, with the MIME types of the tables of
+// audio and playlist types the player opens in place of @MIME_TYPES@.
 //
 //   desktopentry <template> <output>
 
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
         return 1;
     }
     text.replace("@MIME_TYPES@",
-                 (audioMimeTypes().join(QLatin1Char(';')) + QLatin1Char(';')).toUtf8());
+                 (openedMimeTypes().join(QLatin1Char(';')) + QLatin1Char(';')).toUtf8());
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         std::fprintf(stderr, "desktopentry: cannot write %s\n", argv[2]);

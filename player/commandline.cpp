@@ -9,6 +9,28 @@
 #include <cerrno>
 #include <unistd.h>
 
+const char *const kPlayerUsage =
+    "[FILE|URI]...\n"
+    "       Pebbleplay -auto\n"
+    "\n"
+    "Dawnlark Player: an audio player that doubles as an alarm clock.\n"
+    "\n"
+    "  FILE|URI...  append the files (paths or file:// URIs) to the playlist and play\n"
+    "               the first of them; a player that runs already is handed them\n"
+    "  -auto        start the Auto Play run: what the wake service does when an alarm\n"
+    "               falls due (it plays without a window when no display is there)\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "  --           the arguments after it are files, even when they start with \"-\"\n"
+    "\n"
+    "The wake service is Dawnlark: \"Dawnlark -install\" registers it as the systemd\n"
+    "user unit dawnlark.service, \"Dawnlark -uninstall\" removes it, and \"-silent\"\n"
+    "leaves out the success message. The player does this for you at its first start.\n"
+    "\n"
+    "Settings: auto.ini and list.ini in $XDG_CONFIG_HOME/dawnlark (~/.config/dawnlark),\n"
+    "or beside the program when it runs from its build folder. Press F1 in the player\n"
+    "for its manual; see also Pebbleplay(1) and Dawnlark(1).\n";
+
 QString localPathOfUri(const QByteArray &uri)
 {
     const QUrl url = QUrl::fromEncoded(uri.trimmed());
@@ -31,9 +53,15 @@ TCommandLine TCommandLine::parse(const QList<QByteArray> &arguments, const QByte
         return line;
     }
     const QString folder = decodePath(cwd);
+    // Every other "--" option has been answered before; after "--" all are files.
+    bool options = true;
     for (const QByteArray &argument : arguments) {
         if (argument.isEmpty())
             continue;
+        if (options && argument == "--") {
+            options = false;
+            continue;
+        }
         // A scheme is letters, digits, "+", "-" and "." before the first ":"; a path
         // with a colon in a later part ("./a:b", "/x/a:b") is no URI.
         const qsizetype colon = argument.indexOf(':');

@@ -9,7 +9,8 @@
 struct TCommandLine
 {
     bool alarm = false;  // "-auto", exactly, as the first argument; the rest is ignored then
-    QStringList paths;   // the files to append and play, absolute, in the order given
+    QStringList paths;   // the files to append and play, absolute, in the order given;
+                         // a first "--" is left out and ends the options
     QStringList refused; // arguments naming no local file (a URI of another scheme)
 
     // `cwd` is the folder that relative paths are taken from.
@@ -17,6 +18,9 @@ struct TCommandLine
     // From main's argv and the process's working folder.
     static TCommandLine fromArgv(int argc, char **argv);
 };
+
+// What "Pebbleplay --help" prints after "Usage: Pebbleplay ".
+extern const char *const kPlayerUsage;
 
 // A file:// URI as the path it names (its bytes, percent-decoded); empty for a URI of
 // any other scheme or with a host other than this one.

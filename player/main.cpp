@@ -3,12 +3,15 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/programoptions.h"
 #include "common/staletemporaries.h"
 #include "data/windowicon.h"
 #include "player/commandline.h"
+#include "player/platformsetup.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
 #include "player/tmprisservice.h"
+#include "player/tquitsignals.h"
 #include "playlist/tform_list.h"
 #include "translations/apptranslation.h"
 
@@ -22,24 +25,25 @@ int main(int argc, char **argv)
     // GStreamer's streaming threads would each get a malloc arena of their own, whose
     // pages stay with the process for the little they hold; one heap does for a player.
     mallopt(M_ARENA_MAX, 1);
-    // A shaped, positioned, stay-on-top window needs X11 (also under XWayland). An
-    // alarm started where no display answers is still to be heard, without windows.
+    // An alarm started where no display answers is still to be heard, without windows.
     const bool alarm = argc >= 2 && qstrcmp(argv[1], "-auto") == 0;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", alarm ? "xcb;offscreen" : "xcb");
-    // Shared-memory blits of windows this small save nothing, and each one's
-    // completion event wakes the player twice: a scrolling title strip doubled its
-    // wake-ups. The pixels go down the X connection instead.
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    // The skin is pixel art: at a fractional desktop scale it is drawn at the nearest
-    // whole multiple, with square pixels; Qt then sets the fonts' DPI so that text
-    // still follows the desktop's scale. A user's QT_SCALE_FACTOR_ROUNDING_POLICY wins.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Before any display or file: --help and --version only print.
+    if (!alarm) {
+        const int status = answerProgramOptions(argc, argv, 1, {"Pebbleplay", kPlayerUsage});
+        if (status >= 0)
+            return status;
+    }
+    const TPlatformChoice platform = preparePlatform(alarm);
+    quietPlatformMessages(!platform.platform.isEmpty());
     QApplication app(argc, argv);
+    quietPlatformMessages(false);
+    if (refusedWithoutDisplay(platform))
+        return 1;
     // Before anything is shown, the handover's message included; English loads nothing.
     installTranslations();
+    // From here a signal to end waits for the loop, which the windows' start-up
+    // precedes, and then ends the player as Exit does.
+    TQuitSignals quitSignals;
 
     // One player per user: a start while one runs hands it the command line. This
     // comes before the windows, whose start-up reads and may install things.
@@ -62,6 +66,8 @@ int main(int argc, char **argv)
     Form_main.attachFormList(&Form_list);
     Form_list.start();
     bus.attach(&Form_main);
+    QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
+                     guarded([&Form_main] { Form_main.N23Click(); }));
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     if (!command.paths.isEmpty() || !command.refused.isEmpty()) {

@@ -44,7 +44,7 @@ const std::vector<Property> &properties()
          "SupportedUriSchemes",
          [](const S &) { return QVariant(QStringList{QStringLiteral("file")}); },
          {}},
-        {"r", "SupportedMimeTypes", [](const S &) { return QVariant(audioMimeTypes()); }, {}},
+        {"r", "SupportedMimeTypes", [](const S &) { return QVariant(openedMimeTypes()); }, {}},
         {"p", "PlaybackStatus", [](const S &s) { return QVariant(s.playbackStatus()); }, {}},
         {"p", "LoopStatus", [](const S &s) { return QVariant(s.loopStatus()); },
          [](S &s, const QVariant &v) { s.setLoopStatus(v.toString()); }},

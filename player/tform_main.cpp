@@ -13,6 +13,7 @@
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
+#include "player/thelpwindow.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "playlist/playlistfile.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,7 +42,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
@@ -1009,8 +1008,9 @@ void TForm_main::N23Click()
 
 void TForm_main::Help1Click()
 {
-    // A missing help file or no handler for it is not reported.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(besideExe(QStringLiteral("help.chm"))));
+    if (!m_help)
+        m_help = new THelpWindow(this);
+    m_help->showManual();
 }
 
 void TForm_main::checkOnly(QAction *checked, std::initializer_list<QAction *> group)

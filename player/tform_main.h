@@ -17,6 +17,7 @@ class QTimer;
 class TAutoCloseTiming;
 class TAutoPlayRun;
 class TForm_list;
+class THelpWindow;
 class TPowerActions;
 class TMediaPlayer;
 class TSkinButton;
@@ -261,6 +262,7 @@ private:
     ShuffleDraw m_draw;
     std::function<int()> m_screenWidth;
     std::function<void()> m_quit;
+    THelpWindow *m_help = nullptr; // made at the first F1
 
     bool slider_held = false;
     QString m_savedDisplayText;

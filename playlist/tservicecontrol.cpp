@@ -1,8 +1,8 @@
 #include "playlist/tservicecontrol.h"
 
 #include "common/exedir.h"
-#include "service/systemdmanager.h"
-#include "service/tserviceinstaller.h"
+#include "common/systemdmanager.h"
+#include "common/tuserunit.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -10,6 +10,7 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <iterator>
@@ -51,14 +52,39 @@ void TServiceControl::OpenAtStartup(bool alarmRun)
 
 TServiceControl::UnitFile TServiceControl::unitFile() const
 {
+    const QString packaged = TUserUnit::packagedUnit(m_installerPath);
+    if (!packaged.isEmpty())
+        return packagedUnitFile(packaged);
     // A unit written by another copy of the programs (a build folder, an older
     // install) would start that copy's service on that copy's settings.
-    QFile file(TServiceInstaller::unitFolder() + QLatin1Char('/') + QLatin1String(kUnitName));
+    QFile file(TUserUnit::path());
     if (!file.open(QIODevice::ReadOnly))
         return UnitFile::Missing;
     try {
         return QString::fromUtf8(file.readAll()) ==
-                       TServiceInstaller::unitText(m_installerPath, settingsDirectory())
+                       TUserUnit::text(m_installerPath, settingsDirectory())
+                   ? UnitFile::Current
+                   : UnitFile::Stale;
+    } catch (const std::exception &) {
+        return UnitFile::Current; // the installer could not write a better one
+    }
+}
+
+TServiceControl::UnitFile TServiceControl::packagedUnitFile(const QString &packaged) const
+{
+    // Enabled by the installer: no unit of the user's hides the shipped one (a link
+    // to it is how one outside the manager's folders is enabled), the link in
+    // default.target.wants, and the drop-in that names this player's settings folder.
+    const QFileInfo own(TUserUnit::path());
+    if ((own.isSymLink() && own.symLinkTarget() != packaged) || (!own.isSymLink() && own.exists()))
+        return UnitFile::Stale;
+    // The manager finds the shipped unit whether it is enabled or not.
+    if (!QFileInfo(TUserUnit::wantsLink()).isSymLink())
+        return UnitFile::Stale;
+    QFile dropIn(TUserUnit::dropInPath());
+    try {
+        return dropIn.open(QIODevice::ReadOnly) && QString::fromUtf8(dropIn.readAll()) ==
+                                                       TUserUnit::dropInText(settingsDirectory())
                    ? UnitFile::Current
                    : UnitFile::Stale;
     } catch (const std::exception &) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/tuserunit.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,7 @@ class TServiceControl : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *kUnitName = "dawnlark.service";
+    static constexpr const char *kUnitName = TUserUnit::kName;
 
     // installerPath: the service program, by default "Dawnlark" beside the player.
     // bus: where the user manager is asked; the session bus unless a test says otherwise.
@@ -35,7 +37,9 @@ public:
     // "<installerPath> -install" as a separate process and does not wait for it,
     // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
     // when the unit file in the user's unit folder is not the one the installer would
-    // write now (another copy's path or settings folder). It does not when that file
+    // write now (another copy's path or settings folder), and for an installed player
+    // when the unit its installation ships is not enabled as the installer enables it
+    // (TServiceInstaller). It does not when that file
     // is the one it would write and only the manager does not know it (with no
     // manager, installing again would change nothing), nor in an alarm run (nobody
     // may be there to answer the installer's message box).
@@ -84,6 +88,8 @@ private:
         Stale
     };
     UnitFile unitFile() const;
+    // The same for an installed player, whose installation ships the unit.
+    UnitFile packagedUnitFile(const QString &packaged) const;
     void property(const QString &name, bool async, std::function<void(const QString &)> then);
     // StopUnit or StartUnit, then `then` with whether the manager took it.
     void request(const char *method, std::function<void(bool)> then);

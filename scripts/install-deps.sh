@@ -26,7 +26,7 @@ packages=(
     # tests of the wake service: time zones, the unit checker, setpriv
     tzdata systemd util-linux
     # tests of the desktop integration: an MPRIS client, the entry, metadata and package checkers
-    playerctl desktop-file-utils appstream lintian
+    playerctl desktop-file-utils appstream lintian xdg-utils
     # tests of accessibility: the AT-SPI bus and the client library screen readers use
     at-spi2-core python3-pyatspi
     # the Debian package: its libraries' dependencies (dpkg-shlibdeps, file)

@@ -1,3 +1,4 @@
+#include "common/programoptions.h"
 #include "service/tdawnlark.h"
 #include "service/tserviceinstaller.h"
 
@@ -5,6 +6,9 @@
 
 int main(int argc, char **argv)
 {
+    const int status = answerProgramOptions(argc, argv, 1, {"Dawnlark", kServiceUsage});
+    if (status >= 0)
+        return status;
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -11,6 +11,25 @@
 #include <sys/wait.h>
 #include <systemd/sd-daemon.h>
 
+const char *const kServiceUsage =
+    "[-install | -uninstall] [-silent]\n"
+    "\n"
+    "The wake service of Dawnlark Player. Without a switch it runs as the service,\n"
+    "started by the systemd user manager as the unit dawnlark.service: it arms a timer\n"
+    "that wakes the computer from suspend for the next alarm of auto.ini and then\n"
+    "starts \"Pebbleplay -auto\", which plays the alarm.\n"
+    "\n"
+    "  -install     register and enable the user unit dawnlark.service\n"
+    "  -uninstall   disable and remove it\n"
+    "  -silent      leave out the success message\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "\n"
+    "Switches may start with \"-\" or \"/\", in any letter case. The player runs\n"
+    "\"Dawnlark -install\" at its first start; Pebbleplay FILE... plays files.\n"
+    "Exit status: 0 done, 1 failed, 2 a wrong option or no systemd user manager\n"
+    "for -install. Its log: journalctl --user -u dawnlark. See also Dawnlark(1).\n";
+
 TServiceSwitches ParseServiceSwitches(const QStringList &args)
 {
     TServiceSwitches switches;

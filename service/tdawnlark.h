@@ -16,6 +16,8 @@ struct TServiceSwitches
     bool silent = false;
 };
 TServiceSwitches ParseServiceSwitches(const QStringList &args);
+// What "Dawnlark --help" prints after "Usage: Dawnlark ".
+extern const char *const kServiceUsage;
 
 // The wake service "Dawnlark" ("Dawnlark Task") as a unit of the systemd user
 // manager (Type=notify). Its start computes the next alarm and arms the first wake

@@ -3,8 +3,9 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/logging.h"
+#include "common/systemdmanager.h"
+#include "common/tuserunit.h"
 #include "service/servicelog.h"
-#include "service/systemdmanager.h"
 #include "translations/apptranslation.h"
 
 #include <QApplication>
@@ -18,112 +19,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-QString unitPath()
-{
-    return TServiceInstaller::unitFolder() + QLatin1Char('/') +
-           QLatin1String(TServiceInstaller::kUnitName);
-}
-
-QString wantsLink()
-{
-    return TServiceInstaller::unitFolder() + QStringLiteral("/default.target.wants/") +
-           QLatin1String(TServiceInstaller::kUnitName);
-}
-
-// The program word of a systemd command line: "%" doubled so that it is no
-// specifier (variables are not expanded in this word, so "$" stays), quoted when
-// it holds blanks. systemd takes no quotes, backslashes or control characters in
-// it at all; unitText() refuses those.
-QString execWord(const QString &path)
-{
-    QString word;
-    bool quote = false;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('%'))
-            word += c;
-        else if (c.isSpace() || c == QLatin1Char(';'))
-            quote = true;
-        word += c;
-    }
-    return quote ? QLatin1Char('"') + word + QLatin1Char('"') : word;
-}
-
-// One assignment of Environment=, quoted whole so that blanks stay in the value;
-// "%" doubled, since specifiers are expanded there too (variables are not).
-QString environmentWord(const char *name, const QString &value)
-{
-    QString word = QLatin1String(name) + QLatin1Char('=');
-    for (const QChar c : value) {
-        if (c == QLatin1Char('%'))
-            word += c;
-        word += c;
-    }
-    return QLatin1Char('"') + word + QLatin1Char('"');
-}
-
-bool fitsSystemd(const QString &path)
-{
-    for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('"') ||
-            c == QLatin1Char('\'') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 TServiceInstaller::TServiceInstaller(QString executable, QDBusConnection bus)
     : m_executable(std::move(executable)), m_bus(std::move(bus))
 {
-}
-
-QString TServiceInstaller::unitFolder()
-{
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/systemd/user");
-}
-
-QString TServiceInstaller::unitText(const QString &executable, const QString &settingsDir)
-{
-    for (const QString &path : {executable, settingsDir}) {
-        if (!fitsSystemd(path))
-            throw EDawnlarkError(
-                QCoreApplication::translate("TServiceInstaller",
-                                            "The path %1 holds a quote, a backslash or a "
-                                            "control character, which systemd does not "
-                                            "accept")
-                    .arg(path));
-    }
-    if (!QDir::isAbsolutePath(executable))
-        throw EDawnlarkError(QCoreApplication::translate(
-                                 "TServiceInstaller", "The path of the program is not absolute: %1")
-                                 .arg(executable));
-    // The user manager often lacks the session's XDG_CONFIG_HOME, so the service is
-    // told where the player keeps auto.ini.
-    const QString environment = settingsDir.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("Environment=") +
-                                          environmentWord("DAWNLARK_CONFIG_DIR", settingsDir) +
-                                          QLatin1Char('\n');
-    return QStringLiteral("[Unit]\n"
-                          "Description=%1\n"
-                          "\n"
-                          "[Service]\n"
-                          "Type=notify\n"
-                          "%3"
-                          "ExecStart=%2\n"
-                          // The player that an alarm starts runs in this unit's
-                          // group; stopping the service must not end it.
-                          "KillMode=process\n"
-                          // A crash must not end the alarms until the next login.
-                          "Restart=on-abnormal\n"
-                          "\n"
-                          "[Install]\n"
-                          "WantedBy=default.target\n")
-        .arg(QLatin1String(kDisplayName), execWord(executable), environment);
 }
 
 bool TServiceInstaller::callManager(const char *method, const QVariantList &args)
@@ -142,50 +40,94 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
     throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }
 
-void TServiceInstaller::Install()
+namespace {
+void writeFile(const QString &path, const QString &text)
 {
-    const QString text = unitText(m_executable, settingsDirectory());
-    const QString folder = unitFolder();
+    const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw EDawnlarkError(
             QCoreApplication::translate("TServiceInstaller", "Cannot create the folder %1")
                 .arg(folder));
-    QSaveFile file(unitPath());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         throw EDawnlarkError(QCoreApplication::translate("TServiceInstaller", "Cannot write %1: %2")
                                  .arg(file.fileName(), file.errorString()));
+}
 
-    const QStringList units{QLatin1String(kUnitName)};
-    // runtime = false (for good), force = true (replace a stale link of an older path)
-    m_managerReached = callManager("EnableUnitFiles", {units, false, true});
-    if (m_managerReached) {
-        callManager("Reload", {});
-        return;
-    }
-    const QString link = wantsLink();
+// Also a link whose target has gone.
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void removeFile(const QString &path)
+{
+    if (present(path) && !QFile::remove(path))
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot remove %1").arg(path));
+}
+
+void makeLink(const QString &target, const QString &link)
+{
     QDir().mkpath(QFileInfo(link).absolutePath());
     QFile::remove(link);
-    if (!QFile::link(unitPath(), link))
+    if (!QFile::link(target, link))
         throw EDawnlarkError(
             QCoreApplication::translate("TServiceInstaller", "Cannot create the link %1")
                 .arg(link));
 }
+} // namespace
+
+void TServiceInstaller::Install()
+{
+    const QString packaged = TUserUnit::packagedUnit(m_executable);
+    if (packaged.isEmpty()) {
+        writeFile(TUserUnit::path(), TUserUnit::text(m_executable, settingsDirectory()));
+        enable(QLatin1String(TUserUnit::kName), TUserUnit::path(), QString());
+        return;
+    }
+    // A unit of the user's by the same name (an older install, a build folder's)
+    // would hide the shipped one.
+    removeFile(TUserUnit::path());
+    writeFile(TUserUnit::dropInPath(), TUserUnit::dropInText(settingsDirectory()));
+    // One outside the manager's folders (an installation under /opt or ~/.local) is
+    // linked into the user's unit folder, as "systemctl --user enable PATH" does.
+    if (TUserUnit::managerSearches(packaged))
+        enable(QLatin1String(TUserUnit::kName), packaged, QString());
+    else
+        enable(packaged, TUserUnit::path(), packaged);
+}
+
+void TServiceInstaller::enable(const QString &unit, const QString &wantsTarget,
+                               const QString &linkedUnit)
+{
+    // runtime = false (for good), force = true (replace a stale link of an older path)
+    m_managerReached = callManager("EnableUnitFiles", {QStringList{unit}, false, true});
+    if (m_managerReached) {
+        callManager("Reload", {});
+        return;
+    }
+    if (!linkedUnit.isEmpty())
+        makeLink(linkedUnit, TUserUnit::path());
+    makeLink(wantsTarget, TUserUnit::wantsLink());
+}
 
 void TServiceInstaller::Uninstall()
 {
-    if (!QFileInfo::exists(unitPath()))
+    const QString dropIn = TUserUnit::dropInPath();
+    const bool linked = QFileInfo(TUserUnit::wantsLink()).isSymLink();
+    if (!present(TUserUnit::path()) && !linked && !present(dropIn))
         throw EDawnlarkError(
             QCoreApplication::translate("TServiceInstaller", "The unit %1 is not installed")
-                .arg(unitPath()));
+                .arg(TUserUnit::path()));
     m_managerReached =
-        callManager("DisableUnitFiles", {QStringList{QLatin1String(kUnitName)}, false});
-    if (!m_managerReached && QFileInfo(wantsLink()).isSymLink() && !QFile::remove(wantsLink()))
-        throw EDawnlarkError(
-            QCoreApplication::translate("TServiceInstaller", "Cannot remove the link %1")
-                .arg(wantsLink()));
-    if (!QFile::remove(unitPath()))
-        throw EDawnlarkError(
-            QCoreApplication::translate("TServiceInstaller", "Cannot remove %1").arg(unitPath()));
+        callManager("DisableUnitFiles", {QStringList{QLatin1String(TUserUnit::kName)}, false});
+    if (!m_managerReached)
+        removeFile(TUserUnit::wantsLink());
+    removeFile(TUserUnit::path());
+    removeFile(dropIn);
+    QDir().rmdir(QFileInfo(dropIn).absolutePath()); // when nothing else of the user's is there
     if (m_managerReached)
         callManager("Reload", {});
 }
@@ -265,8 +207,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                 : QCoreApplication::translate(
                       "TServiceInstaller", "Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(gui, Tone::Failure,
-             format.arg(QLatin1String(TServiceInstaller::kDisplayName),
-                        QString::fromUtf8(e.what())));
+             format.arg(QLatin1String(TUserUnit::kDisplayName), QString::fromUtf8(e.what())));
         return 1;
     }
     if (install && !installer.managerReached()) {
@@ -274,13 +215,13 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
         tell(
             gui, Tone::Warning,
             QCoreApplication::translate("TServiceInstaller", TServiceInstaller::kNoManagerMessage));
-        return 0;
+        return kNoManagerStatus;
     }
     if (!installer.managerReached())
         qCInfo(lcService,
                "The systemd user manager did not answer; the link of %s in default.target.wants "
                "is removed",
-               TServiceInstaller::kUnitName);
+               TUserUnit::kName);
     if (!switches.silent)
         tell(gui, Tone::Information,
              install ? QCoreApplication::translate("TServiceInstaller",

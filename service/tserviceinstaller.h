@@ -9,19 +9,22 @@
 // (Description=Dawnlark Task, Type=notify, started with the user's session through
 // default.target) and removes it again.
 //
-// The unit file goes into the user's unit folder, $XDG_CONFIG_HOME/systemd/user
-// (~/.config/systemd/user by default). It is enabled and disabled through the
-// user manager on bus; when no manager answers there (no session bus, no systemd
-// on it, or an activation file for it that fails), the link in
-// default.target.wants is made or removed by hand, for a later login that has a
-// manager. The unit names the program at its own path and the settings folder that
-// the program resolves (settingsDirectory()), which the player hands over in
-// DAWNLARK_CONFIG_DIR when it starts the installer.
+// A copy run from its build folder writes its own unit file (TUserUnit::text) into
+// the user's unit folder, $XDG_CONFIG_HOME/systemd/user (~/.config/systemd/user by
+// default), naming the program at its own path and the settings folder that the
+// program resolves (settingsDirectory()), which the player hands over in
+// DAWNLARK_CONFIG_DIR when it starts the installer. An installed program enables
+// the unit its installation ships (TUserUnit::packagedUnit) instead, removes a unit
+// of the user's by the same name that would hide it, and names the settings folder
+// in a drop-in; "-uninstall" removes what either wrote.
+//
+// The unit is enabled and disabled through the user manager on the bus; when no
+// manager answers there (no session bus, no systemd on it, or an activation file
+// for it that fails), the links are made or removed by hand, for a later login
+// that has a manager.
 class TServiceInstaller
 {
 public:
-    static constexpr const char *kUnitName = "dawnlark.service";
-    static constexpr const char *kDisplayName = "Dawnlark Task";
     // What "-install" says instead of its success when no user manager answered.
     static constexpr const char *kNoManagerMessage = QT_TRANSLATE_NOOP(
         "TServiceInstaller",
@@ -39,13 +42,11 @@ public:
     // False when the last Install() or Uninstall() had to do without the manager.
     bool managerReached() const { return m_managerReached; }
 
-    static QString unitFolder();
-    // The unit file's text for the executable at its absolute path; with settingsDir,
-    // the unit hands it to the service as DAWNLARK_CONFIG_DIR. Throws for a path that
-    // cannot stand on one line.
-    static QString unitText(const QString &executable, const QString &settingsDir = QString());
-
 private:
+    // Enables unit (a name, or a unit file's path) through the manager; without one,
+    // by hand: the link in default.target.wants to wantsTarget and, with linkedUnit,
+    // the link to it in the user's unit folder.
+    void enable(const QString &unit, const QString &wantsTarget, const QString &linkedUnit);
     // The manager's answer; false when it cannot be reached. Throws when it refuses.
     bool callManager(const char *method, const QVariantList &args);
 
@@ -57,5 +58,7 @@ private:
 // The "-install" / "-uninstall" command of the service program: does it and tells
 // the user in a message box when a display is there, on the terminal otherwise.
 // "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
-// exit code.
+// exit code: 0 done, 1 failed, kNoManagerStatus when the unit was installed but no
+// user manager answered, so that a script can tell nothing will run it.
+inline constexpr int kNoManagerStatus = 2;
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches);

@@ -490,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Dawnlark Player Help</source>
+        <translation>Guida del Lettore Dawnlark</translation>
+    </message>
+</context>
+<context>
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -633,10 +640,6 @@
     <message>
         <source>The unit %1 is not installed</source>
         <translation>L&apos;unità %1 non è installata</translation>
-    </message>
-    <message>
-        <source>Cannot remove the link %1</source>
-        <translation>Impossibile rimuovere il collegamento %1</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>

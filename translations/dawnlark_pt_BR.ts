@@ -490,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Dawnlark Player Help</source>
+        <translation>Ajuda do Reprodutor Dawnlark</translation>
+    </message>
+</context>
+<context>
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -633,10 +640,6 @@
     <message>
         <source>The unit %1 is not installed</source>
         <translation>A unidade %1 não está instalada</translation>
-    </message>
-    <message>
-        <source>Cannot remove the link %1</source>
-        <translation>Não é possível remover o link %1</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>

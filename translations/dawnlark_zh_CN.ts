@@ -490,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Dawnlark Player Help</source>
+        <translation>Dawnlark 播放器帮助</translation>
+    </message>
+</context>
+<context>
     <name>TIniFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -633,10 +640,6 @@
     <message>
         <source>The unit %1 is not installed</source>
         <translation>单元 %1 未安装</translation>
-    </message>
-    <message>
-        <source>Cannot remove the link %1</source>
-        <translation>无法删除链接 %1</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>

@@ -6,6 +6,7 @@
 #include "common/pathcodec.h"
 #include "common/replacefile.h"
 #include "common/staletemporaries.h"
+#include "common/tuserunit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -266,4 +267,27 @@ TEST(ReplaceFile, RemovesOnlyTheTemporariesNobodyHolds)
     QFile f(dir.filePath(QStringLiteral("list.ini")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a\r\n"));
+}
+
+TEST(UserUnit, TheShippedUnitIsTheOneBesideTheProgramThatRunsIt)
+{
+    QTemporaryDir prefix;
+    const QString program = prefix.filePath(QStringLiteral("bin/Dawnlark"));
+    const QString unit = prefix.filePath(QStringLiteral("lib/systemd/user/dawnlark.service"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(unit).absolutePath()));
+    EXPECT_EQ(TUserUnit::packagedUnit(program), QString()) << "none shipped";
+    const auto write = [&](const QString &text) {
+        QFile f(unit);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+    write(TUserUnit::packagedText(QStringLiteral("/usr/bin/Dawnlark")));
+    EXPECT_EQ(TUserUnit::packagedUnit(program), QString()) << "another program's";
+    write(TUserUnit::packagedText(program));
+    EXPECT_EQ(TUserUnit::packagedUnit(program), unit);
+    EXPECT_FALSE(TUserUnit::managerSearches(unit));
+    if (QFileInfo::exists(QStringLiteral("/usr/lib/systemd/user"))) {
+        EXPECT_TRUE(
+            TUserUnit::managerSearches(QStringLiteral("/usr/lib/systemd/user/dawnlark.service")));
+    }
 }

@@ -2,8 +2,8 @@
 run by an unprivileged user (nobody) on the test desktop: the settings and the
 playlist go to the user's $XDG_CONFIG_HOME/dawnlark/, survive a restart, and
 nothing is written into the prefix; the wake service that the user manager would
-start from the unit the player had installed reads the same auto.ini and starts
-the installed player."""
+start from the unit the installation ships, which the player had enabled, reads the
+same auto.ini and starts the installed player."""
 
 import os
 import pwd
@@ -120,15 +120,22 @@ class Installed(unittest.TestCase):
             exit_player(proc, main, "Pebbleplay-2")
             self.assertEqual(files_under(prefix), installed, "nothing written into the prefix")
 
-            # The unit the player had installed names the installed service and the
-            # user's folder, which the user manager's environment would not tell it.
-            unit_file = os.path.join(config, "systemd", "user", "dawnlark.service")
-            desk.wait_for(lambda: os.path.exists(unit_file), 10, "the unit from Dawnlark -install")
+            # The unit the player had enabled is the one the installation ships, for
+            # the installed service; a drop-in names the user's folder, which the
+            # user manager's environment would not tell it.
+            units = os.path.join(config, "systemd", "user")
+            unit_file = os.path.join(units, "dawnlark.service")
+            shipped = os.path.join(prefix, "lib", "systemd", "user", "dawnlark.service")
+            desk.wait_for(lambda: os.path.islink(os.path.join(units, "default.target.wants",
+                                                              "dawnlark.service")),
+                          10, "the unit enabled by Dawnlark -install")
+            self.assertEqual(os.readlink(unit_file), shipped)
             with open(unit_file) as f:
                 unit = f.read()
             exec_start = re.search(r"^ExecStart=(.*)$", unit, re.M).group(1)
             self.assertEqual(exec_start, os.path.join(prefix, "bin", "Dawnlark"))
-            self.assertIn(f'\nEnvironment="DAWNLARK_CONFIG_DIR={settings}"\n', unit)
+            with open(os.path.join(units, "dawnlark.service.d", "settings-folder.conf")) as f:
+                self.assertIn(f'\nEnvironment="DAWNLARK_CONFIG_DIR={settings}"\n', f.read())
 
             # An alarm in the same auto.ini, and the service started as the user
             # manager starts the unit: its environment lacks XDG_CONFIG_HOME.

@@ -1,6 +1,7 @@
 """The skin at the desktop's scale: with Xft.dpi set as a desktop sets it, the
 main window is drawn at the nearest whole multiple of its pixels (1.25 as 1, 1.5
-as 2, 2 and 3 as themselves), each skin pixel a square block of screen pixels."""
+as 2, 2 and 3 as themselves), each skin pixel a square block of screen pixels; so
+too with the factors a desktop writes for each screen, unless the user chose."""
 
 import os
 import subprocess
@@ -57,6 +58,35 @@ class Scale(unittest.TestCase):
                         image = desk.grab(shot_path(f"main-dpi{dpi}.png"), wid)
                         self.assertIsNone(blocks_are_uniform(image, k, FACE_WIDTH * k, 59 * k),
                                           "a skin pixel drawn unevenly")
+                    finally:
+                        desk.stop(proc)
+
+    def test_screen_factors_are_rounded_unless_the_user_chose_otherwise(self):
+        # What Plasma on X11 writes for 150 % and 125 %, and a user's own choices.
+        cases = [({"QT_SCREEN_SCALE_FACTORS": "1.5"}, (680, 118)),
+                 ({"QT_SCREEN_SCALE_FACTORS": "screen-0=1.25;"}, (340, 59)),
+                 ({"QT_SCREEN_SCALE_FACTORS": "1.5",
+                   "QT_SCALE_FACTOR_ROUNDING_POLICY": "PassThrough"}, (510, 88)),
+                 ({"QT_SCALE_FACTOR": "1.5"}, (510, 88))]
+        with harness.Desktop("scale-factors") as desk:
+            desktop(desk, sound=False)
+            app = desk.install_app(auto_ini())
+            for n, (variables, size) in enumerate(cases):
+                with self.subTest(**variables):
+                    proc = desk.spawn(f"Pebbleplay-{n}", [os.path.join(app, "Pebbleplay")],
+                                      env=dict(desk.env, **variables), cwd=app)
+                    try:
+                        def main_window():
+                            for wid in desk.xdotool("search", "--onlyvisible", "--class",
+                                                    "Pebbleplay").split():
+                                shell = desk.xdotool("getwindowgeometry", "--shell", wid)
+                                v = dict(l.split("=", 1) for l in shell.splitlines() if "=" in l)
+                                if v and int(v["HEIGHT"]) < 200:
+                                    return int(v["WIDTH"]), int(v["HEIGHT"])
+                            return None
+                        got = desk.wait_for(main_window, 15, "the main window")
+                        report("scale", f"{variables}: main window {got[0]} x {got[1]}")
+                        self.assertEqual(got, size)
                     finally:
                         desk.stop(proc)
 

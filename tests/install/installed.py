@@ -28,11 +28,12 @@ def installed_files(prefix):
 
 def expected_files():
     """The files an installation holds, relative to its prefix."""
-    return sorted(["bin/Pebbleplay", "bin/Dawnlark",
+    return sorted(["bin/Pebbleplay", "bin/Dawnlark", "lib/systemd/user/dawnlark.service",
                    f"share/applications/{APP_ID}.desktop",
                    f"share/metainfo/{APP_ID}.metainfo.xml",
                    "share/doc/dawnlark-player/copyright",
-                   "share/doc/dawnlark-player/changelog.gz"]
+                   "share/doc/dawnlark-player/changelog.gz",
+                   "share/man/man1/Pebbleplay.1.gz", "share/man/man1/Dawnlark.1.gz"]
                   + [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES])
 
 

@@ -58,6 +58,48 @@ class Installed(unittest.TestCase):
                 self.assertTrue(e.get(f"{key}[{lang}]", "").strip(), f"{key}[{lang}]")
             self.assertNotEqual(e[f"Comment[{lang}]"], e["Comment"], lang)
 
+    def test_the_desktop_offers_it_for_every_type_of_every_extension_it_opens(self):
+        # shared-mime-info's own globs for each extension the player opens (audio and
+        # playlists); its video types are not the player's to claim.
+        globs = {}
+        with open("/usr/share/mime/globs2", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#"):
+                    continue
+                _weight, mime, glob = line.rstrip("\n").split(":")[:3]
+                if glob.startswith("*.") and not mime.startswith("video/"):
+                    globs.setdefault(glob[2:].lower(), set()).add(mime)
+        extensions = ("mp3", "wav", "flac", "ogg", "oga", "opus", "m4a", "aac", "wma",
+                      "m3u", "m3u8", "pls", "xspf")
+        wanted = set().union(*(globs[e] for e in extensions))
+        self.assertIn("audio/x-vorbis+ogg", wanted)
+        entry = self.path(f"share/applications/{APP_ID}.desktop")
+        ini = configparser.ConfigParser(interpolation=None, strict=True)
+        ini.optionxform = str
+        ini.read(entry, encoding="utf-8")
+        mime = ini["Desktop Entry"]["MimeType"].split(";")
+        self.assertEqual(sorted(wanted - set(mime)), [])
+        for alias in ("audio/mpegurl", "audio/x-flac", "audio/x-mp3"):
+            self.assertIn(alias, mime)
+
+        # xdg-mime, as a desktop without its own database asks it, names the player
+        # for each of them.
+        home = os.path.join(os.path.dirname(self.prefix), "home")
+        os.makedirs(home, exist_ok=True)
+        subprocess.run(["update-desktop-database", self.path("share/applications")], check=True)
+        env = {"PATH": os.environ["PATH"], "HOME": home,
+               "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+               "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+               "XDG_DATA_DIRS": self.path("share"), "XDG_CONFIG_DIRS": home}
+        try:
+            for t in sorted(wanted):
+                with self.subTest(t):
+                    r = subprocess.run(["xdg-mime", "query", "default", t], env=env,
+                                       capture_output=True, text=True, timeout=30)
+                    self.assertEqual(r.stdout.strip(), f"{APP_ID}.desktop", r.stderr)
+        finally:
+            os.remove(self.path("share/applications/mimeinfo.cache"))
+
     def test_appstream_file_is_valid(self):
         meta = self.path(f"share/metainfo/{APP_ID}.metainfo.xml")
         r = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", meta],

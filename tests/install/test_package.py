@@ -40,6 +40,17 @@ class Package(unittest.TestCase):
                 files.append(path.removeprefix("./usr/"))
         self.assertEqual(sorted(files), expected_files())
 
+    def test_the_user_unit_is_shipped_for_the_installed_service(self):
+        # Where Debian's user units lie; -install enables it, so that after removal
+        # no unit of the user's is left to run a program that is gone.
+        tree = os.path.join(self.root, "tree")
+        subprocess.run(["dpkg-deb", "-x", self.deb, tree], check=True)
+        with open(os.path.join(tree, "usr/lib/systemd/user/dawnlark.service")) as f:
+            unit = f.read()
+        self.assertIn("\nExecStart=/usr/bin/Dawnlark\n", unit)
+        self.assertIn('\nEnvironment="DAWNLARK_CONFIG_DIR=%E/dawnlark"\n', unit)
+        self.assertIn("\nWantedBy=default.target\n", unit)
+
     def test_control_names_the_libraries_shlibdeps_found(self):
         control = self.dpkg_deb("--field")
         depends = next(line for line in control.splitlines() if line.startswith("Depends:"))
@@ -52,6 +63,10 @@ class Package(unittest.TestCase):
                            text=True, timeout=120)
         errors = [line for line in r.stdout.splitlines() if line.startswith("E:")]
         self.assertEqual(errors, [], r.stdout)
+        # Both programs have a manual page that man reads without a complaint.
+        pages = [line for line in r.stdout.splitlines()
+                 if "manual-page" in line or "manpage" in line]
+        self.assertEqual(pages, [], r.stdout)
 
     def test_postinst_grants_the_wake_right_and_never_fails_the_installation(self):
         control = os.path.join(self.root, "control")

@@ -1,11 +1,14 @@
 #include "mainwindow_fixture.h"
 
 #include "actions/tautoplayrun.h"
-
+#include "player/mainmenu.h"
+#include "player/thelpwindow.h"
 #include "skin/tskinimagetext.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -130,4 +133,44 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_FALSE(main().autoPlayRun()->Timer3->isActive());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DesktopTest, F1ShowsOurManualWithEveryVisibleMenuItemAndItsKey)
+{
+    start();
+    main().Help1->trigger();
+    auto *help = main().findChild<THelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QLatin1String(THelpWindow::kTitle));
+    const QString text = help->browser()->toPlainText();
+    for (const char *section :
+         {"The windows", "Menu and keys", "Auto Play", "Auto Close",
+          "How the alarm wakes the computer", "Where things are kept", "When no alarm rings",
+          "~/.config/dawnlark/", "tags.cache", "loginctl enable-linger"})
+        EXPECT_TRUE(text.contains(QLatin1String(section))) << section;
+    for (const TMenuItemDef &item : mainMenuTable()) {
+        const QString caption = QString::fromLatin1(item.caption).section(QLatin1Char('('), 0, 0);
+        if (!item.visible || caption == QLatin1String("-"))
+            continue;
+        EXPECT_TRUE(text.contains(caption)) << item.caption;
+        if (*item.shortcut) {
+            EXPECT_TRUE(text.contains(QLatin1String(item.shortcut))) << item.shortcut;
+        }
+    }
+    // Every link within the page has its anchor.
+    QFile page(QStringLiteral(":/help/manual.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+    for (auto m = link.globalMatch(html); m.hasNext();) {
+        const QString anchor = m.next().captured(1);
+        EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+            << anchor.toStdString();
+    }
+    // A second F1 shows the same window again.
+    help->close();
+    main().Help1->trigger();
+    EXPECT_EQ(main().findChildren<THelpWindow *>().size(), 1);
+    EXPECT_TRUE(help->isVisible());
 }

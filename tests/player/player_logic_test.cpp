@@ -2,6 +2,7 @@
 #include "data/skinstore.h"
 #include "player/commandline.h"
 #include "player/mainlayout.h"
+#include "player/platformsetup.h"
 #include "player/shufflepick.h"
 #include "player/tform_main.h"
 #include "player/timetext.h"
@@ -126,6 +127,11 @@ TEST(CommandLine, PathsUrisAndTheAlarmSwitch)
         {{"-auto", "a.mp3"}, true, {}, {}},
         {{"a.mp3", "-auto"}, false, {"/home/u/music/a.mp3", "/home/u/music/-auto"}, {}},
         {{"-AUTO"}, false, {"/home/u/music/-AUTO"}, {}},
+        // "--" ends the options: after it a name like one is a file; a second is too.
+        {{"a.mp3", "--", "--help", "--"},
+         false,
+         {"/home/u/music/a.mp3", "/home/u/music/--help", "/home/u/music/--"},
+         {}},
         {{"../b.wav", "./c d.mp3", "/x//y/./z.mp3"},
          false,
          {"/home/u/b.wav", "/home/u/music/c d.mp3", "/x/y/z.mp3"},
@@ -194,4 +200,49 @@ TEST(ControlTable, ReportsEveryRowThatCannotWork)
                   QStringLiteral("Button_stop: listed twice"),
                   QStringLiteral("messages_window: built by hand, yet given a graphic"),
               }));
+}
+
+TEST(Platform, XcbWhateverTheSessionSaysOfWaylandAndTheUsersOtherChoiceStands)
+{
+    const struct
+    {
+        QByteArray user;
+        bool alarm;
+        QByteArray platform;
+        bool needsX;
+    } cases[] = {
+        {"", false, "xcb;offscreen", true},
+        {"", true, "xcb;offscreen", false},
+        {"wayland", false, "xcb;offscreen", true},
+        {"Wayland-EGL", true, "xcb;offscreen", false},
+        {"wayland;xcb", false, "xcb;offscreen", true},
+        {"xcb", false, "xcb;offscreen", true},
+        {"offscreen", false, "", false},
+        {"vnc", true, "", false},
+        {"wayland;offscreen", false, "", false},
+    };
+    for (const auto &c : cases) {
+        const TPlatformChoice choice = choosePlatform(c.user, c.alarm);
+        EXPECT_EQ(choice.platform, c.platform) << c.user.constData() << " " << c.alarm;
+        EXPECT_EQ(choice.needsX, c.needsX) << c.user.constData() << " " << c.alarm;
+    }
+}
+
+TEST(Platform, ScreenScaleFactorsAreRoundedToWholeOnes)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"1.5", "2"},
+        {"1.25", "1"},
+        {"2", "2"},
+        {"0.75", "1"},
+        {"2.6", "3"},
+        {"eDP-1=1.5;HDMI-1=1;", "eDP-1=2;HDMI-1=1;"},
+        {"DP-2=1.49", "DP-2=1"},
+        // Nothing that Qt could not read either is changed.
+        {"big", "big"},
+        {"a=;b=x", "a=;b=x"},
+        {"-1", "-1"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(roundedScreenScaleFactors(in), out) << in.constData();
 }

@@ -1,7 +1,7 @@
 #include "mainwindow_fixture.h"
 
 #include "actions/tautoplayrun.h"
-
+#include "player/thelpwindow.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinform.h"
@@ -223,15 +223,18 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-TEST_F(MainWindowTest, HelpOpensTheFileBesideTheProgramAndReportsNothing)
+// No help file beside the program is looked for: the manual is the program's own.
+TEST_F(MainWindowTest, HelpOpensOurManualAndNoFileAndReportsNothing)
 {
     start();
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     main().Help1->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("help.chm"))));
+    EXPECT_EQ(recorder.urls.size(), 0);
+    auto *help = main().findChild<THelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(m_errors.isEmpty());
 }
 

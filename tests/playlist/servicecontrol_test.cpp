@@ -1,12 +1,13 @@
 #include "common/exedir.h"
+#include "common/tuserunit.h"
 #include "playlist/tservicecontrol.h"
-#include "service/tserviceinstaller.h"
 #include "tests/service/systemdmock.h"
 
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,8 +22,17 @@ namespace {
 class FakeInstaller
 {
 public:
-    FakeInstaller()
+    // packaged: in the layout of an installation, <prefix>/bin/Dawnlark with the unit
+    // its installation ships in <prefix>/lib/systemd/user.
+    explicit FakeInstaller(bool packaged = false) : m_packaged(packaged)
     {
+        if (packaged) {
+            QDir().mkpath(m_dir.filePath(QStringLiteral("bin")));
+            QDir().mkpath(m_dir.filePath(QStringLiteral("lib/systemd/user")));
+            QFile unit(m_dir.filePath(QStringLiteral("lib/systemd/user/dawnlark.service")));
+            EXPECT_TRUE(unit.open(QIODevice::WriteOnly));
+            unit.write(TUserUnit::packagedText(path()).toUtf8());
+        }
         QFile f(path());
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n"
@@ -31,14 +41,22 @@ public:
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
-    QString path() const { return m_dir.filePath(QStringLiteral("Dawnlark")); }
+    QString path() const
+    {
+        return m_dir.filePath(m_packaged ? QStringLiteral("bin/Dawnlark")
+                                         : QStringLiteral("Dawnlark"));
+    }
+    QString packagedUnit() const
+    {
+        return m_dir.filePath(QStringLiteral("lib/systemd/user/dawnlark.service"));
+    }
 
     // The argument lines of its runs, after giving a run time to happen.
     QStringList runs(int waitMs = 1000) const
     {
         QElapsedTimer t;
         t.start();
-        QFile f(m_dir.filePath(QStringLiteral("calls.txt")));
+        QFile f(QFileInfo(path()).absolutePath() + QStringLiteral("/calls.txt"));
         while (!f.exists() && t.elapsed() < waitMs)
             QThread::msleep(20);
         if (!f.open(QIODevice::ReadOnly))
@@ -49,7 +67,7 @@ public:
     // The settings folder each run was handed (after runs() has waited for them).
     QStringList configDirs() const
     {
-        QFile f(m_dir.filePath(QStringLiteral("config.txt")));
+        QFile f(QFileInfo(path()).absolutePath() + QStringLiteral("/config.txt"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -57,6 +75,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_packaged;
 };
 
 QStringList unitRequests(const SystemdMock &manager)
@@ -224,8 +243,8 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
     SystemdMock manager;
     ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
     manager.addUnit(QStringLiteral("dawnlark.service"));
-    ASSERT_TRUE(QDir().mkpath(TServiceInstaller::unitFolder()));
-    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    ASSERT_TRUE(QDir().mkpath(TUserUnit::folder()));
+    const QString unitFile = TUserUnit::folder() + QStringLiteral("/dawnlark.service");
     struct Case
     {
         const char *what;
@@ -234,21 +253,18 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
     } cases[] = {
         {"another program",
          [](const QString &) {
-             return TServiceInstaller::unitText(QStringLiteral("/opt/old/Dawnlark"),
-                                                settingsDirectory());
+             return TUserUnit::text(QStringLiteral("/opt/old/Dawnlark"), settingsDirectory());
          },
          true},
         {"another settings folder",
          [](const QString &program) {
-             return TServiceInstaller::unitText(program, QStringLiteral("/elsewhere"));
+             return TUserUnit::text(program, QStringLiteral("/elsewhere"));
          },
          true},
         {"an older unit without the folder",
-         [](const QString &program) { return TServiceInstaller::unitText(program); }, true},
+         [](const QString &program) { return TUserUnit::text(program); }, true},
         {"the unit it would write",
-         [](const QString &program) {
-             return TServiceInstaller::unitText(program, settingsDirectory());
-         },
+         [](const QString &program) { return TUserUnit::text(program, settingsDirectory()); },
          false},
     };
     for (const Case &c : cases) {
@@ -266,6 +282,61 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
             << c.what;
     }
     QFile::remove(unitFile);
+}
+
+// An installed player's unit is the one its installation ships: the manager always
+// finds it, so what tells that the installer has enabled it for this player is in
+// the user's unit folder.
+TEST(ServiceControl, AnInstalledPlayerHasTheShippedUnitEnabledForItsSettings)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    const auto write = [](const QString &path, const QString &text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+    const struct
+    {
+        const char *what;
+        bool enabled;       // the link in default.target.wants
+        const char *dropIn; // the folder it names; nullptr: none
+        bool ownUnit;       // a unit file of the user's by the same name
+        bool installerRuns;
+    } cases[] = {
+        {"not enabled", false, "self", false, true},
+        {"enabled as the installer enables it", true, "self", false, false},
+        {"enabled for another settings folder", true, "/elsewhere", false, true},
+        {"enabled without the drop-in", true, nullptr, false, true},
+        {"hidden by a unit of the user's", true, "self", true, true},
+    };
+    for (const auto &c : cases) {
+        FakeInstaller installer(true);
+        for (const QString &path :
+             {TUserUnit::path(), TUserUnit::wantsLink(), TUserUnit::dropInPath()})
+            QFile::remove(path);
+        if (c.enabled) {
+            QDir().mkpath(QFileInfo(TUserUnit::wantsLink()).absolutePath());
+            ASSERT_TRUE(QFile::link(installer.packagedUnit(), TUserUnit::wantsLink()));
+        }
+        if (c.dropIn)
+            write(TUserUnit::dropInPath(),
+                  TUserUnit::dropInText(qstrcmp(c.dropIn, "self") == 0
+                                            ? settingsDirectory()
+                                            : QString::fromLatin1(c.dropIn)));
+        if (c.ownUnit)
+            write(TUserUnit::path(), TUserUnit::text(installer.path(), settingsDirectory()));
+        TServiceControl control(installer.path(), manager.connection());
+        control.OpenAtStartup();
+        EXPECT_TRUE(control.hasUnit()) << c.what;
+        EXPECT_EQ(installer.runs(c.installerRuns ? 1000 : 300),
+                  c.installerRuns ? QStringList{QStringLiteral("-install")} : QStringList())
+            << c.what;
+    }
+    for (const QString &path : {TUserUnit::path(), TUserUnit::wantsLink(), TUserUnit::dropInPath()})
+        QFile::remove(path);
 }
 
 TEST(ServiceControl, NoBusRunsTheInstaller)
@@ -289,12 +360,12 @@ TEST(ServiceControl, NoBusRunsTheInstaller)
 // starts must not leave ten installers waiting.
 TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
 {
-    const QString unitFile = TServiceInstaller::unitFolder() + QStringLiteral("/dawnlark.service");
+    const QString unitFile = TUserUnit::folder() + QStringLiteral("/dawnlark.service");
     const auto writeUnit = [&](const QString &program) {
-        QDir().mkpath(TServiceInstaller::unitFolder());
+        QDir().mkpath(TUserUnit::folder());
         QFile unit(unitFile);
         ASSERT_TRUE(unit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        unit.write(TServiceInstaller::unitText(program, settingsDirectory()).toUtf8());
+        unit.write(TUserUnit::text(program, settingsDirectory()).toUtf8());
     };
     const struct
     {

@@ -1,8 +1,10 @@
 #include "common/errors.h"
+#include "common/tuserunit.h"
 #include "service/tserviceinstaller.h"
 #include "systemdmock.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,6 +59,20 @@ protected:
         return env;
     }
 
+    // systemd-analyze only warns about what it dislikes in a unit: any word on
+    // standard error is a failure.
+    void expectSystemdAccepts(const QString &unit) const
+    {
+        QProcess verify;
+        verify.setProcessEnvironment(environment());
+        verify.start(
+            QStringLiteral("systemd-analyze"),
+            {QStringLiteral("--user"), QStringLiteral("verify"), QStringLiteral("--man=no"), unit});
+        ASSERT_TRUE(verify.waitForFinished(20000));
+        EXPECT_EQ(verify.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+    }
+
     QString unitFile() const
     {
         return configHome + QStringLiteral("/systemd/user/dawnlark.service");
@@ -97,7 +113,8 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const Result installed = run(c.installArgs, c.bus);
-        EXPECT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+        // A script can tell: the unit is there, but nothing runs it.
+        EXPECT_EQ(installed.exitCode, 2) << installed.err.toStdString();
         EXPECT_EQ(installed.out, QString());
         EXPECT_EQ(installed.err.trimmed(), QLatin1String(TServiceInstaller::kNoManagerMessage));
 
@@ -115,15 +132,8 @@ TEST_F(Install, WithoutManagerWritesUnitAndLinkSaysSoAndUninstalls)
             << unit.toStdString();
         EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
 
-        // systemd itself reads it back; it only warns about what it dislikes.
-        QProcess verify;
-        verify.setProcessEnvironment(environment());
-        verify.start(QStringLiteral("systemd-analyze"),
-                     {QStringLiteral("--user"), QStringLiteral("verify"),
-                      QStringLiteral("--man=no"), unitFile()});
-        ASSERT_TRUE(verify.waitForFinished(20000));
-        EXPECT_EQ(verify.exitCode(), 0);
-        EXPECT_EQ(QString::fromLocal8Bit(verify.readAllStandardError()), QString());
+        // systemd itself reads it back.
+        expectSystemdAccepts(unitFile());
 
         const Result removed = run({QStringLiteral("-Uninstall")}, c.bus);
         EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
@@ -166,6 +176,99 @@ TEST_F(Install, ThroughTheUserManager)
                            QStringLiteral("Reload"),
                            QStringLiteral("DisableUnitFiles [\"dawnlark.service\"] False"),
                            QStringLiteral("Reload")}));
+}
+
+// An installed program enables the unit its installation ships; a unit of the
+// user's that would hide it goes, and a drop-in names the settings folder. Removing
+// the installation then leaves nothing that runs a program no longer there.
+TEST_F(Install, AnInstalledProgramEnablesTheShippedUnit)
+{
+    const QString prefix = home.filePath(QStringLiteral("prefix"));
+    const QString installed = prefix + QStringLiteral("/bin/Dawnlark");
+    const QString shipped = prefix + QStringLiteral("/lib/systemd/user/dawnlark.service");
+    const QString settings = home.filePath(QStringLiteral("my settings"));
+    const QString dropIn =
+        configHome + QStringLiteral("/systemd/user/dawnlark.service.d/settings-folder.conf");
+    const auto installTree = [&] {
+        ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(shipped).absolutePath()));
+        ASSERT_TRUE(QFile::copy(program, installed));
+        QFile unit(shipped);
+        ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
+        unit.write(TUserUnit::packagedText(installed).toUtf8());
+    };
+    const auto runInstalled = [&](const QStringList &args, const QString &bus) {
+        QProcessEnvironment env = environment(bus);
+        env.insert(QStringLiteral("DAWNLARK_CONFIG_DIR"), settings);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(installed, args);
+        EXPECT_TRUE(p.waitForFinished(10000));
+        return std::pair(p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()));
+    };
+    const auto ownUnitOf = [&](const QString &exe) {
+        QDir().mkpath(QFileInfo(unitFile()).absolutePath());
+        QFile unit(unitFile());
+        ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
+        unit.write(TUserUnit::text(exe, settings).toUtf8());
+    };
+    installTree();
+
+    {
+        SCOPED_TRACE("through the user manager");
+        SystemdMock manager;
+        ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+        manager.addManagerMethod("EnableUnitFiles", "asbb", "ba(sss)", "ret = (True, [])");
+        manager.addManagerMethod("DisableUnitFiles", "asb", "a(sss)", "ret = []");
+        manager.addManagerMethod("Reload", "", "", "");
+        ownUnitOf(program); // an earlier start from the build folder
+        const auto [status, err] = runInstalled(
+            {QStringLiteral("-install"), QStringLiteral("-silent")}, manager.address());
+        EXPECT_EQ(status, 0) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(unitFile()))
+            << "no unit of the user's hides the shipped one";
+        EXPECT_EQ(readAll(dropIn),
+                  QStringLiteral("# Written by Dawnlark -install: the folder of the player's "
+                                 "auto.ini.\n[Service]\nEnvironment=\"DAWNLARK_CONFIG_DIR=%1\"\n")
+                      .arg(settings));
+        const auto [removedStatus, removedErr] = runInstalled(
+            {QStringLiteral("-uninstall"), QStringLiteral("-silent")}, manager.address());
+        EXPECT_EQ(removedStatus, 0) << removedErr.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dropIn));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(dropIn).absolutePath()));
+        // Outside the manager's own folders the shipped unit is enabled by its path.
+        EXPECT_EQ(manager.calls(),
+                  (QStringList{QStringLiteral("EnableUnitFiles [\"%1\"] False True").arg(shipped),
+                               QStringLiteral("Reload"),
+                               QStringLiteral("DisableUnitFiles [\"dawnlark.service\"] False"),
+                               QStringLiteral("Reload")}));
+    }
+    {
+        SCOPED_TRACE("without a manager, then the installation removed");
+        const auto [status, err] = runInstalled({QStringLiteral("-install")}, QString());
+        EXPECT_EQ(status, kNoManagerStatus) << err.toStdString();
+        EXPECT_EQ(QFileInfo(unitFile()).symLinkTarget(), shipped);
+        EXPECT_EQ(QFileInfo(wantsLink()).symLinkTarget(), unitFile());
+        EXPECT_TRUE(readAll(dropIn).contains(settings));
+
+        // systemd reads the shipped unit with the drop-in.
+        expectSystemdAccepts(unitFile());
+
+        // "apt remove": every unit left behind is a link to nothing, which the
+        // manager takes as no unit at all; no file names the removed program.
+        ASSERT_TRUE(QDir(prefix).removeRecursively());
+        QDirIterator it(configHome + QStringLiteral("/systemd"), QDir::Files | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            EXPECT_FALSE(QFileInfo(path).exists() && !QFileInfo(path).isSymLink() &&
+                         readAll(path).contains(QLatin1String("ExecStart")))
+                << path.toStdString();
+            if (QFileInfo(path).isSymLink()) {
+                EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Install, RefusalIsReported)
@@ -219,7 +322,9 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
         p.setProcessEnvironment(env);
         p.start(c.program, {QStringLiteral("-install"), QStringLiteral("-silent")});
         ASSERT_TRUE(p.waitForFinished(10000)) << c.what;
-        EXPECT_EQ(p.exitCode(), 0) << c.what << p.readAllStandardError().toStdString();
+        // No manager on this test's bus: installed, but said so.
+        EXPECT_EQ(p.exitCode(), kNoManagerStatus)
+            << c.what << p.readAllStandardError().toStdString();
         const QString unit = readAll(unitFile());
         EXPECT_TRUE(unit.contains(QStringLiteral("\nExecStart=\"%1\"\n")
                                       .arg(QString(c.program).replace(QLatin1String("%"),
@@ -234,14 +339,14 @@ TEST_F(Install, TheUnitNamesTheSettingsFolder)
 
 TEST(UnitText, RefusesPathsSystemdCannotTake)
 {
-    EXPECT_TRUE(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"))
+    EXPECT_TRUE(TUserUnit::text(QStringLiteral("/opt/dawnlark/Dawnlark"))
                     .contains(QLatin1String("\nExecStart=/opt/dawnlark/Dawnlark\n")));
     for (const char *bad : {"/opt/x\n[Service]\nExecStartPre=/bin/rm/Dawnlark",
                             "/opt/it's/Dawnlark", "/opt/a\\b/Dawnlark", "relative/Dawnlark"}) {
-        EXPECT_THROW(TServiceInstaller::unitText(QString::fromLatin1(bad)), EDawnlarkError) << bad;
+        EXPECT_THROW(TUserUnit::text(QString::fromLatin1(bad)), EDawnlarkError) << bad;
     }
-    EXPECT_THROW(TServiceInstaller::unitText(QStringLiteral("/opt/dawnlark/Dawnlark"),
-                                             QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
+    EXPECT_THROW(TUserUnit::text(QStringLiteral("/opt/dawnlark/Dawnlark"),
+                                 QStringLiteral("/home/a\"\nExecStartPre=/bin/rm")),
                  EDawnlarkError);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The player's manual (what F1 opens): our own short HTML page, compiled into the
+// program, so a build folder and an installation show the same one without a file
+// to find. Links within it move in the window; links out of it go to the desktop's
+// browser. One window, shown again and raised by each F1.
+class THelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kTitle = QT_TRANSLATE_NOOP("THelpWindow", "Dawnlark Player Help");
+    static constexpr const char *kSource = "qrc:/help/manual.html";
+
+    explicit THelpWindow(QWidget *parent = nullptr);
+
+    // Shows the manual from its top and brings the window to the front.
+    void showManual();
+
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    QTextBrowser *m_browser;
+};

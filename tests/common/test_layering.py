@@ -1,0 +1,48 @@
+"""The libraries depend on each other one way, downwards, as the architecture draws
+them: no folder includes a header of, or links, a library above it or beside it."""
+
+import os
+import re
+import unittest
+
+SOURCE = os.environ["DAWNLARK_SOURCE_DIR"]
+BELOW = {
+    "common": set(),
+    # The translations and their loading, for the programs to install at their start.
+    "translations": set(),
+    "audio": {"common"},
+    "skin": {"common"},
+    "schedule": {"common"},
+    "data": {"common", "skin"},
+    "playlist": {"common", "audio", "skin", "schedule"},
+    "actions": {"common", "audio", "skin", "schedule", "playlist"},
+    "player": {"common", "audio", "skin", "schedule", "playlist", "actions", "data",
+               "translations"},
+    # The wake service is a program of its own beside the player.
+    "service": {"common", "schedule", "translations"},
+}
+
+
+class Layering(unittest.TestCase):
+    def test_includes_and_links_point_downwards(self):
+        for folder, allowed in BELOW.items():
+            allowed = allowed | {folder}
+            root = os.path.join(SOURCE, folder)
+            for name in sorted(os.listdir(root)):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                with open(os.path.join(root, name), encoding="utf-8") as f:
+                    used = set(re.findall(r'^#include "([a-z]+)/', f.read(), re.M))
+                with self.subTest(file=f"{folder}/{name}"):
+                    self.assertEqual(used - allowed, set())
+            with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
+                links = set(re.findall(r"\bdawnlark_([a-z]+)\b", " ".join(
+                    re.findall(r"target_link_libraries\(([^)]*)\)", f.read()))))
+            # dawnlark_skinart is data's own drawing library.
+            links -= {"skinart"}
+            with self.subTest(links=folder):
+                self.assertEqual(links - allowed, set())
+
+
+if __name__ == "__main__":
+    unittest.main()
