@@ -104,7 +104,7 @@ public:
     void SpeedButton3Click(); // Auto Close OK
 
     // When the alarm rings next, as the Auto Play page and the main window's face
-    // show it: NextAlarmLine() for auto.ini beside the program, or the service
+    // show it: NextAlarmLine() for the auto.ini the service reads, or the service
     // control's kNoManagerLine when no user manager will run the wake service.
     QString nextAlarmLine() const;
 

@@ -164,5 +164,5 @@ QString ShownDateTime(const QDateTime &when)
 
 QString NextAlarmLine(const QDateTime &now)
 {
-    return NextAlarmLine(now, besideExe(kFileName), ReadRungAlarm());
+    return NextAlarmLine(now, settingsFile(kFileName), ReadRungAlarm());
 }

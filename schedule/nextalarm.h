@@ -40,7 +40,9 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 // that rang last, ReadRungAlarm(), again), or "No alarm
 // set", or, for a "time" that does not read, kBadAlarmTimeLine (the wake service
 // then arms nothing).
-QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung = {});
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath,
+                      const AlarmInstant &rung = {});
+// The line for the auto.ini of the settings folder, the one the wake service reads.
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
 inline constexpr const char *kNoAlarmLine = QT_TRANSLATE_NOOP("NextAlarm", "No alarm set");

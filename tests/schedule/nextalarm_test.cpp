@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "common/exedir.h"
 #include "schedule/nextalarm.h"
 
 #include <QFile>
@@ -143,6 +144,20 @@ TEST_F(NextAlarm, LineTellsWhenAndHowLongFromNow)
         EXPECT_EQ(NextAlarmLine(row.now, ini(row.settings)), QLatin1String(row.line))
             << row.settings << " at " << row.now.toString(Qt::ISODate).toStdString();
     }
+}
+
+// An installed player keeps auto.ini in the settings folder, not beside the
+// program: the line must come from the file the wake service reads.
+TEST_F(NextAlarm, LineReadsTheSettingsFolderNotTheProgramsFolder)
+{
+    QTemporaryDir program;
+    ini("time=07:30:00\nw0=1\n");
+    qputenv("DAWNLARK_CONFIG_DIR", QFile::encodeName(dir.path()));
+    overrideExeDirectory(program.path());
+    const QString line = NextAlarmLine(local(2026, 12, 23, 22, 18, 0));
+    qunsetenv("DAWNLARK_CONFIG_DIR");
+    overrideExeDirectory(QString());
+    EXPECT_EQ(line, QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"));
 }
 
 TEST(DueValue, HundredNanosecondUnits)
