@@ -47,6 +47,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -79,6 +80,9 @@ class Result:
         return None
 
 
+SETTLE = None  # called before every run that counts its lane's servers
+
+
 def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, started=None,
             lane=None):
     """Runs argv to its end, or ends it with SIGTERM after `stop_after` seconds or once
@@ -88,6 +92,8 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, sta
     exec, text) of its standard output so far. started(pid) is called once it runs;
     lane ({name: pid} of the desktop's servers) gets the CPU each spent meanwhile."""
     lines = []
+    if lane and SETTLE:
+        SETTLE()
     lane_before = {k: cpu_of(pid) for k, pid in (lane or {}).items()}
     t0 = time.monotonic()
     p = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -140,6 +146,17 @@ def measure(argv, env, cwd, *, stop_after=None, stop_when=None, timeout=120, sta
     r.lane = {k: cpu_of(pid) - lane_before[k] for k, pid in (lane or {}).items()}
     th.join(2)
     return r
+
+
+def x_clients(env):
+    """(name, pid or None) of every client of the display but the one asking (xrestop)."""
+    out = subprocess.run(["xrestop", "-b", "-m", "1"], env=env, capture_output=True, text=True,
+                         timeout=10).stdout
+    found = []
+    for m in re.finditer(r"^\d+ - (.*) \( PID:\s*(\d+|\?)\s*\):$", out, flags=re.M):
+        if m.group(1) not in ("xrestop", "<unknown>"):  # <unknown>: the server's own
+            found.append((m.group(1), int(m.group(2)) if m.group(2).isdigit() else None))
+    return found
 
 
 def has_line(prefix):
@@ -314,7 +331,13 @@ class Bench:
         self.audacious_home = None
         self.qmmp = shutil.which("qmmp")
         self.qmmp_home = None
+        self.qmmp_skipped = None
+        if self.qmmp and os.geteuid() != 0:
+            self.qmmp = None
+            self.qmmp_skipped = "Qmmp needs a private /tmp, which takes root: its rows are left out."
         self.gst_play = shutil.which("gst-play-1.0")
+        # Outside /tmp, which Qmmp's runs cover with a tmpfs of their own.
+        tempfile.tempdir = "/var/tmp"
         self.desk = harness.Desktop("bench")
         self.figures = {}  # name -> one value per run
         self.micro = {}  # benchmark name -> (median ms, label)
@@ -391,7 +414,7 @@ class Bench:
         elif not self.audacious:
             self.notes.append("Audacious is not installed: its rows are left out.")
         if not self.qmmp:
-            self.notes.append("Qmmp is not installed: its rows are left out.")
+            self.notes.append(self.qmmp_skipped or "Qmmp is not installed: its rows are left out.")
 
     def close(self):
         if getattr(self, "_service_stop", None):
@@ -457,43 +480,58 @@ class Bench:
 
     # -- Qmmp --------------------------------------------------------------------------
 
+    # Qmmp 1.6 keeps its one-instance socket at /tmp/qmmp.sock.N whatever TMPDIR says,
+    # so any other Qmmp on the machine would take a run over: each of its runs gets a
+    # /tmp of its own, a tmpfs in a mount namespace of its own (which needs root). The
+    # desktop's folder lies outside /tmp for it.
+    PRIVATE_TMP = "mount -t tmpfs -o mode=1777 qmmp-tmp /tmp || exit 125; "
+
+    def qmmp_argv(self, *args):
+        return ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                self.PRIVATE_TMP + 'exec "$@"', "qmmp", self.qmmp, *args]
+
     def _prepare_qmmp(self):
         """Qmmp's configuration after one clean quit, its output switched to PulseAudio
-        (it picks ALSA by itself). Qmmp keeps a socket for the whole machine in the
-        temporary folder, so every run gets a folder of its own."""
+        (it picks ALSA by itself). The start, the wait for its window and the quit run
+        in one private /tmp, where the quit finds the running Qmmp."""
         home = self.desk.path("qmmp-home")
         os.makedirs(home)
         env, _ = self._qmmp_env(home)
-        p = subprocess.Popen([self.qmmp, self.mp3], env=env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
-                             start_new_session=True)
+        script = (self.PRIVATE_TMP + '"$1" "$2" & pid=$!; i=0; '
+                  'until xdotool search --onlyvisible --name "^Playlist$" >/dev/null 2>&1; do '
+                  'i=$((i + 1)); [ $i -gt 100 ] && break; sleep 0.2; done; '
+                  'sleep 1; "$1" --quit; wait $pid')
+        p = subprocess.Popen(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                              script, "qmmp", self.qmmp, self.mp3], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             stdin=subprocess.DEVNULL, start_new_session=True)
         try:
-            harness.wait_for(lambda: self.has_window("^Playlist$"), 20, "Qmmp's window")
-            time.sleep(1)
-            subprocess.run([self.qmmp, "--quit"], env=env, timeout=20, capture_output=True)
-            p.wait(20)
+            p.wait(60)
         finally:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(p.pid, signal.SIGKILL)
         rc = os.path.join(home, ".qmmp", "qmmprc")
         playlist = os.path.join(home, ".qmmp", "playlist.txt")
+        if p.returncode != 0 or not os.path.exists(rc):
+            raise harness.PieceError(f"Qmmp's first start and quit failed (status {p.returncode})")
         with open(rc) as f:
             text = f.read()
         if "[Output]" not in text:
             text += "\n[Output]\n"
-        text = text.replace("[Output]\n", "[Output]\ncurrent_plugin=pulseaudio\n", 1)
+        text = re.sub(r"^current_plugin=.*\n", "", text, flags=re.M)
+        text = text.replace("[Output]\n", "[Output]\ncurrent_plugin=pulse\n", 1)
         with open(rc, "w") as f:
             f.write(text)
         with open(playlist) as f:
-            head, entry = f.read().split("file=", 1)
-        entry = "\n".join(entry.split("\n")[1:])  # the tags of the one file, as Qmmp keeps them
+            head = f.read().split("file=", 1)[0]
         os.remove(playlist)
         self.qmmp_home = home
         if "start" in self.args.only:
+            # As Qmmp saves a playlist of its own: its header, then a file= line each.
             self.qmmp_home_100k = self.desk.path("qmmp-home-100k")
             shutil.copytree(home, self.qmmp_home_100k, symlinks=True)
             with open(os.path.join(self.qmmp_home_100k, ".qmmp", "playlist.txt"), "w") as f:
-                f.write(head + "".join(f"file={path}\n{entry}" for path in self.hundred_k))
+                f.write(head + "".join(f"file={path}\n" for path in self.hundred_k))
 
     def _qmmp_env(self, home):
         tmp = os.path.join(home, "tmp")
@@ -532,6 +570,29 @@ class Bench:
         threading.Thread(target=count, daemon=True).start()
 
     # -- one run of each group -----------------------------------------------------------
+
+    def settle(self):
+        """Every measured run starts from a quiet desktop: nothing of an earlier run
+        left (a program of ours still running, a client still on the display), and
+        the X server and the sound server idle. What had to be ended is noted."""
+        keep = {p.pid for _, p in self.desk._procs if p.poll() is None}
+        for pid, argv in self.desk.processes_under(self.desk.root):
+            if pid not in keep:
+                self.notes.append(f"left running by an earlier run, ended: {' '.join(argv)[:120]}")
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGKILL)
+        if shutil.which("xrestop"):
+            pieces = {p.pid for _, p in self.desk._procs}
+            for name, pid in x_clients(self.env):
+                if name != "Openbox" and pid not in pieces:
+                    self.notes.append(f"still on the display before a run: {name} (pid {pid})")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            before = {k: cpu_of(pid) for k, pid in self.lane.items()}
+            time.sleep(0.5)
+            if all(cpu_of(pid) == before[k] for k, pid in self.lane.items()):
+                return
+        self.notes.append("the lane's servers did not come to rest within 10 s before a run")
 
     def add_cpu(self, key, r):
         """A CPU run's figures: the program's own, its lane's servers' and their sum."""
@@ -585,7 +646,7 @@ class Bench:
         if self.qmmp_home:
             # Qmmp does not end by itself: it is ended once the file has played.
             env, home = self.qmmp_env(self.qmmp_home)
-            r = measure([self.qmmp, self.mp3], env, home, stop_after=31.5, timeout=90,
+            r = measure(self.qmmp_argv(self.mp3), env, home, stop_after=31.5, timeout=90,
                         lane=self.lane)
             self.add_cpu("play.qmmp", r)
 
@@ -677,7 +738,7 @@ class Bench:
                     self.add(f"start.map.{n}", mapped)
             if self.qmmp_home:
                 env, home = self.qmmp_env(self.qmmp_home_100k)
-                mapped, _ = self.first_map(maps, [self.qmmp], env, home)
+                mapped, _ = self.first_map(maps, self.qmmp_argv(), env, home)
                 if mapped:
                     self.add("start.qmmp.map.100000", mapped)
         finally:
@@ -899,6 +960,30 @@ class Bench:
         lines += ["| " + " | ".join(r) + " |" for r in self.rows()]
         return "\n".join(lines)
 
+    # The rows the README keeps: (measure, reference), each with its goal.
+    HEADLINE = (
+        ("Playing: player CPU s", "Audacious, skinned Qt"),
+        ("Playing: player + sound server + X server CPU s", "Audacious, skinned Qt"),
+        ("Playing: sound server CPU s", "gst-play-1.0"),
+        ("Playing: peak RSS MiB", "bare_playbin"),
+        ("Idle 30 s: CPU s", "bare_qt_window 30 s"),
+        ("Idle, window shown: wake-ups per s", "bare_qt_window"),
+        ("Idle, window minimised: wake-ups per s", ""),
+        ("Dawnlark waiting hours: wake-ups per 60 s (most)", ""),
+        ("Start, 1 entries: exec to first paint ms", "bare_qt_window"),
+        ("Start, 100,000 entries: exec to first map ms", "Qmmp, skinned, 100,000 entries"),
+        ("-auto, 100,000 entries, fade off: exec to first sound ms (slowest)", ""),
+        ("Playing: mute (Shift+F9) heard at the sink ms (slowest)", ""),
+        ("Drop, 10,000 files onto 10,000 entries ms", ""),
+    )
+
+    def headline(self):
+        head = ("Measure", "Pebbleplay", "Reference", "Ref. value", "Ratio", "Target", "Met")
+        rows = {(r[0], r[2]): r for r in self.rows()}
+        lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+        lines += ["| " + " | ".join(rows[k]) + " |" for k in self.HEADLINE if k in rows]
+        return "\n".join(lines)
+
     def others(self):
         """Figures of the references that no row of the player names."""
         m = self.median
@@ -928,6 +1013,8 @@ def main():
         ap.error(f"unknown groups: {', '.join(sorted(unknown))}")
 
     bench = Bench(args)
+    global SETTLE
+    SETTLE = bench.settle
     try:
         bench.set_up()
         bench.run()
@@ -936,9 +1023,14 @@ def main():
     print(f"Medians of {args.runs} runs (`python3 bench/run.py {' '.join(sys.argv[1:])}`".rstrip()
           + f"), {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}:\n")
     print(bench.table())
-    for line in bench.others() + bench.notes:
+    counted = {}
+    for note in bench.notes:
+        counted[note] = counted.get(note, 0) + 1
+    notes = [n if k == 1 else f"{n} ({k} times)" for n, k in counted.items()]
+    for line in bench.others() + notes:
         print(f"\n- {line}", end="")
-    print()
+    print("\n\nThe headline rows (README.md):\n")
+    print(bench.headline())
     if args.json:
         with open(args.json, "w") as f:
             json.dump({"figures": bench.figures, "micro": bench.micro, "notes": bench.notes}, f,

@@ -18,12 +18,15 @@ const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
 const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kHandOver = QStringLiteral("org.dawnlark.Player1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
+const QString kPeer = QStringLiteral("org.freedesktop.DBus.Peer");
 const QString kInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 
 struct Property
 {
     const char *interface; // 'r' root, 'p' player
     const char *name;
+    const char *type; // its D-Bus signature
     std::function<QVariant(const TMprisService &)> get;
     std::function<void(TMprisService &, const QVariant &)> set; // empty: read-only
 };
@@ -32,38 +35,41 @@ const std::vector<Property> &properties()
 {
     using S = TMprisService;
     static const std::vector<Property> table = {
-        {"r", "CanQuit", [](const S &) { return QVariant(true); }, {}},
-        {"r", "CanRaise", [](const S &) { return QVariant(true); }, {}},
-        {"r", "HasTrackList", [](const S &) { return QVariant(false); }, {}},
+        {"r", "CanQuit", "b", [](const S &) { return QVariant(true); }, {}},
+        {"r", "CanRaise", "b", [](const S &) { return QVariant(true); }, {}},
+        {"r", "HasTrackList", "b", [](const S &) { return QVariant(false); }, {}},
         {"r",
          "Identity",
+         "s",
          [](const S &) { return QVariant(QStringLiteral("Dawnlark Player")); },
          {}},
-        {"r", "DesktopEntry", [](const S &) { return QVariant(appId()); }, {}},
+        {"r", "DesktopEntry", "s", [](const S &) { return QVariant(appId()); }, {}},
         {"r",
          "SupportedUriSchemes",
+         "as",
          [](const S &) { return QVariant(QStringList{QStringLiteral("file")}); },
          {}},
-        {"r", "SupportedMimeTypes", [](const S &) { return QVariant(openedMimeTypes()); }, {}},
-        {"p", "PlaybackStatus", [](const S &s) { return QVariant(s.playbackStatus()); }, {}},
-        {"p", "LoopStatus", [](const S &s) { return QVariant(s.loopStatus()); },
+        {"r", "SupportedMimeTypes", "as", [](const S &) { return QVariant(openedMimeTypes()); },
+         {}},
+        {"p", "PlaybackStatus", "s", [](const S &s) { return QVariant(s.playbackStatus()); }, {}},
+        {"p", "LoopStatus", "s", [](const S &s) { return QVariant(s.loopStatus()); },
          [](S &s, const QVariant &v) { s.setLoopStatus(v.toString()); }},
-        {"p", "Rate", [](const S &) { return QVariant(1.0); },
+        {"p", "Rate", "d", [](const S &) { return QVariant(1.0); },
          [](S &, const QVariant &) {}}, // one speed only: another rate is ignored
-        {"p", "Shuffle", [](const S &s) { return QVariant(s.shuffle()); },
+        {"p", "Shuffle", "b", [](const S &s) { return QVariant(s.shuffle()); },
          [](S &s, const QVariant &v) { s.setShuffle(v.toBool()); }},
-        {"p", "Metadata", [](const S &s) { return QVariant(s.metadata()); }, {}},
-        {"p", "Volume", [](const S &s) { return QVariant(s.volume()); },
+        {"p", "Metadata", "a{sv}", [](const S &s) { return QVariant(s.metadata()); }, {}},
+        {"p", "Volume", "d", [](const S &s) { return QVariant(s.volume()); },
          [](S &s, const QVariant &v) { s.setVolume(v.toDouble()); }},
-        {"p", "Position", [](const S &s) { return QVariant(s.position()); }, {}},
-        {"p", "MinimumRate", [](const S &) { return QVariant(1.0); }, {}},
-        {"p", "MaximumRate", [](const S &) { return QVariant(1.0); }, {}},
-        {"p", "CanGoNext", [](const S &s) { return QVariant(s.canGoNext()); }, {}},
-        {"p", "CanGoPrevious", [](const S &s) { return QVariant(s.canGoNext()); }, {}},
-        {"p", "CanPlay", [](const S &) { return QVariant(true); }, {}},
-        {"p", "CanPause", [](const S &s) { return QVariant(s.canPause()); }, {}},
-        {"p", "CanSeek", [](const S &s) { return QVariant(s.canSeek()); }, {}},
-        {"p", "CanControl", [](const S &) { return QVariant(true); }, {}},
+        {"p", "Position", "x", [](const S &s) { return QVariant(s.position()); }, {}},
+        {"p", "MinimumRate", "d", [](const S &) { return QVariant(1.0); }, {}},
+        {"p", "MaximumRate", "d", [](const S &) { return QVariant(1.0); }, {}},
+        {"p", "CanGoNext", "b", [](const S &s) { return QVariant(s.canGoNext()); }, {}},
+        {"p", "CanGoPrevious", "b", [](const S &s) { return QVariant(s.canGoNext()); }, {}},
+        {"p", "CanPlay", "b", [](const S &) { return QVariant(true); }, {}},
+        {"p", "CanPause", "b", [](const S &s) { return QVariant(s.canPause()); }, {}},
+        {"p", "CanSeek", "b", [](const S &s) { return QVariant(s.canSeek()); }, {}},
+        {"p", "CanControl", "b", [](const S &) { return QVariant(true); }, {}},
     };
     return table;
 }
@@ -109,12 +115,8 @@ QString TMprisObject::introspect(const QString &) const
         for (const Property &p : properties()) {
             if (interfaceOf(p) != interface)
                 continue;
-            const QVariant value = p.get(*m_service);
-            const char *type = value.metaType() == QMetaType::fromType<QVariantMap>()
-                                   ? "a{sv}"
-                                   : QDBusMetaType::typeToSignature(value.metaType());
             xml += QStringLiteral("  <property name=\"%1\" type=\"%2\" access=\"%3\"/>\n")
-                       .arg(QLatin1String(p.name), QLatin1String(type),
+                       .arg(QLatin1String(p.name), QLatin1String(p.type),
                             p.set ? QStringLiteral("readwrite") : QStringLiteral("read"));
         }
         if (interface == kRoot) {
@@ -144,6 +146,12 @@ QString TMprisObject::introspect(const QString &) const
 bool TMprisObject::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
+        return false;
+    // Introspection and Peer are QtDBus's own: it builds the document from introspect()
+    // and adds the standard interfaces.
+    const QString interface = message.interface();
+    if (interface == kIntrospectable || interface == kPeer ||
+        (interface.isEmpty() && message.member() == QLatin1String("Introspect")))
         return false;
     // The windows live on the main thread; every call is answered there.
     if (QThread::currentThread() != thread())

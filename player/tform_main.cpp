@@ -16,6 +16,7 @@
 #include "player/thelpwindow.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
+#include "player/windowplaces.h"
 #include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
@@ -99,6 +100,11 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     buildMenu();
     buildKeys();
     buildTimers();
+    m_places = new TWindowPlaces(this, [this] {
+        return skinform->GraphicName() == kNormalFace ? TWindowPlaces::Mode::Normal
+                                                      : TWindowPlaces::Mode::Small;
+    });
+    move(m_places->place(TWindowPlaces::Mode::Normal, QSize(340, 59), pos()));
 
     FormCreate();
 }
@@ -920,8 +926,11 @@ void TForm_main::N26Click()
         window_none();
         return;
     }
+    // Asked before the face changes: the resize notes the old place as the small one.
+    const QPoint small = m_places->place(TWindowPlaces::Mode::Small, QSize(340, 30),
+                                         QPoint(m_screenWidth() - 490, 0));
     skinform->SetGraphicName(kSmallFace);
-    move(m_screenWidth() - 490, 0);
+    move(small);
     N20->setChecked(true);
     setStaysOnTop(true);
     message_word->setLeft(0);

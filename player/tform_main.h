@@ -27,6 +27,7 @@ class TSkinForm;
 class TSkinImageText;
 class TSkinSlider;
 class TStripLabel;
+class TWindowPlaces;
 
 // The player's main window: a small frameless window drawn from the skin, owning
 // the audio device, the volume, the displays and the playback commands. The
@@ -261,6 +262,7 @@ private:
     QStringList m_arguments;
     ShuffleDraw m_draw;
     std::function<int()> m_screenWidth;
+    TWindowPlaces *m_places = nullptr; // the window's own child
     std::function<void()> m_quit;
     THelpWindow *m_help = nullptr; // made at the first F1
 

@@ -6,6 +6,7 @@
 #include "common/logging.h"
 #include "common/pathcodec.h"
 #include "player/commandline.h"
+#include "player/metadatachange.h"
 #include "player/mprisobject.h"
 #include "player/tform_main.h"
 #include "playlist/shownname.h"
@@ -462,7 +463,10 @@ void TMprisService::scheduleAnnounce()
 void TMprisService::announce()
 {
     m_announceQueued = false;
-    const QVariantMap now = playerProperties();
+    QVariantMap now = playerProperties();
+    QVariantMap metadata = now.value(QStringLiteral("Metadata")).toMap();
+    holdLengthJitter(m_announced.value(QStringLiteral("Metadata")).toMap(), metadata);
+    now.insert(QStringLiteral("Metadata"), metadata);
     QVariantMap changed;
     for (auto it = now.cbegin(); it != now.cend(); ++it)
         if (m_announced.value(it.key()) != it.value())

@@ -1,9 +1,12 @@
 #include "playlist/playlistformats.h"
 
+#include "common/errors.h"
 #include "common/pathcodec.h"
 #include "common/windows1252.h"
 #include "playlist/playlistfile.h"
+#include "playlist/xspf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -165,6 +168,8 @@ PlaylistFormat playlistFormatOf(const QString &fileName)
         return PlaylistFormat::M3u;
     if (name.endsWith(QLatin1String(".pls"), Qt::CaseInsensitive))
         return PlaylistFormat::Pls;
+    if (name.endsWith(QLatin1String(".xspf"), Qt::CaseInsensitive))
+        return PlaylistFormat::Xspf;
     return PlaylistFormat::Plain;
 }
 
@@ -182,6 +187,8 @@ QStringList parsePlaylistAs(PlaylistFormat format, const QByteArray &bytes, cons
         return parseM3u(withoutBom(bytes), folder, false);
     case PlaylistFormat::Pls:
         return parsePls(withoutBom(bytes), folder);
+    case PlaylistFormat::Xspf:
+        return parseXspf(bytes, folder);
     case PlaylistFormat::Plain:
         break;
     }
@@ -212,6 +219,13 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
         }
         out += "NumberOfEntries=" + QByteArray::number(paths.size()) + "\nVersion=2\n";
         return out;
+    case PlaylistFormat::Xspf: {
+        QStringList titles;
+        titles.reserve(paths.size());
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            titles << title(shownNames, i, paths.at(i));
+        return formatXspf(paths, titles);
+    }
     }
     return out;
 }
@@ -222,7 +236,18 @@ QStringList readPlaylistAnyFormat(const QString &fileName)
     PlaylistFormat format = playlistFormatOf(fileName);
     if (format == PlaylistFormat::Plain && withoutBom(bytes).startsWith("#EXTM3U"))
         format = PlaylistFormat::M3u;
-    return parsePlaylistAs(format, bytes, QFileInfo(fileName).absolutePath());
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (format == PlaylistFormat::Xspf) {
+        QString error;
+        QStringList entries = parseXspf(bytes, folder, &error);
+        if (!error.isEmpty())
+            throw EDawnlarkError(
+                QCoreApplication::translate("TPlaylistFile",
+                                            "Cannot read \"%1\": not an XSPF playlist (%2).")
+                    .arg(fileName, error));
+        return entries;
+    }
+    return parsePlaylistAs(format, bytes, folder);
 }
 
 void writePlaylistAs(const QString &fileName, const QStringList &paths,

@@ -16,16 +16,19 @@
 //
 // PLS: "[playlist]", "FileN=", "TitleN=", "LengthN=", "NumberOfEntries=",
 // "Version=2"; read in the order of N, with the paths read as in an .m3u.
+//
+// XSPF: as xspf.h says.
 enum class PlaylistFormat
 {
     Plain,
     M3u,
     M3u8,
-    Pls
+    Pls,
+    Xspf
 };
 
 PlaylistFormat playlistFormatOf(const QString &fileName);
-// True for the extensions .m3u, .m3u8 and .pls (any case).
+// True for the extensions .m3u, .m3u8, .pls and .xspf (any case).
 bool isPlaylistFileName(const QString &fileName);
 
 // The entries of a playlist file's bytes; `folder` is the folder relative paths
@@ -37,7 +40,8 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
                             const QStringList &shownNames);
 
 // Reads a playlist in the format of its extension, or as M3U when its first line is
-// "#EXTM3U"; throws as readPlaylistFile does.
+// "#EXTM3U"; throws as readPlaylistFile does, and for an XSPF file that is not
+// well-formed XML.
 QStringList readPlaylistAnyFormat(const QString &fileName);
 // Writes it in the format of its extension, replacing it as writePlaylistFile does.
 void writePlaylistAs(const QString &fileName, const QStringList &paths,

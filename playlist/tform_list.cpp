@@ -609,24 +609,30 @@ QFileDialog *TForm_list::fileDialog(bool save)
     }
     // A name typed without an extension takes the chosen filter's, which decides
     // the format it is saved in; "All files" leaves it as typed (one path a line).
+    // Loading starts with every kind at once, so no list hides behind one format.
     static const char *const filters[][2] = {
+        {QT_TR_NOOP("All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)"), ""},
         {QT_TR_NOOP("M3U8 playlist (*.m3u8)"), "m3u8"},
         {QT_TR_NOOP("M3U playlist (*.m3u)"), "m3u"},
         {QT_TR_NOOP("PLS playlist (*.pls)"), "pls"},
+        {QT_TR_NOOP("XSPF playlist (*.xspf)"), "xspf"},
         {QT_TR_NOOP("Plain text (*.txt)"), "txt"},
         {QT_TR_NOOP("All files (*)"), ""},
     };
+    const qsizetype first = save ? 1 : 0;
     QStringList names;
     for (const auto &f : filters)
         names << tr(f[0]);
+    names = names.mid(first);
     dialog->setNameFilters(names);
     dialog->selectNameFilter(names.first());
-    dialog->setDefaultSuffix(QString::fromLatin1(filters[0][1]));
-    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, names](const QString &chosen) {
-        const qsizetype i = names.indexOf(chosen);
-        if (i >= 0)
-            dialog->setDefaultSuffix(QString::fromLatin1(filters[i][1]));
-    });
+    dialog->setDefaultSuffix(QString::fromLatin1(filters[first][1]));
+    connect(dialog, &QFileDialog::filterSelected, dialog,
+            [dialog, names, first](const QString &chosen) {
+                const qsizetype i = names.indexOf(chosen);
+                if (i >= 0)
+                    dialog->setDefaultSuffix(QString::fromLatin1(filters[first + i][1]));
+            });
     return dialog;
 }
 

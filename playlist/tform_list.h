@@ -68,7 +68,7 @@ public:
     TOnFirstUse<TListBoxView> listbox_showView; // the visible list showing listbox_show
 
     // One shell drop, paths in the order delivered: the same for either window. A
-    // folder adds the playable audio files under it, an .m3u, .m3u8 or .pls file
+    // folder adds the playable audio files under it, an .m3u, .m3u8, .pls or .xspf file
     // the entries it lists, anything else itself. list.ini is written once, after
     // the lists hold every entry; a path holding a line break is left out, and
     // it, a playlist that cannot be read and a failed write are reported together

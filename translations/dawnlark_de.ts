@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Auto-Beenden</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Alle Wiedergabelisten (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>XSPF-Wiedergabeliste (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Diese Dateien können nicht in die Wiedergabeliste: Ihre Namen enthalten Zeilenumbrüche oder NUL-Bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>„%1“ kann nicht gelesen werden: keine XSPF-Wiedergabeliste (%2).</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Cierre automático</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Todas las listas de reproducción (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Lista de reproducción XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>No se pueden añadir estos archivos a la lista de reproducción: sus nombres contienen saltos de línea o bytes NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>No se puede leer «%1»: no es una lista de reproducción XSPF (%2).</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Arrêt automatique</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Toutes les listes de lecture (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Liste de lecture XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Impossible d&apos;ajouter ces fichiers à la liste de lecture&#xa0;: leurs noms contiennent des sauts de ligne ou des octets NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas une liste de lecture XSPF (%2).</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Arresto automatico</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Tutte le playlist (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Playlist XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Impossibile aggiungere questi file alla playlist: i loro nomi contengono degli a capo o byte NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>Impossibile leggere «%1»: non è una playlist XSPF (%2).</translation>
     </message>
 </context>
 <context>

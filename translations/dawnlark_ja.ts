@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>自動終了の設定</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>すべてのプレイリスト (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>XSPF プレイリスト (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>これらのファイルをプレイリストに追加できません: 名前に改行または NUL バイトが含まれています。</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>「%1」を読み込めません: XSPF プレイリストではありません (%2)。</translation>
     </message>
 </context>
 <context>

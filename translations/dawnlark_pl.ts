@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Autowyłączanie</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Wszystkie listy odtwarzania (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Lista odtwarzania XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Nie można dodać tych plików do listy odtwarzania: ich nazwy zawierają znaki nowego wiersza lub bajty NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>Nie można odczytać „%1”: to nie jest lista odtwarzania XSPF (%2).</translation>
     </message>
 </context>
 <context>

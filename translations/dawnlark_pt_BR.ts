@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Parada automática</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Todas as listas de reprodução (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Lista de reprodução XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Não é possível adicionar estes arquivos à lista de reprodução: os nomes deles contêm quebras de linha ou bytes NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>Não é possível ler &quot;%1&quot;: não é uma lista de reprodução XSPF (%2).</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>Автовыключение</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>Все списки воспроизведения (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>Список воспроизведения XSPF (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>Нельзя добавить эти файлы в список воспроизведения: в их именах есть переводы строки или байты NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>Не удаётся прочитать «%1»: это не список воспроизведения XSPF (%2).</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Auto Close Settings</source>
         <translation>自动关闭设置</translation>
     </message>
+    <message>
+        <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
+        <translation>所有播放列表 (*.m3u8 *.m3u *.pls *.xspf *.txt)</translation>
+    </message>
+    <message>
+        <source>XSPF playlist (*.xspf)</source>
+        <translation>XSPF 播放列表 (*.xspf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>
@@ -587,6 +595,10 @@
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
         <translation>无法将这些文件添加到播放列表：文件名中含有换行符或 NUL 字节。</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
+        <translation>无法读取“%1”：它不是 XSPF 播放列表 (%2)。</translation>
     </message>
 </context>
 <context>

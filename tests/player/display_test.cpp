@@ -129,3 +129,71 @@ TEST_F(MainWindowTest, FaceHintTellsTheNextAlarmAsThePlaylistWindowDoes)
     EXPECT_EQ(w.skinform->toolTip(), QLatin1String(TServiceControl::kNoManagerLine));
     EXPECT_EQ(w.Button_play->toolTip(), QStringLiteral("Play"));
 }
+
+TEST_F(MainWindowTest, EachModeComesBackWhereItWasLeftWhileThatIsOnAScreen)
+{
+    const QString kept = m_dir.filePath(QStringLiteral("state/dawnlark/window.ini"));
+    const auto restart = [this] {
+        m_list.reset();
+        m_main.reset(); // leaving writes what has not been written yet
+        start();
+        main().setScreenWidthSource([] { return 1024; });
+        main().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    };
+    // The first start: the built-in place.
+    start();
+    main().setScreenWidthSource([] { return 1024; });
+    main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    EXPECT_EQ(main().pos(), QPoint(221, 131));
+    main().move(300, 200);
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(300, 200));
+
+    main().N26->trigger(); // the small mode's first place: the top right
+    EXPECT_EQ(main().pos(), QPoint(534, 0));
+    main().move(500, 20);
+    QTRY_COMPARE_WITH_TIMEOUT(fixtures::readFile(kept),
+                              QByteArray("normal=300,200\nsmall=500,20\n"),
+                              3000); // written soon after a move, not only at the end
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(300, 200)); // every start is in normal mode
+    main().N26->trigger();
+    EXPECT_EQ(main().pos(), QPoint(500, 20));
+    main().N26->trigger(); // back to normal where it is: that is the normal place now
+    EXPECT_EQ(main().pos(), QPoint(500, 20));
+
+    // A place on a screen no longer there, or a file that means nothing, is passed over.
+    const struct
+    {
+        const char *file;
+        QPoint normal, small;
+    } cases[] = {
+        {"normal=5000,5000\nsmall=-1000,0\n", {221, 131}, {534, 0}},
+        {"normal=-300,-40\nsmall=-290,-10\n", {221, 131}, {534, 0}}, // 40 x 19 px left
+        {"normal=-270,-39\nsmall=1000,10\n", {-270, -39}, {534, 0}}, // 70 x 20 px left
+        {"normal=x,1\nsmall\n\xff\xfe", {221, 131}, {534, 0}},
+        {"", {221, 131}, {534, 0}},
+    };
+    for (const auto &c : cases) {
+        m_list.reset();
+        m_main.reset();
+        fixtures::writeFile(kept, c.file);
+        start();
+        main().setScreenWidthSource([] { return 1024; });
+        EXPECT_EQ(main().pos(), c.normal) << c.file;
+        main().N26->trigger();
+        EXPECT_EQ(main().pos(), c.small) << c.file;
+    }
+
+    // Without a display the window is on no screen the user sees: nothing is kept.
+    TWindowPlaces::keepOffscreenPlaces(false);
+    fixtures::writeFile(kept, "normal=5000,5000\n");
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(221, 131));
+    main().move(10, 10);
+    m_list.reset();
+    m_main.reset();
+    EXPECT_EQ(fixtures::readFile(kept), "normal=5000,5000\n");
+}

@@ -4,6 +4,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "player/tform_main.h"
+#include "player/windowplaces.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaylist.h"
@@ -59,6 +60,9 @@ protected:
     {
         qputenv("DAWNLARK_AUDIO_SINK", "fakesink sync=true");
         ASSERT_TRUE(m_dir.isValid());
+        // Each test's window starts where none has been left.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
+        TWindowPlaces::keepOffscreenPlaces(true);
         overrideExeDirectory(m_dir.path());
         setErrorBoxPresenter([this](const QString &message) { m_errors << message; });
     }

@@ -2,6 +2,7 @@
 #include "data/skinstore.h"
 #include "player/commandline.h"
 #include "player/mainlayout.h"
+#include "player/metadatachange.h"
 #include "player/platformsetup.h"
 #include "player/shufflepick.h"
 #include "player/tform_main.h"
@@ -200,6 +201,39 @@ TEST(ControlTable, ReportsEveryRowThatCannotWork)
                   QStringLiteral("Button_stop: listed twice"),
                   QStringLiteral("messages_window: built by hand, yet given a graphic"),
               }));
+}
+
+TEST(MetadataLength, AMoveUnderASecondIsHeldAndAnythingElseAnnounced)
+{
+    const auto meta = [](const char *title, qlonglong lengthUs) {
+        QVariantMap m{{QStringLiteral("xesam:title"), QString::fromLatin1(title)}};
+        if (lengthUs >= 0)
+            m.insert(QStringLiteral("mpris:length"), lengthUs);
+        return m;
+    };
+    const struct
+    {
+        QVariantMap announced, now;
+        qlonglong sent; // the length in `now` afterwards, -1 none
+    } cases[] = {
+        {meta("a", 29041000), meta("a", 29630000), 29041000}, // estimate moving: held
+        {meta("a", 29041000), meta("a", 28100000), 29041000},
+        {meta("a", 29041000), meta("a", 30041000), 30041000}, // a whole second: sent
+        {meta("a", 29041000), meta("a", 27000000), 27000000},
+        {meta("a", -1), meta("a", 29041000), 29041000},       // becomes known
+        {meta("a", 29041000), meta("a", -1), -1},             // goes
+        {meta("a", 29041000), meta("b", 29300000), 29300000}, // another track
+        {QVariantMap(), meta("a", 5000), 5000},
+    };
+    for (const auto &c : cases) {
+        QVariantMap now = c.now;
+        holdLengthJitter(c.announced, now);
+        EXPECT_EQ(now.value(QStringLiteral("mpris:length"), qlonglong(-1)).toLongLong(), c.sent)
+            << c.announced.value(QStringLiteral("mpris:length")).toLongLong() << " -> "
+            << c.now.value(QStringLiteral("mpris:length")).toLongLong();
+        EXPECT_EQ(now.value(QStringLiteral("xesam:title")),
+                  c.now.value(QStringLiteral("xesam:title")));
+    }
 }
 
 TEST(Platform, XcbWhateverTheSessionSaysOfWaylandAndTheUsersOtherChoiceStands)

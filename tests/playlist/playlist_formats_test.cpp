@@ -1,4 +1,5 @@
 // The playlist formats users trade between players, and the files of a dropped folder.
+#include "common/errors.h"
 #include "common/pathcodec.h"
 #include "playlist/folderscan.h"
 #include "playlist/playlistformats.h"
@@ -144,6 +145,101 @@ TEST_F(PlaylistFormats, SaveThenLoadGivesTheSameListInEveryFormat)
         fixtures::readFile(inFolder("l.txt")),
         QByteArray(
             "/m/a b.mp3\r\n/m/\xc3\x89t\xc3\xa9.flac\r\n/m/raw-\xff.mp3\r\n/m/missing.wav\r\n"));
+}
+
+TEST_F(PlaylistFormats, XspfAsAudaciousWritesItAndAsPeopleDo)
+{
+    struct Case
+    {
+        const char *file;
+        QByteArray bytes;
+        QStringList expected;
+    } cases[] = {
+        // Audacious's export: the namespace, file URIs with escapes, metadata around.
+        {"audacious.xspf",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
+         "<title>Mix</title>\n<trackList>\n"
+         "<track><location>file:///music/My%20Song.mp3</location><title>My Song</title>"
+         "<duration>1000</duration></track>\n"
+         "<track><title>x</title><location>file://localhost/music/b%C3%A9%26c.ogg</location>"
+         "</track>\n"
+         "<track><location>file:///music/raw-%FF.mp3</location></track>\n"
+         "</trackList></playlist>\n",
+         {QStringLiteral("/music/My Song.mp3"), QStringLiteral("/music/b\u00e9&c.ogg"),
+          decodePath("/music/raw-\xff.mp3")}},
+        // No namespace, relative references from the playlist's folder, entities, a
+        // stream first and a local copy second, a remote host, an extension's own
+        // location, a track without one.
+        {"hand.xspf",
+         "<playlist><trackList>"
+         "<track><location>sub/a%20b.mp3</location></track>"
+         "<track><location> ../c&amp;d.mp3 </location></track>"
+         "<track><location>http://radio/x</location><location>/abs/e.mp3</location></track>"
+         "<track><location>file://host/f.mp3</location></track>"
+         "<track><extension application=\"x\"><location>/no.mp3</location></extension></track>"
+         "<track><title>nothing</title></track>"
+         "<track><location>file:/short/g.mp3</location></track>"
+         "</trackList><location>/outside.mp3</location></playlist>",
+         {inFolder("sub/a b.mp3"), dir.filePath(QStringLiteral("c&d.mp3")),
+          QStringLiteral("/abs/e.mp3"), QStringLiteral("/short/g.mp3")}},
+        {"empty.XSPF",
+         "<?xml version=\"1.0\"?><playlist version=\"1\"><trackList/></playlist>",
+         {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(read(c.file, c.bytes), c.expected) << c.file;
+    EXPECT_TRUE(isPlaylistFileName(QStringLiteral("/x/Mix.XSPF")));
+
+    // Not well-formed: an error that names the file, the line and the fault.
+    for (const char *bytes : {"<playlist><trackList><track><location>/a.mp3</location>\n<track>",
+                              "not xml at all", "/music/a.mp3\n/music/b.mp3\n"}) {
+        try {
+            read("broken.xspf", bytes);
+            ADD_FAILURE() << bytes;
+        } catch (const EDawnlarkError &e) {
+            EXPECT_TRUE(e.message().startsWith(QLatin1String("Cannot read \"") +
+                                               inFolder("broken.xspf") +
+                                               QLatin1String("\": not an XSPF playlist (line ")))
+                << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(PlaylistFormats, XspfSavedAndLoadedBack)
+{
+    const QStringList paths{QStringLiteral("/m/a b&c <1>.mp3"),
+                            QStringLiteral("/m/\u00c9t\u00e9#?.flac"),
+                            decodePath("/m/raw-\xff%.mp3"), QStringLiteral("/m/missing.wav")};
+    const QStringList names{QStringLiteral("1. ABC & \"Song\" <x>"),
+                            QStringLiteral("2. \u00c9t\u00e9\x01"), QStringLiteral("3. raw-"),
+                            QStringLiteral("4")};
+    QDir().mkpath(folder());
+    writePlaylistAs(inFolder("l.xspf"), paths, names);
+    EXPECT_EQ(readPlaylistAnyFormat(inFolder("l.xspf")), paths);
+    EXPECT_EQ(fixtures::readFile(inFolder("l.xspf")).toStdString(),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">\n"
+                         "  <trackList>\n"
+                         "    <track>\n"
+                         "      <location>file:///m/a%20b%26c%20%3C1%3E.mp3</location>\n"
+                         "      <title>ABC &amp; &quot;Song&quot; &lt;x&gt;</title>\n"
+                         "    </track>\n"
+                         "    <track>\n"
+                         "      <location>file:///m/%C3%89t%C3%A9%23%3F.flac</location>\n"
+                         "      <title>\xc3\x89t\xc3\xa9 </title>\n"
+                         "    </track>\n"
+                         "    <track>\n"
+                         "      <location>file:///m/raw-%FF%25.mp3</location>\n"
+                         "      <title>raw-</title>\n"
+                         "    </track>\n"
+                         "    <track>\n"
+                         "      <location>file:///m/missing.wav</location>\n"
+                         "      <title>missing</title>\n"
+                         "    </track>\n"
+                         "  </trackList>\n"
+                         "</playlist>\n")
+                  .toStdString());
 }
 
 TEST(FolderScan, NaturalOrder)

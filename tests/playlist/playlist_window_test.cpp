@@ -779,12 +779,18 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     QString answer;
     f.setDialogRunner([&](QFileDialog *d) {
         titles << d->windowTitle();
-        EXPECT_EQ(d->nameFilters(), (QStringList{QStringLiteral("M3U8 playlist (*.m3u8)"),
-                                                 QStringLiteral("M3U playlist (*.m3u)"),
-                                                 QStringLiteral("PLS playlist (*.pls)"),
-                                                 QStringLiteral("Plain text (*.txt)"),
-                                                 QStringLiteral("All files (*)")}));
-        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("m3u8"));
+        QStringList filters{QStringLiteral("M3U8 playlist (*.m3u8)"),
+                            QStringLiteral("M3U playlist (*.m3u)"),
+                            QStringLiteral("PLS playlist (*.pls)"),
+                            QStringLiteral("XSPF playlist (*.xspf)"),
+                            QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")};
+        if (d->acceptMode() == QFileDialog::AcceptOpen)
+            filters.prepend(QStringLiteral("All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)"));
+        EXPECT_EQ(d->nameFilters(), filters);
+        EXPECT_EQ(d->selectedNameFilter(), filters.first());
+        if (d->acceptMode() == QFileDialog::AcceptSave) {
+            EXPECT_EQ(d->defaultSuffix(), QStringLiteral("m3u8"));
+        }
         return answer;
     });
 

@@ -1,0 +1,129 @@
+#include "player/windowplaces.h"
+
+#include "common/logging.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRect>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+const char *const kKeys[] = {"normal", "small"};
+// Enough of the face to take hold of and drag back.
+constexpr int kGrabWidth = 64;
+constexpr int kGrabHeight = 20;
+bool s_keepOffscreen = false;
+
+std::optional<QPoint> parsePoint(QByteArrayView text)
+{
+    const qsizetype comma = text.indexOf(',');
+    if (comma < 0)
+        return std::nullopt;
+    bool okX = false, okY = false;
+    const int x = text.first(comma).trimmed().toInt(&okX);
+    const int y = text.sliced(comma + 1).trimmed().toInt(&okY);
+    if (!okX || !okY)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+} // namespace
+
+TWindowPlaces::TWindowPlaces(QWidget *window, std::function<Mode()> mode, const QString &file)
+    : QObject(window), m_window(window), m_mode(std::move(mode)),
+      m_file(file.isEmpty() ? defaultFile() : file), m_saveTimer(new QTimer(this))
+{
+    QFile in(m_file);
+    if (in.open(QIODevice::ReadOnly)) {
+        const QByteArray text = in.read(4096);
+        for (const QByteArray &line : text.split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq < 0)
+                continue;
+            const QByteArray key = line.first(eq).trimmed();
+            for (int i = 0; i < 2; ++i)
+                if (key == kKeys[i])
+                    m_places[i] = parsePoint(QByteArrayView(line).sliced(eq + 1));
+        }
+    }
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(500);
+    connect(m_saveTimer, &QTimer::timeout, this, &TWindowPlaces::save);
+    window->installEventFilter(this);
+}
+
+TWindowPlaces::~TWindowPlaces()
+{
+    if (m_saveTimer->isActive())
+        save();
+}
+
+QString TWindowPlaces::defaultFile()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/dawnlark/window.ini");
+}
+
+QPoint TWindowPlaces::place(Mode mode, QSize size, QPoint fallback) const
+{
+    const std::optional<QPoint> &kept = m_places[int(mode)];
+    if (!kept)
+        return fallback;
+    const QRect rect(*kept, size);
+    const int wantWidth = std::min(kGrabWidth, size.width());
+    const int wantHeight = std::min(kGrabHeight, size.height());
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect seen = rect & screen->geometry();
+        if (seen.width() >= wantWidth && seen.height() >= wantHeight)
+            return *kept;
+    }
+    return fallback;
+}
+
+bool TWindowPlaces::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        note();
+    return QObject::eventFilter(watched, event);
+}
+
+void TWindowPlaces::keepOffscreenPlaces(bool keep)
+{
+    s_keepOffscreen = keep;
+}
+
+void TWindowPlaces::note()
+{
+    if (!s_keepOffscreen && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    std::optional<QPoint> &kept = m_places[int(m_mode())];
+    const QPoint now = m_window->pos();
+    if (kept == now)
+        return;
+    kept = now;
+    m_saveTimer->start();
+}
+
+void TWindowPlaces::save()
+{
+    m_saveTimer->stop();
+    QByteArray text;
+    for (int i = 0; i < 2; ++i)
+        if (m_places[i])
+            text += QByteArray(kKeys[i]) + '=' + QByteArray::number(m_places[i]->x()) + ',' +
+                    QByteArray::number(m_places[i]->y()) + '\n';
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        qCWarning(lcPlayer, "Cannot keep the window's place in %s: %s", qPrintable(m_file),
+                  qPrintable(out.errorString()));
+}
