@@ -8,6 +8,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
 #include "schedule/convert.h"
@@ -39,8 +40,8 @@ void logPassedOver(int entry, const QString &reason)
 TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose,
                            QObject *parent)
     : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
-      Timer5(new QTimer(this)), m_host(host), m_list(list), m_autoClose(autoClose),
-      m_notification(new TAlarmNotification(this))
+      Timer5(new QTimer(this)), m_host(host), m_playback(host.playback()), m_list(list),
+      m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
 {
     const auto name = [](QTimer *t, const char *objectName, int interval) {
         t->setObjectName(QLatin1String(objectName));
@@ -68,6 +69,19 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming
     connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
             guarded([this] { SpeedButton2Click(); }));
+    // Playback tells the run what became of the alarm's sound.
+    connect(&m_playback, &TPlayback::entryStarted, this, [this] { entryStarted(); });
+    connect(&m_playback, &TPlayback::stopped, this, [this] { alarmEnded(); });
+    connect(&m_playback, &TPlayback::nothingOpens, this, guarded([this](const QString &reason) {
+        logPassedOver(m_list.playlist().current(), reason);
+        throw EMCIDeviceError(playTone(reason));
+    }));
+}
+
+void TAutoPlayRun::setSounding(bool on)
+{
+    m_alarmSounding = on;
+    m_playback.setAlarmSounding(on);
 }
 
 void TAutoPlayRun::start()
@@ -163,9 +177,9 @@ int TAutoPlayRun::snoozeMinutes(const QString &text)
 QString TAutoPlayRun::soundAlarm()
 {
     if (m_settings.volt > 0)
-        m_host.setVolume(0);
+        m_playback.setVolume(0);
     Timer4->start();
-    m_alarmSounding = true;
+    setSounding(true);
     QString toneReason;
     {
         m_sounding = true;
@@ -196,7 +210,14 @@ void TAutoPlayRun::armStop()
 void TAutoPlayRun::showNotification()
 {
     const QString at = ShownTime(QTime::currentTime());
-    m_notification->show(m_host.titleStrip() + QLatin1Char('\n') + at);
+    // What is starting has its name before it is heard (it opens meanwhile).
+    QString title = m_playback.entryName();
+    if (title.isEmpty())
+        title = m_host.titleStrip();
+    if (!m_noticeTitle.isNull() && title == m_noticeTitle)
+        return;
+    m_noticeTitle = title;
+    m_notification->show(title + QLatin1Char('\n') + at);
 }
 
 void TAutoPlayRun::entryStarted()
@@ -209,8 +230,9 @@ void TAutoPlayRun::alarmEnded()
 {
     if (m_silencing || m_snoozed || !m_alarmSounding)
         return;
-    m_alarmSounding = false;
+    setSounding(false);
     m_notification->close();
+    m_noticeTitle = QString();
     emit alarmStateChanged();
 }
 
@@ -232,11 +254,12 @@ void TAutoPlayRun::StopAlarm()
     }
     m_armedAutoClose = false;
     const bool sounding = m_alarmSounding;
-    m_alarmSounding = false;
+    setSounding(false);
     m_notification->close();
+    m_noticeTitle = QString();
     emit alarmStateChanged();
     if (sounding)
-        m_host.Stop();
+        m_playback.Stop();
 }
 
 void TAutoPlayRun::Snooze()
@@ -254,15 +277,16 @@ void TAutoPlayRun::Snooze()
         m_list.autoClose().suspend();
     m_armedAutoClose = m_closeSuspended;
     m_snoozed = true;
-    m_alarmSounding = false;
+    setSounding(false);
     m_snoozeTimer.start(minutes * 60 * 1000);
     {
         m_silencing = true;
         const auto done = qScopeGuard([this] { m_silencing = false; });
-        m_host.Stop();
+        m_playback.Stop();
     }
     const QString until = ShownTime(QTime::currentTime().addSecs(minutes * 60));
     m_notification->show(tr("Snoozed until %1").arg(until), false);
+    m_noticeTitle = QString();
     emit alarmStateChanged();
 }
 
@@ -292,7 +316,7 @@ QString TAutoPlayRun::playAlarm()
         reason = tr("The playlist is empty.");
     } else {
         try {
-            m_host.Play();
+            m_playback.Play();
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -308,21 +332,6 @@ QString TAutoPlayRun::playAlarm()
     return playTone(reason);
 }
 
-bool TAutoPlayRun::passOverInAdvance(int failed, const QString &reason, const NextEntry &next)
-{
-    logPassedOver(failed, reason);
-    QString last = reason;
-    switch (passOver(failed, last, next)) {
-    case PassOver::Played:
-        return true;
-    case PassOver::Ended:
-        return false;
-    case PassOver::NothingOpens:
-        break;
-    }
-    throw EMCIDeviceError(playTone(last));
-}
-
 TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
 {
     TPlaylist &playlist = m_list.playlist();
@@ -334,7 +343,7 @@ TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const
             return PassOver::Ended;
         playlist.makeCurrent(k);
         try {
-            m_host.startEntry(playlist.path(k), playlist.name(k));
+            m_playback.startEntry(k);
             return PassOver::Played;
         } catch (const EDawnlarkError &e) {
             reason = e.message();
@@ -352,7 +361,7 @@ int TAutoPlayRun::nextInListOrder(int failed)
     if (n == 0)
         return -1;
     const int k = (failed + 1) % n;
-    if (m_host.shufflePlay())
+    if (m_playback.shuffle())
         playlist.markDrawn(k);
     return k;
 }
@@ -360,7 +369,7 @@ int TAutoPlayRun::nextInListOrder(int failed)
 QString TAutoPlayRun::playTone(QString reason)
 {
     try {
-        m_host.startEntry(kAlarmToneSource, tr("Alarm tone"));
+        m_playback.startFile(kAlarmToneSource, tr("Alarm tone"));
         reason += QLatin1Char('\n') + tr("The alarm tone plays instead.");
     } catch (const EDawnlarkError &e) {
         reason += QLatin1Char('\n') + e.message();
@@ -371,11 +380,11 @@ QString TAutoPlayRun::playTone(QString reason)
 void TAutoPlayRun::Timer4Timer()
 {
     const TFadeIn fade = m_settings.fade();
-    if (!fade.fades() || m_host.volume() >= fade.target) {
+    if (!fade.fades() || m_playback.volume() >= fade.target) {
         Timer4->stop();
         return;
     }
-    m_host.setVolume(m_host.volume() + fade.step());
+    m_playback.setVolume(m_playback.volume() + fade.step());
 }
 
 void TAutoPlayRun::Timer5Timer()
@@ -383,7 +392,7 @@ void TAutoPlayRun::Timer5Timer()
     // The stop comes on the tick that ends the play time, 2 x `short` ticks on.
     if (++m_halfMinutes >= qint64(2) * playMinutes(m_settings.shortMinutes)) {
         Timer5->stop();
-        m_host.Stop();
+        m_playback.Stop();
     }
 }
 
@@ -399,16 +408,16 @@ void TAutoPlayRun::SpeedButton2Click()
         } catch (const EConvertError &) {
         }
         if (fades)
-            m_host.setVolume(0);
+            m_playback.setVolume(0);
         Timer2->start();
-        m_host.Play();
+        m_playback.Play();
         m_testing = true;
         panel.showTest(true);
     } else {
         Timer2->stop();
         m_testing = false;
         panel.showTest(false);
-        m_host.Stop();
+        m_playback.Stop();
     }
 }
 
@@ -423,10 +432,10 @@ void TAutoPlayRun::Timer2Timer()
 {
     TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     const int target = panel.fadeTarget();
-    if (m_host.volume() < target) {
+    if (m_playback.volume() < target) {
         const TFadeIn fade{target, panel.fadeMinutes()};
         if (fade.fades()) {
-            m_host.setVolume(m_host.volume() + fade.step());
+            m_playback.setVolume(m_playback.volume() + fade.step());
             return;
         }
     }

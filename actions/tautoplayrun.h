@@ -10,6 +10,7 @@
 class TAlarmNotification;
 class TAutoCloseTiming;
 class TForm_list;
+class TPlayback;
 class TPlayerHost;
 
 // The Auto Play run of a player started with "-auto", and the TEST of the Auto Play
@@ -19,11 +20,12 @@ class TPlayerHost;
 // or hands the end over to the Auto Close count-down. The run owns these timers and
 // the TEST's Timer2; nothing else starts or stops them.
 //
-// An alarm must be heard: in the run (never when playing by hand) an entry that
-// cannot be opened is passed over for the next one, once round the list, and when
-// the playlist is empty or nothing in it plays the built-in alarm tone plays
-// instead of a file dialog; the reason is then shown in the error box. This holds
-// at the start of the run and at every end-of-track advance while its alarm sounds.
+// An alarm must be heard: at the start of the run (never when playing by hand) an
+// entry that cannot be opened is passed over for the next one, once round the list,
+// and when the playlist is empty or nothing in it plays the built-in alarm tone
+// plays instead of a file dialog; the reason is then shown in the error box. At the
+// end-of-track advance playback passes over such entries itself; when none of them
+// opens while the alarm sounds, it tells the run, which plays the tone.
 //
 // While the alarm sounds a desktop notification offers Stop and Snooze (so does the
 // main window's menu). Stop ends the alarm with its timed stop or the Auto Close it
@@ -106,20 +108,14 @@ public:
     QTimer *snoozeTimer() { return &m_snoozeTimer; }
     TAlarmNotification *notification() const { return m_notification; }
 
-    // Makes the entry that follows the entry `failed` current and returns it, or
-    // returns -1 when playback ends there.
-    using NextEntry = std::function<int(int failed)>;
-    // The entry `failed` of an end-of-track advance did not open (`reason`): the
-    // entries that `next` names after it are started instead, as at the start of
-    // the run. False when `next` ends playback first. When none of them opens the
-    // alarm tone plays, and then the reason is thrown as EMCIDeviceError.
-    bool passOverInAdvance(int failed, const QString &reason, const NextEntry &next);
-
 signals:
     // The alarm started or stopped sounding, or was snoozed.
     void alarmStateChanged();
 
 private:
+    // Makes the entry that follows the entry `failed` current and returns it, or
+    // returns -1 when playback ends there.
+    using NextEntry = std::function<int(int failed)>;
     enum class PassOver
     {
         Played,
@@ -144,7 +140,11 @@ private:
     void armStop();
     void showNotification();
 
+    // The alarm sounds (or no longer): playback plays what starts as an alarm.
+    void setSounding(bool on);
+
     TPlayerHost &m_host;
+    TPlayback &m_playback;
     TForm_list &m_list;
     TAutoCloseTiming *m_autoClose;
     Settings m_settings;
@@ -158,5 +158,6 @@ private:
     bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
     bool m_closeSuspended = false; // so does the Auto Close the run armed
     QTimer m_snoozeTimer;
+    QString m_noticeTitle; // the title the notification shows
     TAlarmNotification *m_notification;
 };

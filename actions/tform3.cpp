@@ -3,6 +3,7 @@
 #include "actions/tpoweractions.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/settingskeys.h"
 
@@ -140,7 +141,7 @@ void TForm3::stopPlayback()
     // The power action must not hang on a playback failure: the machine is to be
     // turned off whatever the player's state.
     try {
-        m_host.Stop();
+        m_host.playback().Stop();
     } catch (const std::exception &e) {
         qCWarning(lcActions) << "Stop before the power action failed:" << e.what();
     }

@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <gst/gst.h>
 #include <sys/stat.h>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,42 @@ bool madeBy(GstElement *element, const char *factoryName)
 {
     GstElementFactory *factory = element ? gst_element_get_factory(element) : nullptr;
     return factory && qstrcmp(GST_OBJECT_NAME(factory), factoryName) == 0;
+}
+
+// The URI of the playbin source a message comes from (its uridecodebin's), empty
+// when it comes from elsewhere: tells the file queued next from the one playing.
+QByteArray sourceUri(GstMessage *msg)
+{
+    QByteArray uri;
+    GstObject *o =
+        GST_MESSAGE_SRC(msg) ? GST_OBJECT(gst_object_ref(GST_MESSAGE_SRC(msg))) : nullptr;
+    while (o) {
+        if (GST_IS_ELEMENT(o) && madeBy(GST_ELEMENT(o), "uridecodebin")) {
+            gchar *value = nullptr;
+            g_object_get(o, "uri", &value, nullptr);
+            uri = value;
+            g_free(value);
+            gst_object_unref(o);
+            break;
+        }
+        GstObject *parent = gst_object_get_parent(o);
+        gst_object_unref(o);
+        o = parent;
+    }
+    // A file source that failed to start has already left its bin: its own file.
+    GObject *src = G_OBJECT(GST_MESSAGE_SRC(msg));
+    if (uri.isEmpty() && src && g_object_class_find_property(G_OBJECT_GET_CLASS(src), "location")) {
+        gchar *location = nullptr;
+        g_object_get(src, "location", &location, nullptr);
+        if (location) {
+            if (gchar *made = gst_filename_to_uri(location, nullptr)) {
+                uri = made;
+                g_free(made);
+            }
+            g_free(location);
+        }
+    }
+    return uri;
 }
 
 // The desktop's output takes its data in segments of 100 ms instead of GStreamer's
@@ -233,14 +271,26 @@ struct GstPlaybin::BusContext
                 o, [o, gen, seeks] { o->deliverEnd(gen, seeks); }, Qt::QueuedConnection);
             break;
         }
+        case GST_MESSAGE_ASYNC_DONE:
+            QMetaObject::invokeMethod(
+                o, [o, gen] { o->deliverPrerolled(gen); }, Qt::QueuedConnection);
+            break;
+        case GST_MESSAGE_STREAM_START:
+            QMetaObject::invokeMethod(
+                o, [o, gen] { o->deliverStreamStart(gen); }, Qt::QueuedConnection);
+            break;
         case GST_MESSAGE_ERROR: {
             const QString text = errorText(msg);
             const bool fromOutput =
                 o->m_sink &&
                 (GST_MESSAGE_SRC(msg) == GST_OBJECT(o->m_sink) ||
                  gst_object_has_as_ancestor(GST_MESSAGE_SRC(msg), GST_OBJECT(o->m_sink)));
+            const bool fromNext = !fromOutput && o->isNextsError(msg);
             QMetaObject::invokeMethod(
-                o, [o, gen, text, fromOutput] { o->deliverError(gen, text, fromOutput); },
+                o,
+                [o, gen, text, fromOutput, fromNext] {
+                    o->deliverError(gen, text, fromOutput, fromNext);
+                },
                 Qt::QueuedConnection);
             break;
         }
@@ -256,7 +306,17 @@ struct GstPlaybin::BusContext
     }
 };
 
-GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent) {}
+GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent)
+{
+    m_prerollTimer.setSingleShot(true);
+    connect(&m_prerollTimer, &QTimer::timeout, this, [this] {
+        if (m_opening)
+            failOpening(
+                QCoreApplication::translate(
+                    "TMediaPlayer", "The file did not become ready to play within %1 seconds.")
+                    .arg(kPrerollTimeoutMs / 1000));
+    });
+}
 
 void GstPlaybin::warmUp()
 {
@@ -278,10 +338,13 @@ GstPlaybin::~GstPlaybin()
     close();
 }
 
-void GstPlaybin::open(const QString &path)
+GstElement *GstPlaybin::build(const QString &path, const QString &next, GstElement **sinkOut,
+                              GstElement **volumeOut)
 {
     close();
     ensureInitialized();
+    if (!next.isEmpty() && path != QLatin1String(TMediaPlayer::kAlarmTone))
+        queueNext(next);
 
     GstElement *pipeline = nullptr;
     GstElement *volume = nullptr;
@@ -306,6 +369,10 @@ void GstPlaybin::open(const QString &path)
         // Held by Qt from here, so that an output that cannot be made does not leak it.
         const QByteArray uri(made);
         g_free(made);
+        {
+            std::lock_guard lock(m_nextLock);
+            m_currentUri = uri;
+        }
 
         sink = makeAudioSink(m_role);
         pipeline = gst_element_factory_make("playbin", nullptr);
@@ -317,9 +384,20 @@ void GstPlaybin::open(const QString &path)
         gst_object_ref_sink(pipeline);
         g_object_set(pipeline, "uri", uri.constData(), "audio-sink", sink, "flags",
                      kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
+        g_signal_connect(pipeline, "about-to-finish", G_CALLBACK(onAboutToFinish), this);
         volume = pipeline;
     }
     g_object_set(volume, "volume", m_volume, nullptr);
+    *sinkOut = sink;
+    *volumeOut = volume;
+    return pipeline;
+}
+
+void GstPlaybin::open(const QString &path, const QString &next)
+{
+    GstElement *sink = nullptr;
+    GstElement *volume = nullptr;
+    GstElement *pipeline = build(path, next, &sink, &volume);
     GstBus *bus = gst_element_get_bus(pipeline);
 
     // Preroll synchronously, so that a file that cannot be played fails here.
@@ -334,9 +412,30 @@ void GstPlaybin::open(const QString &path)
             failure = QCoreApplication::translate("TMediaPlayer",
                                                   "The file could not be opened for playing.");
     } else if (ret == GST_STATE_CHANGE_ASYNC) {
-        GstMessage *msg =
-            gst_bus_timed_pop_filtered(bus, kPrerollTimeoutMs * GST_MSECOND,
-                                       GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+        GstMessage *msg = nullptr;
+        // A short file is drained, and the next one taken, while it prerolls: what
+        // fails there is the next one's, answered once this one plays.
+        for (;;) {
+            msg = gst_bus_timed_pop_filtered(
+                bus, kPrerollTimeoutMs * GST_MSECOND,
+                GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+            if (!msg || GST_MESSAGE_TYPE(msg) != GST_MESSAGE_ERROR || !isNextsError(msg))
+                break;
+            const QString nextsFailure = errorText(msg);
+            gst_message_unref(msg);
+            msg = nullptr;
+            // playbin then never finishes this one's preroll: it opens again alone.
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+            gst_bus_set_flushing(bus, TRUE);
+            gst_object_unref(bus);
+            gst_object_unref(pipeline);
+            open(path);
+            const uint64_t gen = m_generation.load();
+            QMetaObject::invokeMethod(
+                this, [this, gen, nextsFailure] { deliverError(gen, nextsFailure, false, true); },
+                Qt::QueuedConnection);
+            return;
+        }
         if (!msg)
             failure =
                 QCoreApplication::translate(
@@ -355,49 +454,131 @@ void GstPlaybin::open(const QString &path)
         throw EMCIDeviceError(failure);
     }
 
-    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(pipeline);
-    m_serverVolume = false;
-    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
-        if (GstElement *server = outputVolume(pipeline)) {
-            // playbin hands its volume to an output that has a stream volume by
-            // itself; the tone's own volume element is swapped for it here. Its
-            // prerolled buffer has had the gain already and gets it once more from
-            // the server: quieter for a few ms, never louder, as gains are <= 1.
-            if (volume != pipeline) {
-                g_object_set(server, "volume", m_volume, nullptr);
-                g_object_set(volume, "volume", 1.0, nullptr);
-                volume = server;
-            }
-            m_serverVolume = true;
-        }
-    }
     m_pipeline = pipeline;
     m_sink = sink;
     m_volumeElement = volume;
     m_bus = bus;
+    findOutput();
+    listen();
+}
+
+void GstPlaybin::findOutput()
+{
+    m_intoNothing = qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK") && outputIsFake(m_pipeline);
+    m_serverVolume = false;
+    if (qEnvironmentVariableIsEmpty("DAWNLARK_AUDIO_SINK")) {
+        if (GstElement *server = outputVolume(m_pipeline)) {
+            // playbin hands its volume to an output that has a stream volume by
+            // itself; the tone's own volume element is swapped for it here. Its
+            // prerolled buffer has had the gain already and gets it once more from
+            // the server: quieter for a few ms, never louder, as gains are <= 1.
+            if (m_volumeElement != m_pipeline) {
+                g_object_set(server, "volume", m_volume, nullptr);
+                g_object_set(m_volumeElement, "volume", 1.0, nullptr);
+                m_volumeElement = server;
+            }
+            m_serverVolume = true;
+        }
+    }
+}
+
+void GstPlaybin::listen()
+{
     m_seekCount = 0;
     auto *context = new BusContext{this, m_generation.load()};
-    gst_bus_set_sync_handler(bus, &BusContext::onSync, context,
+    gst_bus_set_sync_handler(m_bus, &BusContext::onSync, context,
                              [](gpointer p) { delete static_cast<BusContext *>(p); });
     // Whatever was posted before the handler took over (an error right after
     // preroll, say) must not be lost.
-    while (GstMessage *msg = gst_bus_pop(bus)) {
+    while (GstMessage *msg = gst_bus_pop(m_bus)) {
         context->handle(msg);
         gst_message_unref(msg);
     }
 }
 
+void GstPlaybin::openAsync(const QString &path, const QString &next)
+{
+    GstElement *sink = nullptr;
+    GstElement *volume = nullptr;
+    GstElement *pipeline = build(path, next, &sink, &volume);
+    GstBus *bus = gst_element_get_bus(pipeline);
+    // The source opens the file here; a missing one fails at once.
+    const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    if (ret == GST_STATE_CHANGE_FAILURE) {
+        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+        QString failure = msg ? errorText(msg) : QString();
+        if (msg)
+            gst_message_unref(msg);
+        if (failure.isEmpty())
+            failure = QCoreApplication::translate("TMediaPlayer",
+                                                  "The file could not be opened for playing.");
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_bus_set_flushing(bus, TRUE);
+        gst_object_unref(bus);
+        gst_object_unref(pipeline);
+        throw EMCIDeviceError(failure);
+    }
+    m_pipeline = pipeline;
+    m_sink = sink;
+    m_volumeElement = volume;
+    m_bus = bus;
+    m_path = path;
+    m_opening = true;
+    m_prerollTimer.start(kPrerollTimeoutMs);
+    listen();
+    if (ret != GST_STATE_CHANGE_ASYNC) {
+        const uint64_t gen = m_generation.load();
+        QMetaObject::invokeMethod(
+            this, [this, gen] { deliverPrerolled(gen); }, Qt::QueuedConnection);
+    }
+}
+
+void GstPlaybin::deliverPrerolled(uint64_t generation)
+{
+    if (!m_pipeline || generation != m_generation || !m_opening)
+        return;
+    m_opening = false;
+    m_prerollTimer.stop();
+    findOutput();
+    emit prerolled();
+    if (!m_deferredNextFailure.isEmpty())
+        emit nextFailed(std::exchange(m_deferredNextFailure, {}));
+}
+
+void GstPlaybin::failOpening(const QString &message)
+{
+    close();
+    emit openFailed(message);
+}
+
 void GstPlaybin::close()
 {
+    {
+        std::lock_guard lock(m_nextLock);
+        m_nextUri.clear();
+    }
+    m_nextTaken = false;
+    m_prerollTimer.stop();
+    m_deferredNextFailure.clear();
     if (!m_pipeline)
         return;
     ++m_generation;
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
     gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
     // Nothing may stay queued on the bus: a message keeps its element alive.
     gst_bus_set_flushing(m_bus, TRUE);
     gst_object_unref(m_bus);
-    gst_object_unref(m_pipeline);
+    if (std::exchange(m_opening, false)) {
+        // A source still opening may sit in a read that takes its time (a slow file
+        // system): the pipeline goes down on a thread of its own.
+        std::thread([pipeline = m_pipeline] {
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+            gst_object_unref(pipeline);
+        }).detach();
+    } else {
+        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+        gst_object_unref(m_pipeline);
+    }
     m_bus = nullptr;
     m_pipeline = nullptr;
     m_volumeElement = nullptr;
@@ -481,12 +662,84 @@ void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
         emit endOfStream();
 }
 
-void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool fromOutput)
+void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool fromOutput,
+                              bool fromNext)
 {
     if (!m_pipeline || generation != m_generation)
         return;
+    if (fromNext && m_opening) {
+        // playbin then never finishes this one's preroll: it opens again alone.
+        const QString path = m_path;
+        try {
+            openAsync(path, {});
+        } catch (const EMCIDeviceError &e) {
+            emit openFailed(e.message());
+            return;
+        }
+        m_deferredNextFailure = message;
+        return;
+    }
+    if (fromNext) {
+        if (m_nextTaken.exchange(false))
+            emit nextFailed(message);
+        return;
+    }
+    if (m_opening) {
+        failOpening(message);
+        return;
+    }
     if (fromOutput)
         emit outputFailed(message);
     else
         emit failed(message);
+}
+
+bool GstPlaybin::queueNext(const QString &path)
+{
+    QByteArray uri;
+    if (!path.isEmpty()) {
+        GError *err = nullptr;
+        gchar *made = gst_filename_to_uri(encodePath(path).constData(), &err);
+        if (!made) {
+            qCWarning(lcAudio) << "cannot queue" << path << ":" << takeError(err);
+            return false;
+        }
+        uri = made;
+        g_free(made);
+    }
+    std::lock_guard lock(m_nextLock);
+    m_nextUri = uri;
+    return true;
+}
+
+void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
+{
+    auto *o = static_cast<GstPlaybin *>(self);
+    std::lock_guard lock(o->m_nextLock);
+    if (o->m_nextUri.isEmpty())
+        return; // the stream ends
+    g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
+    o->m_takenUri = std::exchange(o->m_nextUri, {});
+    o->m_nextTaken = true;
+}
+
+void GstPlaybin::deliverStreamStart(uint64_t generation)
+{
+    // The stream that opens starts before it has prerolled: only a later one joins.
+    if (!m_pipeline || generation != m_generation || m_opening || !m_nextTaken.exchange(false))
+        return;
+    {
+        std::lock_guard lock(m_nextLock);
+        m_currentUri = m_takenUri;
+    }
+    emit nextStarted();
+}
+
+bool GstPlaybin::isNextsError(GstMessage *msg)
+{
+    // Each failure of a source comes in more than one message, the later ones after
+    // the first has been answered: all of them are the next file's.
+    const QByteArray uri = sourceUri(msg);
+    std::lock_guard lock(m_nextLock);
+    return !uri.isEmpty() && uri != m_currentUri;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 typedef struct _GstElement GstElement;
 typedef struct _GstBus GstBus;
+typedef struct _GstMessage GstMessage;
 
 // One playbin for audio files: the GStreamer side of TMediaPlayer. The pipeline
 // exists between open() and close(); open() leaves it prerolled in PAUSED.
@@ -33,7 +37,15 @@ public:
     // the output (autoaudiosink, or DAWNLARK_AUDIO_SINK parsed as a bin) at the
     // volume last set, and waits for preroll. Throws EMCIDeviceError with
     // GStreamer's text and leaves nothing open on failure.
-    void open(const QString &path);
+    // `next` (may be empty) is queued as by queueNext before anything plays, so that
+    // even a file shorter than the pipeline's buffers is followed without a gap.
+    void open(const QString &path, const QString &next = {});
+    // The same without waiting: the pipeline prerolls while the caller goes on, and
+    // prerolled() or openFailed() follows (failed at the latest after
+    // kPrerollTimeoutMs). What fails at once (no such file, no output) throws.
+    void openAsync(const QString &path, const QString &next = {});
+    // Between openAsync and prerolled (or openFailed).
+    bool isOpening() const { return m_opening; }
     // Tears the pipeline down (NULL state); nothing once closed.
     void close();
     bool isOpen() const { return m_pipeline != nullptr; }
@@ -45,6 +57,15 @@ public:
     // Pauses, flush-seeks to ms and waits until the new position has prerolled;
     // false when the seek is refused.
     bool seek(int64_t ms);
+
+    // The local file that follows the open one without a gap: playbin takes it when
+    // the open stream is about to finish (from its streaming thread), and it plays
+    // on in the same pipeline. Empty: none, the stream ends. Replaces one queued
+    // earlier that has not been taken yet. False when the path makes no URI.
+    bool queueNext(const QString &path);
+    // A queued file has been taken and has not yet started (nextStarted) or failed:
+    // a failure now is the next file's.
+    bool nextPending() const { return m_nextTaken.load(); }
 
     // Milliseconds; -1 when GStreamer cannot tell (yet).
     int64_t positionMs() const;
@@ -64,8 +85,17 @@ public:
     bool playsIntoNothing() const { return m_intoNothing; }
 
 signals:
+    // The pipeline of openAsync has prerolled.
+    void prerolled();
+    // It could not: GStreamer's text. Nothing is open now.
+    void openFailed(const QString &message);
     // The stream has played to its end.
     void endOfStream();
+    // The queued file has started where the last one ended.
+    void nextStarted();
+    // The queued file cannot be played: GStreamer's message text. The open one plays
+    // on to its end, and nothing follows it.
+    void nextFailed(const QString &message);
     // A streaming error after open(): GStreamer's message text.
     void failed(const QString &message);
     // A streaming error from the output itself (the sound server went away, say):
@@ -75,8 +105,21 @@ signals:
 private:
     struct BusContext;
     friend struct BusContext;
+    GstElement *build(const QString &path, const QString &next, GstElement **sink,
+                      GstElement **volume);
+    // The open pipeline's output: fake or not, and whose volume to set.
+    void findOutput();
+    // The bus's messages reach this object from now on.
+    void listen();
+    void deliverPrerolled(uint64_t generation);
+    void failOpening(const QString &message);
     void deliverEnd(uint64_t generation, uint64_t seekCount);
-    void deliverError(uint64_t generation, const QString &message, bool fromOutput);
+    void deliverStreamStart(uint64_t generation);
+    // playbin's about-to-finish, on a streaming thread.
+    static void onAboutToFinish(GstElement *playbin, void *self);
+    void deliverError(uint64_t generation, const QString &message, bool fromOutput, bool fromNext);
+    // An error of the file queued next, on any thread.
+    bool isNextsError(GstMessage *msg);
 
     GstElement *m_pipeline = nullptr;
     // playbin itself, the tone's volume, or the sound server's stream (m_serverVolume)
@@ -89,4 +132,14 @@ private:
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
     std::atomic<uint64_t> m_seekCount{0};
+    bool m_opening = false;
+    QString m_path; // of the pipeline opening
+    QString m_deferredNextFailure;
+    QTimer m_prerollTimer;
+    // The queued file's URI, read and cleared by the streaming thread.
+    std::mutex m_nextLock;
+    QByteArray m_nextUri;
+    QByteArray m_takenUri;   // taken at about-to-finish, not yet heard
+    QByteArray m_currentUri; // the file heard now
+    std::atomic<bool> m_nextTaken{false};
 };

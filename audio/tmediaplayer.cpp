@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,7 @@ struct TMediaPlayer::Private
     int32_t resumeAt = 0;
     QElapsedTimer withoutOutput;
     QTimer retry;
+    QString next; // queued to play on without a gap
 
     // PLAYING, unless nothing would hear it: then the mode alone says playing.
     bool run() { return waiting || playbin.play(); }
@@ -94,6 +96,51 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
         reconnectOutput();
     });
     connect(&d->playbin, &GstPlaybin::failed, this, &TMediaPlayer::fail);
+    connect(&d->playbin, &GstPlaybin::nextStarted, this, [this] {
+        FileName = std::exchange(d->next, QString());
+        d->length = 0;
+        d->lastPosition = 0;
+        d->resumeAt = 0;
+        d->atEnd = false;
+        emit NextStarted();
+    });
+    connect(&d->playbin, &GstPlaybin::prerolled, this, [this] {
+        // What was asked meanwhile: playing, paused or stopped.
+        const int wanted = d->mode;
+        startOpened(d->next);
+        if (wanted == mpPlaying)
+            Play();
+        else if (wanted == mpPaused)
+            d->mode = mpPaused;
+        emit OpenDone();
+    });
+    connect(&d->playbin, &GstPlaybin::openFailed, this, [this](const QString &message) {
+        d->mode = mpStopped;
+        d->lastError = message;
+        d->next.clear();
+        qCDebug(lcAudio) << "cannot open" << FileName << ":" << message;
+        emit OpenFailed(message);
+    });
+    connect(&d->playbin, &GstPlaybin::nextFailed, this, [this](const QString &message) {
+        qCWarning(lcAudio) << "cannot play" << d->next << "next:" << message;
+        d->next.clear();
+        emit NextFailed(message);
+    });
+}
+
+bool TMediaPlayer::NextTaken() const
+{
+    return d->playbin.nextPending();
+}
+
+void TMediaPlayer::QueueNext(const QString &path)
+{
+    // The alarm tone is no file, and a device waiting for an output replays from
+    // FileName, which must then be what is heard.
+    if (!d->playbin.isOpen() || d->onTone || FileName == QLatin1String(kAlarmTone))
+        return;
+    if (d->playbin.queueNext(path))
+        d->next = path;
 }
 
 void TMediaPlayer::fail(const QString &message)
@@ -190,7 +237,7 @@ static void requireOpen(const GstPlaybin &playbin)
         throw EMCIDeviceError(QCoreApplication::translate("TMediaPlayer", "No MCI device open"));
 }
 
-void TMediaPlayer::Open()
+void TMediaPlayer::Open(const QString &next)
 {
     Close();
     d->lastError.clear();
@@ -200,12 +247,47 @@ void TMediaPlayer::Open()
     }
     d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
     try {
-        d->playbin.open(FileName);
+        d->playbin.open(FileName, next);
     } catch (const EMCIDeviceError &e) {
         d->lastError = e.message();
         qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
         throw;
     }
+    startOpened(next);
+}
+
+void TMediaPlayer::OpenAsync(const QString &next)
+{
+    Close();
+    d->lastError.clear();
+    if (FileName.isEmpty()) {
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "No file name given.");
+        throw EMCIDeviceError(d->lastError);
+    }
+    d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
+    try {
+        d->playbin.openAsync(FileName, next);
+    } catch (const EMCIDeviceError &e) {
+        d->lastError = e.message();
+        qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
+        throw;
+    }
+    d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
+    d->mode = mpStopped;
+    d->atEnd = false;
+    d->broken = false;
+    d->lastPosition = 0;
+    d->length = 0;
+}
+
+bool TMediaPlayer::Opening() const
+{
+    return d->playbin.isOpening();
+}
+
+void TMediaPlayer::startOpened(const QString &next)
+{
+    d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
     d->mode = mpStopped;
     d->atEnd = false;
     d->broken = false;
@@ -223,6 +305,7 @@ void TMediaPlayer::Close()
     d->retry.stop();
     d->waiting = false;
     d->onTone = false;
+    d->next.clear();
     if (!d->playbin.isOpen())
         return;
     d->playbin.close();
@@ -238,6 +321,11 @@ void TMediaPlayer::Play()
     requireOpen(d->playbin);
     if (d->broken)
         return; // the error that broke it stays in ErrorMessage
+    if (d->playbin.isOpening()) {
+        d->lastError.clear();
+        d->mode = mpPlaying;
+        return;
+    }
     if (AutoRewind && (d->atEnd || (Length() > 0 && Position() >= Length()))) {
         d->playbin.seek(0);
         d->lastPosition = 0;
@@ -255,7 +343,7 @@ void TMediaPlayer::Play()
 void TMediaPlayer::Stop()
 {
     requireOpen(d->playbin);
-    if (d->mode == mpPlaying && !d->playbin.pause()) {
+    if (d->mode == mpPlaying && !d->playbin.isOpening() && !d->playbin.pause()) {
         d->lastError = QCoreApplication::translate("TMediaPlayer", "The device refused to stop.");
         return;
     }
@@ -277,6 +365,10 @@ void TMediaPlayer::PauseOnly()
     requireOpen(d->playbin);
     if (d->mode != mpPlaying)
         return;
+    if (d->playbin.isOpening()) {
+        d->mode = mpPaused;
+        return;
+    }
     if (!d->playbin.pause()) {
         d->lastError = QCoreApplication::translate("TMediaPlayer", "The device refused to pause.");
         return;
@@ -290,7 +382,7 @@ void TMediaPlayer::Resume()
     requireOpen(d->playbin);
     if (d->mode == mpPlaying)
         return;
-    if (d->mode == mpPaused && d->run()) {
+    if (d->mode == mpPaused && (d->playbin.isOpening() || d->run())) {
         d->lastError.clear();
         d->mode = mpPlaying;
         return;
@@ -301,6 +393,8 @@ void TMediaPlayer::Resume()
 void TMediaPlayer::Seek(int32_t ms)
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return; // nothing to move in yet
     const int32_t length = Length();
     const int32_t to = std::clamp(ms, 0, std::max(length, 0));
     d->mode = mpStopped;
@@ -321,6 +415,8 @@ void TMediaPlayer::Seek(int32_t ms)
 void TMediaPlayer::SeekKeepingMode(int32_t ms)
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return;
     const int was = d->mode;
     Seek(ms);
     if (was == mpPlaying)
@@ -332,6 +428,8 @@ void TMediaPlayer::SeekKeepingMode(int32_t ms)
 void TMediaPlayer::Rewind()
 {
     requireOpen(d->playbin);
+    if (d->playbin.isOpening())
+        return;
     d->mode = mpStopped;
     if (d->broken)
         return;

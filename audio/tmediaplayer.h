@@ -56,7 +56,14 @@ public:
     // Closes an open device, then opens FileName and prerolls it, waiting (at most
     // 5 s) until it is ready or has failed -> stopped at 0. A file that cannot be
     // played throws EMCIDeviceError with GStreamer's own text -> closed.
-    void Open();
+    // `next`, when given, is queued as by QueueNext from the start.
+    void Open(const QString &next = {});
+    // Open without waiting: -> opening (Mode mpOpen, Position 0, Length 0), then
+    // OpenDone -> stopped at 0, or OpenFailed (GStreamer's text) -> closed. A Play
+    // meanwhile -> Mode playing, heard once it has opened; Stop and Pause take that
+    // back; Close drops the opening at once. What fails at once throws, as Open.
+    void OpenAsync(const QString &next = {});
+    bool Opening() const;
     // Tears the pipeline down -> closed; does nothing when none is open.
     void Close();
     // Starts playing from the current position (from 0 when AutoRewind and the
@@ -78,6 +85,13 @@ public:
     void SeekKeepingMode(int32_t ms);
     // Moves to 0 -> stopped; records no error.
     void Rewind();
+    // The local file that plays on from the end of FileName without a gap (empty:
+    // none). When it starts, NextStarted comes and FileName, Position and Length are
+    // its own. A file that cannot be played there is reported by NextFailed, and
+    // FileName plays on to its end (OnNotify). Forgotten by Open and Close.
+    void QueueNext(const QString &path);
+    // The queued file has been taken by the pipeline: it is the one to be heard next.
+    bool NextTaken() const;
 
     bool Opened() const;
     // Milliseconds; Position reads 0 and Mode mpNotReady while nothing is open.
@@ -108,9 +122,19 @@ signals:
     // A Play has completed: the file played to its end (nvSuccessful), or
     // GStreamer failed while playing (nvFailure).
     void OnNotify();
+    // OpenAsync has opened FileName (it plays now if Play came meanwhile).
+    void OpenDone();
+    // OpenAsync could not open FileName: GStreamer's text; closed.
+    void OpenFailed(const QString &message);
+    // The queued file has started where FileName ended; FileName is now its path.
+    void NextStarted();
+    // The queued file cannot be played (GStreamer's text); nothing is queued now.
+    void NextFailed(const QString &message);
 
 private:
     void fail(const QString &message);
+    // The device has just opened: its mode, length and output.
+    void startOpened(const QString &next);
     // The output is gone with the sound at `at`: retry until one answers.
     void loseOutput(int32_t at);
     void reconnectOutput();

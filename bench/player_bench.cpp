@@ -44,12 +44,12 @@ static void BM_StatusPollPlaying(benchmark::State &state)
                        QStringLiteral("-c"), QStringLiteral("1"), file, QStringLiteral("synth"),
                        QStringLiteral("600"), QStringLiteral("sine"), QStringLiteral("440")});
     TForm_main w(program());
-    w.MediaPlayer->FileName = file;
-    w.MediaPlayer->Open();
-    w.MediaPlayer->Play();
+    w.core().device().FileName = file;
+    w.core().device().Open();
+    w.core().device().Play();
     for (auto _ : state)
         w.show_ztTimer();
-    w.MediaPlayer->Close();
+    w.core().device().Close();
 }
 BENCHMARK(BM_StatusPollPlaying)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "playlist/tform_list.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaybackcore.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tservicecontrol.h"
 
@@ -27,18 +28,14 @@ public:
     QWidget window;
     QStringList choice;
     QString strip = QStringLiteral("No MP3 Playing...");
+    mutable TPlaybackCore core;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
     QString titleStrip() const override { return strip; }
     void setTitleStrip(const QString &c) override { strip = c; }
-    bool shufflePlay() const override { return false; }
-    void startEntry(const QString &, const QString &) override {}
+    TPlayback &playback() const override { return core; }
     QStringList chooseFiles(const QString &, bool) override { return choice; }
-    void Play() override {}
-    void Stop() override {}
-    int volume() const override { return 100; }
-    void setVolume(int) override {}
     void setTimeDisplay(const QString &) override {}
     QString savedDisplayText() const override { return {}; }
     bool autoCloseIndicator() const override { return false; }

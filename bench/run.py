@@ -30,6 +30,14 @@ Groups (all by default):
             window (MapNotify on the root), `-auto` exec to the first sound at the
             sink with the fade-in off, with playlists of 1, 1,000 and 100,000 entries;
             Qmmp's start with 100,000 entries; how soon a mute and an unmute are heard.
+  gap       the join of two entries: one 440 Hz tone split into two files at a sample
+            boundary (WAV, and MP3 halves from `lame --nogap --nogaptags`, whose LAME
+            header holds the encoder delay and padding), played from the list and
+            recorded at the sink's monitor; the longest run of 5-ms windows below half
+            the tone's level between its first and last sound.
+  answers   MPRIS answers while an entry opens on a slow file system (bench/slowfs.py,
+            FUSE, each read answered after 0.5 s): the slowest PlaybackStatus over the
+            4 s after an OpenUri of it, and after a Play of it already in the list.
   playlist  bench/playlist_bench (Google Benchmark), medians of its repetitions.
   skin      bench/skin_bench, the same way.
 
@@ -58,7 +66,9 @@ DROP_10K_ONTO_10K = "BM_Drop/files:10000/onto:10000"
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import harness  # noqa: E402
 
-GROUPS = ("playing", "idle", "start", "playlist", "skin")
+GROUPS = ("playing", "idle", "start", "gap", "answers", "playlist", "skin")
+BUS_NAME = "org.mpris.MediaPlayer2.dawnlark"
+MPRIS_PATH = "/org/mpris/MediaPlayer2"
 TITLE_IDLE = "No MP3 Playing..."
 RATE, CHANNELS = 44100, 2
 
@@ -419,6 +429,9 @@ class Bench:
     def close(self):
         if getattr(self, "_service_stop", None):
             self._service_stop.set()
+        if getattr(self, "slow_file", None):
+            subprocess.run(["fusermount3", "-u", "-z", os.path.dirname(self.slow_file)],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.desk.close()
 
     # A fresh folder with the player beside its two files, as users install it.
@@ -806,6 +819,144 @@ class Bench:
         watch.arm()
         measure([exe, "-auto"], self.x_env(), app, timeout=40, stop_when=step)
 
+    # -- joins and answers ---------------------------------------------------------------
+
+    def _gap_files(self):
+        d = self.desk
+        whole = d.path("gap-whole.wav")
+        subprocess.run(["sox", "-n", "-r", str(RATE), "-c", str(CHANNELS), "-b", "16", whole,
+                        "synth", "3", "sine", "440", "vol", "0.5"], check=True)
+        # A boundary that is no multiple of any packet or frame size.
+        split = RATE * 3 // 2 + 7
+        a, b = d.path("gap-a.wav"), d.path("gap-b.wav")
+        subprocess.run(["sox", whole, a, "trim", "0", f"{split}s"], check=True)
+        subprocess.run(["sox", whole, b, "trim", f"{split}s"], check=True)
+        mp3 = d.path("gap-mp3")
+        os.makedirs(mp3)
+        subprocess.run(["lame", "--quiet", "-b", "128", "--nogapout", mp3, "--nogaptags", "--nogap",
+                        a, b], check=True)
+        self.gap_files = {"wav": (a, b), "mp3": (os.path.join(mp3, "gap-a.mp3"),
+                                                 os.path.join(mp3, "gap-b.mp3"))}
+
+    @staticmethod
+    def longest_hole_ms(raw):
+        """The longest run of 5-ms windows below half the tone's level between the
+        first and the last window at that level, in ms (left channel)."""
+        import array
+        samples = array.array("h")
+        samples.frombytes(raw[:len(raw) // 4 * 4])
+        left = samples[0::CHANNELS]
+        w = RATE // 200
+        rms = []
+        for i in range(0, len(left) - w + 1, w):
+            chunk = left[i:i + w]
+            rms.append((sum(x * x for x in chunk) / w) ** 0.5)
+        if not rms or max(rms) < 1000:
+            return None
+        loud = sorted(r for r in rms if r >= max(rms) / 4)
+        half = loud[len(loud) // 2] / 2
+        at = [i for i, r in enumerate(rms) if r >= half]
+        longest = run = 0
+        for r in rms[at[0]:at[-1] + 1]:
+            run = run + 1 if r < half else 0
+            longest = max(longest, run)
+        return longest * 1000.0 * w / RATE
+
+    def run_gap(self):
+        if not hasattr(self, "gap_files"):
+            self._gap_files()
+        for kind, (a, b) in self.gap_files.items():
+            app, exe = self.player_dir([])
+            rec = self.desk.path(f"gap-{kind}-{time.monotonic_ns()}.raw")
+            with open(rec, "wb") as out:
+                parec = subprocess.Popen(
+                    ["parec", "--raw", "--latency-msec=10", "-d", "nullsink.monitor",
+                     "--format=s16le", f"--rate={RATE}", f"--channels={CHANNELS}"],
+                    env=self.env, stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                    start_new_session=True)
+                try:
+                    time.sleep(0.5)
+                    # The command line adds both to the (empty) list and plays the first.
+                    measure([exe, a, b], self.x_env(), app, stop_after=6, timeout=30)
+                finally:
+                    os.killpg(parec.pid, signal.SIGKILL)
+                    parec.wait()
+            with open(rec, "rb") as f:
+                hole = self.longest_hole_ms(f.read())
+            os.remove(rec)
+            if hole is None:
+                self.notes.append(f"join of {kind} halves: no tone at the sink")
+            else:
+                self.add(f"gap.{kind}", hole)
+
+    def _slow_file(self):
+        d = self.desk
+        src = d.path("slow-source")
+        os.makedirs(src)
+        subprocess.run(["sox", "-n", "-r", str(RATE), "-c", str(CHANNELS), "-b", "16",
+                        os.path.join(src, "tone.wav"), "synth", "10", "sine", "440", "vol", "0.5"],
+                       check=True)
+        mnt = d.path("slow")
+        os.makedirs(mnt)
+        d.spawn("slowfs", [sys.executable, os.path.join(ROOT, "bench", "slowfs.py"), src, mnt,
+                           "--delay", "0.5"], what="the slow file system (FUSE)",
+                env=dict(os.environ, SLOWFS_LOG=os.environ.get("SLOWFS_LOG", "")))
+        self.slow_file = os.path.join(mnt, "tone.wav")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(self.slow_file):
+            if time.monotonic() > deadline:
+                raise harness.PieceError("the slow file system did not mount")
+            time.sleep(0.05)
+
+    def run_answers(self):
+        if not hasattr(self, "slow_file"):
+            self._slow_file()
+        # As the issue measures it: a new entry by OpenUri (the playlist takes it in
+        # and names it, then it starts); and an entry already in the list started by
+        # Play, which is the start alone.
+        self._answers("answers.status", [], "OpenUri", "file://" + self.slow_file)
+        self._answers("answers.status_play", [self.slow_file], "Play", None, settle=12)
+
+    def _answers(self, key, entries, method, argument, settle=1):
+        import dbus
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        app, exe = self.player_dir(entries)
+        p = subprocess.Popen([exe], env=self.x_env(), cwd=app, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             start_new_session=True)
+        if os.environ.get("SLOWFS_LOG"):
+            log(f"player pid {p.pid}")
+        try:
+            deadline = time.monotonic() + 15
+            while not bus.name_has_owner(BUS_NAME):
+                if time.monotonic() > deadline:
+                    raise harness.PieceError("the player did not take its bus name")
+                time.sleep(0.05)
+            time.sleep(settle)  # its start-up done (it names the slow entry, if listed)
+            props = dbus.Interface(bus.get_object(BUS_NAME, MPRIS_PATH, introspect=False),
+                                   "org.freedesktop.DBus.Properties")
+            # The call is answered once the player has taken it; the asking does not wait.
+            opener = subprocess.Popen(
+                ["gdbus", "call", "--session", "-d", BUS_NAME, "-o", MPRIS_PATH, "-m",
+                 f"org.mpris.MediaPlayer2.Player.{method}", *([argument] if argument else [])],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            t0 = time.monotonic()
+            slowest, status = 0.0, None
+            while time.monotonic() - t0 < 4:
+                t = time.monotonic()
+                status = str(props.Get("org.mpris.MediaPlayer2.Player", "PlaybackStatus",
+                                       timeout=30))
+                slowest = max(slowest, time.monotonic() - t)
+                time.sleep(0.02)
+            opener.wait(30)
+            self.add(key, slowest * 1000)
+            if status != "Playing":
+                self.notes.append(f"slow file by {method}: PlaybackStatus {status} after 4 s")
+        finally:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(p.pid, signal.SIGTERM)
+            p.wait(10)
+
     def run_micro(self, name, wanted):
         exe = os.path.join(self.build, "bench", name)
         if not os.access(exe, os.X_OK):
@@ -838,6 +989,10 @@ class Bench:
                 self.run_idle()
             if "start" in only:
                 self.run_start()
+            if "gap" in only:
+                self.run_gap()
+            if "answers" in only:
+                self.run_answers()
         if "playlist" in only:
             log("playlist_bench")
             self.run_micro("playlist_bench", ["BM_Refresh/1000", "BM_Refresh/10000", "BM_Add/1000",
@@ -928,6 +1083,19 @@ class Bench:
             if sound is not None:
                 row(f"-auto, {label} entries: the same less its 500-ms Timer3", sound - 500,
                     "bare_playbin", m("start.playbin.sound"), unit_fmt="{:.0f}")
+        for kind, label, limit in (("wav", "two WAV halves", 5), ("mp3", "two LAME MP3 halves", 30)):
+            row(f"Join of {label}: longest hole ms (median)", m(f"gap.{kind}"),
+                target=f"≤ {limit} ms", limit=limit, unit_fmt="{:.0f}")
+            row(f"Join of {label}: longest hole ms (worst)", worst(f"gap.{kind}"),
+                target=f"≤ {limit} ms", limit=limit, unit_fmt="{:.0f}")
+        row("Slow file opening (OpenUri): slowest MPRIS Status ms (median)", m("answers.status"),
+            target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        row("Slow file opening (OpenUri): slowest MPRIS Status ms (worst)", worst("answers.status"),
+            target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        row("Slow listed entry started by Play: slowest MPRIS Status ms (median)",
+            m("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        row("Slow listed entry started by Play: slowest MPRIS Status ms (worst)",
+            worst("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
         for what in ("mute", "unmute"):
             row(f"Playing: {what} (Shift+F9) heard at the sink ms (median)", m(f"volume.{what}"),
                 target="≤ 250 ms", limit=250, unit_fmt="{:.0f}")

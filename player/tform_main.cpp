@@ -20,6 +20,7 @@
 #include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaybackcore.h"
 #include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
@@ -60,11 +61,6 @@ QString noTrack()
     return TForm_main::tr("No MP3 Playing...");
 }
 
-QString settingsPath()
-{
-    return settingsFile(SettingsKeys::kFileName);
-}
-
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
 {
     QFileDialog dialog(parent, title);
@@ -87,7 +83,7 @@ int primaryScreenWidth()
 
 TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_chooser(runOpenDialog),
-      m_arguments(arguments), m_draw(clockDraw), m_screenWidth(primaryScreenWidth),
+      m_arguments(arguments), m_screenWidth(primaryScreenWidth),
       m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
@@ -95,7 +91,7 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     move(221, 131);
 
-    MediaPlayer = new TMediaPlayer(this);
+    m_core = new TPlaybackCore(this);
     buildControls();
     buildMenu();
     buildKeys();
@@ -105,6 +101,7 @@ TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
                                                       : TWindowPlaces::Mode::Small;
     });
     move(m_places->place(TWindowPlaces::Mode::Normal, QSize(340, 59), pos()));
+    followCore();
 
     FormCreate();
 }
@@ -254,6 +251,7 @@ void TForm_main::attachFormList(TForm_list *formList)
     if (m_list)
         return;
     m_list = formList;
+    m_core->attachPlaylist(&formList->playlist());
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
     m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
@@ -288,11 +286,6 @@ void TForm_main::setFileChooser(FileChooser chooser)
     m_chooser = chooser ? std::move(chooser) : FileChooser(runOpenDialog);
 }
 
-void TForm_main::setShuffleDraw(ShuffleDraw draw)
-{
-    m_draw = draw ? std::move(draw) : ShuffleDraw(clockDraw);
-}
-
 void TForm_main::setScreenWidthSource(std::function<int()> source)
 {
     m_screenWidth = source ? std::move(source) : std::function<int()>(primaryScreenWidth);
@@ -309,12 +302,6 @@ TForm_list &TForm_main::list() const
     return *m_list;
 }
 
-uint32_t TForm_main::volumeWord(int level)
-{
-    const auto l = static_cast<uint32_t>(level);
-    return (l << 8) | (l << 24);
-}
-
 void TForm_main::setApplicationTitle(const QString &title)
 {
     ::setApplicationTitle(title);
@@ -325,19 +312,9 @@ void TForm_main::setApplicationTitle(const QString &title)
 
 void TForm_main::FormCreate()
 {
-    {
-        const TIniFile ini(settingsPath());
-        using namespace SettingsKeys;
-        const bool shuffle = ini.ReadString(kPlay, kRando.name, kRando.defaultValue) == kOn;
-        N9->setChecked(shuffle);
-        Botton_Rad->SetChecked(shuffle);
-        const bool loop = ini.ReadString(kPlay, kLoop.name, kLoop.defaultValue) == kOn;
-        Botton_CH->SetChecked(loop);
-        N8->setChecked(loop);
-    }
-
-    vol->SetPosition(static_cast<int>(MasterVolume::Get() >> 24));
-    MasterVolume::Set(volumeWord(vol->Position()));
+    m_core->readModes();
+    m_core->setVolume(static_cast<int>(MasterVolume::Get() >> 24));
+    vol->SetPosition(m_core->volume());
 
     show_time->SetText(QStringLiteral("00:00"));
     window_none();
@@ -381,44 +358,14 @@ void TForm_main::setTitleStrip(const QString &caption)
     message_word->setCaption(caption);
 }
 
-bool TForm_main::shufflePlay() const
-{
-    return N9->isChecked();
-}
-
-void TForm_main::startEntry(const QString &path, const QString &name)
-{
-    MediaPlayer->FileName = path;
-    message_word->setCaption(name);
-    setApplicationTitle(message_word->caption());
-    MediaPlayer->setAlarmOutput(m_autoPlayRun && m_autoPlayRun->alarmSounding());
-    MediaPlayer->Open();
-    MediaPlayer->Play();
-    if (!show_zt->isActive())
-        show_zt->start();
-    if (m_autoPlayRun)
-        m_autoPlayRun->entryStarted();
-    emit playbackChanged();
-}
-
 QString TForm_main::openFileName() const
 {
-    return MediaPlayer->Opened() ? MediaPlayer->FileName : QString();
+    return m_core->openFileName();
 }
 
 QStringList TForm_main::chooseFiles(const QString &title, bool multiple)
 {
     return m_chooser(this, title, multiple);
-}
-
-int TForm_main::volume() const
-{
-    return vol->Position();
-}
-
-void TForm_main::setVolume(int level)
-{
-    vol->SetPosition(level);
 }
 
 void TForm_main::setTimeDisplay(const QString &text)
@@ -436,11 +383,43 @@ void TForm_main::setAutoCloseIndicator(bool checked)
     aclose->SetChecked(checked);
 }
 
-// --- Playback ---
+// --- Following playback ---
 
-void TForm_main::startEntryAt(int k)
+void TForm_main::followCore()
 {
-    startEntry(list().playlist().path(k), list().playlist().name(k));
+    TPlaybackCore &core = *m_core;
+    core.setEmptyPlayHandler([this] { openplayfile(); });
+    connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
+        message_word->setCaption(name);
+        setApplicationTitle(name);
+        if (!show_zt->isActive())
+            show_zt->start();
+    });
+    connect(&core, &TPlaybackCore::stopped, this, [this] {
+        show_zt->stop();
+        view_zt->SetText(QStringLiteral("3"));
+        show_time->SetText(QStringLiteral("00:00"));
+        filebar->SetPosition(0);
+        showNoTrack();
+    });
+    connect(&core, &TPlaybackCore::stateChanged, this, [this] { showStatus(); });
+    connect(&core, &TPlaybackCore::modesChanged, this, [this] {
+        N8->setChecked(m_core->continuous());
+        Botton_CH->SetChecked(m_core->continuous());
+        N9->setChecked(m_core->shuffle());
+        Botton_Rad->SetChecked(m_core->shuffle());
+    });
+    connect(&core, &TPlaybackCore::volumeChanged, this,
+            [this](int level) { vol->SetPosition(level); });
+    connect(&core, &TPlaybackCore::muteChanged, this, [this](bool on) {
+        N13->setChecked(on);
+        checkvol->SetChecked(on);
+    });
+    connect(&core, &TPlaybackCore::seeked, this, [this](int32_t ms) {
+        filebar->SetPosition(progressPermille(ms, m_core->length()));
+        if (!slider_held)
+            show_time->SetText(format_mmss(ms));
+    });
 }
 
 void TForm_main::showNoTrack()
@@ -449,22 +428,41 @@ void TForm_main::showNoTrack()
     setApplicationTitle(noTrack());
 }
 
+// The status digit: 1 playing, 2 paused, 3 stopped.
+void TForm_main::showStatus()
+{
+    switch (m_core->device().Mode()) {
+    case TMediaPlayer::mpPlaying:
+        view_zt->SetText(QStringLiteral("1"));
+        break;
+    case TMediaPlayer::mpPaused:
+        view_zt->SetText(QStringLiteral("2"));
+        break;
+    case TMediaPlayer::mpStopped:
+        view_zt->SetText(QStringLiteral("3"));
+        break;
+    default:
+        break;
+    }
+}
+
+// The displays while an entry runs; the end of an entry is playback's to find.
+void TForm_main::show_ztTimer()
+{
+    showStatus();
+    if (m_core->device().Mode() != TMediaPlayer::mpPlaying)
+        return;
+    const int32_t p = m_core->position();
+    filebar->SetPosition(progressPermille(p, m_core->length()));
+    if (!slider_held)
+        show_time->SetText(format_mmss(p));
+}
+
+// --- Playback ---
+
 void TForm_main::N15Click()
 {
-    TPlaylist &l = list().playlist();
-    if (l.isEmpty()) {
-        openplayfile();
-        setApplicationTitle(message_word->caption());
-        if (!show_zt->isActive())
-            show_zt->start();
-        return;
-    }
-    if (shufflePlay()) {
-        l.refillPool();
-        l.setShownCurrent(shuffle_pick());
-        l.followShown();
-    }
-    startEntryAt(l.shownCurrent());
+    m_core->Play();
 }
 
 void TForm_main::openplayfile()
@@ -476,16 +474,11 @@ void TForm_main::openplayfile()
     // that fails leaves both lists of one length.
     const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
     if (!chosen.isEmpty() && refused.isEmpty()) {
-        const QString &file = chosen.first();
         l.write();
         l.makeCurrent(l.count() - 1);
-        message_word->setCaption(l.name(l.shownCurrent()));
-        MediaPlayer->FileName = file;
-        MediaPlayer->Open();
-        MediaPlayer->Play();
-        emit playbackChanged();
+        m_core->startEntry(l.count() - 1);
     }
-    if (shufflePlay()) {
+    if (m_core->shuffle()) {
         l.refillPool();
         // After a cancel on an empty playlist there is no entry to mark as drawn.
         l.markDrawn(l.current());
@@ -517,183 +510,49 @@ void TForm_main::N2Click()
 
 void TForm_main::N16Click()
 {
-    if (m_autoPlayRun)
-        m_autoPlayRun->alarmEnded();
-    show_zt->stop();
-    MediaPlayer->Close();
-    view_zt->SetText(QStringLiteral("3"));
-    show_time->SetText(QStringLiteral("00:00"));
-    showNoTrack();
-    emit playbackChanged();
+    m_core->Stop();
 }
 
 void TForm_main::Button_puaseClick()
 {
-    if (!list().playlist().isEmpty()) {
-        MediaPlayer->Pause();
-        emit playbackChanged();
-    }
-}
-
-void TForm_main::stepEntry(int step)
-{
-    TPlaylist &l = list().playlist();
-    const int count = l.count();
-    if (count == 0)
-        return;
-    if (shufflePlay()) {
-        l.refillPool();
-        l.setCurrent(shuffle_pick());
-    }
-    const int c = l.current();
-    MediaPlayer->Close();
-    // Both ways wrap round the ends, with continuous play off too.
-    const int k = (c + step + count) % count;
-    l.makeCurrent(k);
-    startEntryAt(k);
+    m_core->Pause();
 }
 
 void TForm_main::N6Click()
 {
-    stepEntry(+1);
+    m_core->Next();
 }
 
 void TForm_main::N5Click()
 {
-    stepEntry(-1);
-}
-
-void TForm_main::writePlayMode(const QString &key, bool on)
-{
-    TIniFile(settingsPath())
-        .WriteString(SettingsKeys::kPlay, key, on ? SettingsKeys::kOn : SettingsKeys::kOff);
+    m_core->Previous();
 }
 
 void TForm_main::N8Click()
 {
-    const bool on = !N8->isChecked();
-    Botton_CH->SetChecked(on);
-    N8->setChecked(on);
-    writePlayMode(SettingsKeys::kLoop.name, on);
+    m_core->setContinuous(!m_core->continuous());
 }
 
 void TForm_main::Botton_CHClick()
 {
-    N8->setChecked(Botton_CH->Checked());
-    writePlayMode(SettingsKeys::kLoop.name, Botton_CH->Checked());
+    m_core->setContinuous(Botton_CH->Checked());
 }
 
 void TForm_main::N9Click()
 {
-    const bool on = !N9->isChecked();
-    N9->setChecked(on);
-    Botton_Rad->SetChecked(on);
-    writePlayMode(SettingsKeys::kRando.name, on);
+    m_core->setShuffle(!m_core->shuffle(), false);
 }
 
 void TForm_main::Botton_RadClick()
 {
-    const bool on = Botton_Rad->Checked();
-    N9->setChecked(on);
-    if (on)
-        list().playlist().refillPool();
-    writePlayMode(SettingsKeys::kRando.name, on);
-}
-
-int TForm_main::shuffle_pick()
-{
-    return list().playlist().drawFromPool(
-        [this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
-}
-
-int TForm_main::nextAdvanceEntry()
-{
-    TPlaylist &l = list().playlist();
-    const bool loop = N8->isChecked();
-    if (shufflePlay()) {
-        int a = shuffle_pick();
-        if (a == l.List2().Count()) {
-            if (!loop)
-                return -1;
-            l.refillPool();
-            a = shuffle_pick();
-        }
-        l.setCurrent(a);
-    } else {
-        const int current = l.current();
-        int next = current + 1;
-        if (current == l.ListBox_hide().Count() - 1) {
-            if (!loop)
-                return -1;
-            next = 0;
-        }
-        l.setCurrent(next);
-    }
-    return l.current();
-}
-
-void TForm_main::finishPlayback()
-{
-    if (m_autoPlayRun)
-        m_autoPlayRun->alarmEnded();
-    show_zt->stop();
-    showNoTrack();
-    emit playbackChanged();
-}
-
-void TForm_main::show_ztTimer()
-{
-    switch (MediaPlayer->Mode()) {
-    case TMediaPlayer::mpStopped: {
-        TPlaylist &l = list().playlist();
-        view_zt->SetText(QStringLiteral("3"));
-        show_time->SetText(QStringLiteral("00:00"));
-        filebar->SetPosition(0);
-        if (l.ListBox_hide().Count() == 0) {
-            showNoTrack();
-            return;
-        }
-        const int k = nextAdvanceEntry();
-        if (k < 0) {
-            finishPlayback();
-            return;
-        }
-        l.setShownCurrent(k);
-        try {
-            startEntryAt(k);
-        } catch (const EDawnlarkError &e) {
-            // While the alarm of a run sounds it must not fall silent at an entry
-            // that does not open; playing by hand reports the entry and waits.
-            if (!m_autoPlayRun || !m_autoPlayRun->alarmSounding())
-                throw;
-            if (!m_autoPlayRun->passOverInAdvance(k, e.message(),
-                                                  [this](int) { return nextAdvanceEntry(); }))
-                finishPlayback();
-        }
-        break;
-    }
-    case TMediaPlayer::mpPlaying: {
-        view_zt->SetText(QStringLiteral("1"));
-        const int32_t p = MediaPlayer->Position();
-        const int32_t len = MediaPlayer->Length();
-        filebar->SetPosition(progressPermille(p, len));
-        if (!slider_held)
-            show_time->SetText(format_mmss(MediaPlayer->Position()));
-        break;
-    }
-    case TMediaPlayer::mpPaused:
-        view_zt->SetText(QStringLiteral("2"));
-        break;
-    default:
-        break;
-    }
+    m_core->setShuffle(Botton_Rad->Checked(), true);
 }
 
 // --- Volume, mute and seeking ---
 
 void TForm_main::volChange()
 {
-    MasterVolume::Set(volumeWord(vol->Position()));
+    m_core->setVolume(vol->Position());
     show_time->SetText(QString::number(vol->Position() / 2));
 }
 
@@ -715,8 +574,7 @@ void TForm_main::stepVolume(int step)
     const QString kept = show_time->Text();
     if (step > 0 ? vol->Position() >= 200 : vol->Position() <= 0)
         return;
-    vol->SetPosition(vol->Position() + step);
-    MasterVolume::Set(volumeWord(vol->Position()));
+    m_core->setVolume(vol->Position() + step);
     // The displays show no trace of the change.
     message_word->setCaption(m_savedDisplayText);
     show_time->SetText(kept);
@@ -734,33 +592,19 @@ void TForm_main::N12Click()
 
 void TForm_main::checkvolClick()
 {
-    if (checkvol->Checked()) {
-        MasterVolume::Set(0);
-        N13->setChecked(true);
-    } else {
-        MasterVolume::Set(volumeWord(vol->Position()));
-        N13->setChecked(false);
-    }
+    m_core->setMuted(checkvol->Checked());
 }
 
 void TForm_main::N13Click()
 {
-    if (N13->isChecked()) {
-        N13->setChecked(false);
-        MasterVolume::Set(volumeWord(vol->Position()));
-        checkvol->SetChecked(false);
-    } else {
-        N13->setChecked(true);
-        MasterVolume::Set(0);
-        checkvol->SetChecked(true);
-    }
+    m_core->setMuted(!N13->isChecked());
 }
 
 void TForm_main::filebarMouseDown()
 {
     if (list().playlist().isEmpty())
         return;
-    MediaPlayer->Stop();
+    m_core->holdPosition();
     show_zt->stop();
     slider_held = true;
 }
@@ -769,22 +613,18 @@ void TForm_main::filebarMouseMove()
 {
     if (!slider_held)
         return;
-    MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
-    show_time->SetText(format_mmss(MediaPlayer->Position()));
+    m_core->dragPosition(seekTarget(m_core->length(), filebar->Position()));
+    show_time->SetText(format_mmss(m_core->position()));
 }
 
 void TForm_main::filebarMouseUp()
 {
     if (list().playlist().isEmpty())
         return;
-    MediaPlayer->Seek(seekTarget(MediaPlayer->Length(), filebar->Position()));
-    show_time->SetText(format_mmss(MediaPlayer->Position()));
     slider_held = false;
-    MediaPlayer->Play();
+    m_core->releasePosition(seekTarget(m_core->length(), filebar->Position()));
     if (!show_zt->isActive())
         show_zt->start();
-    emit seeked(MediaPlayer->Position());
-    emit playbackChanged();
 }
 
 // --- The command line, a second start, keys and the wheel ---
@@ -823,7 +663,7 @@ void TForm_main::restartAlarm()
                            if (!m_autoPlayRun)
                                return;
                            m_autoPlayRun->cancel();
-                           if (MediaPlayer->Opened() || show_zt->isActive())
+                           if (m_core->device().Opened() || m_core->running())
                                N16Click();
                            // A fresh start reads the list from list.ini, which holds
                            // this list, and begins at its first entry: so does this run.
@@ -844,39 +684,14 @@ void TForm_main::raiseWindow()
     activateWindow();
 }
 
-void TForm_main::seekBy(int ms)
-{
-    if (!MediaPlayer->Opened())
-        return;
-    const qint64 length = MediaPlayer->Length();
-    if (length <= 0)
-        return;
-    // Short of the very end, where Play would start the file again; the end-of-track
-    // advance follows as after any play to the end.
-    const qint64 to = std::clamp<qint64>(qint64(MediaPlayer->Position()) + ms, 0,
-                                         std::max<qint64>(0, length - 1));
-    seekTo(int32_t(to));
-}
-
-void TForm_main::seekTo(int32_t ms)
-{
-    MediaPlayer->SeekKeepingMode(ms);
-    const int32_t position = MediaPlayer->Position();
-    filebar->SetPosition(progressPermille(position, MediaPlayer->Length()));
-    if (!slider_held)
-        show_time->SetText(format_mmss(position));
-    emit seeked(position);
-    emit playbackChanged();
-}
-
 void TForm_main::seekBack()
 {
-    seekBy(-5000);
+    m_core->seekBy(-5000);
 }
 
 void TForm_main::seekOn()
 {
-    seekBy(+5000);
+    m_core->seekBy(+5000);
 }
 
 void TForm_main::wheelEvent(QWheelEvent *event)
@@ -1010,7 +825,7 @@ void TForm_main::N22Click()
 
 void TForm_main::N23Click()
 {
-    MediaPlayer->Close();
+    m_core->close();
     if (m_quit)
         m_quit();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/onfirstuse.h"
-#include "player/shufflepick.h"
+#include "playlist/shufflepick.h"
+#include "playlist/tplaybackcore.h"
 #include "playlist/tplayerhost.h"
 
 #include <QStringList>
@@ -19,7 +20,6 @@ class TAutoPlayRun;
 class TForm_list;
 class THelpWindow;
 class TPowerActions;
-class TMediaPlayer;
 class TSkinButton;
 class TSkinCheckBox;
 class TSkinEngine;
@@ -29,9 +29,10 @@ class TSkinSlider;
 class TStripLabel;
 class TWindowPlaces;
 
-// The player's main window: a small frameless window drawn from the skin, owning
-// the audio device, the volume, the displays and the playback commands. The
-// playlist lives in the playlist window, whose lists the commands read and move.
+// The player's main window: a small frameless window drawn from the skin, a view of
+// playback (TPlaybackCore, which it holds): its handlers forward to the core, and
+// its check marks, title strip, status digit, displays and the application title
+// follow the core's signals. The playlist lives in the playlist window.
 //
 // The constructor builds every control and runs FormCreate. The playlist window is
 // built afterwards and attached with attachFormList() before its start-up (which
@@ -60,14 +61,15 @@ public:
         std::function<QStringList(QWidget *parent, const QString &title, bool multiple)>;
     void setFileChooser(FileChooser chooser);
     // The draw of shuffle_pick (default: clockDraw).
-    void setShuffleDraw(ShuffleDraw draw);
+    void setShuffleDraw(ShuffleDraw draw) { m_core->setShuffleDraw(std::move(draw)); }
     // Width of the primary screen in pixels (default: from QScreen).
     void setScreenWidthSource(std::function<int()> source);
     // Ends the application (default: QCoreApplication::quit).
     void setQuitHandler(std::function<void()> quit);
 
     // The volume word for a level: both channels at level x 256.
-    static uint32_t volumeWord(int level);
+    static uint32_t volumeWord(int level) { return TPlaybackCore::volumeWord(level); }
+    TPlaybackCore &core() const { return *m_core; }
     // The application title: the taskbar text of the window.
     void setApplicationTitle(const QString &title);
 
@@ -77,14 +79,9 @@ public:
     TSkinEngine *skinEngine() override { return SkinEngine1; }
     QString titleStrip() const override;
     void setTitleStrip(const QString &caption) override;
-    bool shufflePlay() const override;
-    void startEntry(const QString &path, const QString &name) override;
+    TPlayback &playback() const override { return *m_core; }
     QString openFileName() const override;
     QStringList chooseFiles(const QString &title, bool multiple) override;
-    void Play() override { N15Click(); }
-    void Stop() override { N16Click(); }
-    int volume() const override;
-    void setVolume(int level) override;
     void setTimeDisplay(const QString &text) override;
     QString savedDisplayText() const override { return m_savedDisplayText; }
     bool autoCloseIndicator() const override;
@@ -104,7 +101,7 @@ public:
     void Botton_CHClick();
     void N9Click(); // Shuffle play toggle (menu)
     void Botton_RadClick();
-    int shuffle_pick();
+    int shuffle_pick() { return m_core->shuffle_pick(); }
     void show_ztTimer();
     // Volume, mute, seeking
     void volChange();
@@ -152,12 +149,6 @@ public:
     void restartAlarm();
     // Shows the main window, from the taskbar too, in front.
     void raiseWindow();
-    // Moves within the open file by `ms`, from 0 to just before its end, keeping
-    // it playing or paused; nothing while no file is open.
-    void seekBy(int ms);
-    // Moves to `ms` in the open file and plays on or stays paused as before; at the
-    // end or beyond it the file has played out. Throws "No MCI device open".
-    void seekTo(int32_t ms);
     void seekBack(); // Left: 5 s back
     void seekOn();   // Right: 5 s on
 
@@ -188,7 +179,6 @@ public:
     TStripLabel *message_word = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    TMediaPlayer *MediaPlayer = nullptr;
 
     TOnFirstUse<QMenu> PopupMenu1; // made by its first popup
     QAction *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N18 = nullptr, *N14 = nullptr;
@@ -201,14 +191,8 @@ public:
     QAction *Help1 = nullptr;
     QAction *AlarmStop = nullptr, *AlarmSnooze = nullptr, *AlarmSep = nullptr;
 
-    QTimer *show_zt = nullptr; // 1000 ms: status poll
+    QTimer *show_zt = nullptr; // 1000 ms: the displays while an entry runs
     QTimer *Timer1 = nullptr;  // 50 ms: title strip
-
-signals:
-    // Playback started, stopped, paused or resumed, or moved to another position.
-    void playbackChanged();
-    // The position jumped (a seek), in ms.
-    void seeked(int32_t ms);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -235,24 +219,18 @@ private:
     // The title strip scrolls only while the window can be seen.
     void followVisibility();
     void applyLayout(bool small);
-    // Starts ListBox_hide[k] under the name listbox_show[k].
-    void startEntryAt(int k);
-    // Next (+1) and Previous (-1).
-    void stepEntry(int step);
+    // The controls and displays follow playback's signals from here on.
+    void followCore();
     // Volume Up (+5) and Volume Down (-5).
     void stepVolume(int step);
     void showNoTrack();
-    // The entry the end-of-track advance goes on with, made current in ListBox_hide;
-    // -1 when playback ends there.
-    int nextAdvanceEntry();
-    // The end of playback at the last entry or the used-up pool.
-    void finishPlayback();
-    void writePlayMode(const QString &key, bool on);
+    void showStatus();
     void setStaysOnTop(bool on);
     void showFormList();
     void checkOnly(QAction *checked, std::initializer_list<QAction *> group);
     TForm_list &list() const;
 
+    TPlaybackCore *m_core = nullptr;
     TForm_list *m_list = nullptr;
     bool m_listPlaced = false; // the playlist window has had its first place
     std::unique_ptr<TPowerActions> m_power;
@@ -260,7 +238,6 @@ private:
     TAutoPlayRun *m_autoPlayRun = nullptr;
     FileChooser m_chooser;
     QStringList m_arguments;
-    ShuffleDraw m_draw;
     std::function<int()> m_screenWidth;
     TWindowPlaces *m_places = nullptr; // the window's own child
     std::function<void()> m_quit;

@@ -13,6 +13,7 @@
 #include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tplaybackcore.h"
 #include "playlist/tplaylist.h"
 #include "skin/tskinslider.h"
 
@@ -22,6 +23,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -93,13 +96,15 @@ void TMprisService::attach(TForm_main *form)
     if (m_form == form)
         return;
     m_form = form;
-    connect(form, &TForm_main::playbackChanged, this, &TMprisService::scheduleAnnounce);
-    connect(form->show_zt, &QTimer::timeout, this, &TMprisService::scheduleAnnounce);
-    connect(form->MediaPlayer, &TMediaPlayer::OnNotify, this, &TMprisService::scheduleAnnounce);
-    connect(form->vol, &TSkinSlider::OnChange, this, &TMprisService::scheduleAnnounce);
-    connect(form->N8, &QAction::toggled, this, &TMprisService::scheduleAnnounce);
-    connect(form->N9, &QAction::toggled, this, &TMprisService::scheduleAnnounce);
-    connect(form, &TForm_main::seeked, this, [this](int32_t ms) {
+    m_core = &form->core();
+    // The properties follow playback, whoever changed it: the window, the alarm run
+    // or a client.
+    connect(m_core, &TPlaybackCore::stateChanged, this, &TMprisService::scheduleAnnounce);
+    connect(m_core, &TPlaybackCore::entryStarted, this, &TMprisService::scheduleAnnounce);
+    connect(m_core, &TPlaybackCore::stopped, this, &TMprisService::scheduleAnnounce);
+    connect(m_core, &TPlaybackCore::volumeChanged, this, &TMprisService::scheduleAnnounce);
+    connect(m_core, &TPlaybackCore::modesChanged, this, &TMprisService::scheduleAnnounce);
+    connect(m_core, &TPlaybackCore::seeked, this, [this](int32_t ms) {
         if (!m_ownsName)
             return;
         QDBusMessage signal = QDBusMessage::createSignal(
@@ -170,19 +175,19 @@ void TMprisService::Quit()
 
 void TMprisService::Next()
 {
-    command([this] { m_form->N6Click(); });
+    command([this] { m_core->Next(); });
 }
 
 void TMprisService::Previous()
 {
-    command([this] { m_form->N5Click(); });
+    command([this] { m_core->Previous(); });
 }
 
 void TMprisService::Pause()
 {
     command([this] {
-        if (m_form->MediaPlayer->Mode() == TMediaPlayer::mpPlaying)
-            m_form->Button_puaseClick();
+        if (m_core->device().Mode() == TMediaPlayer::mpPlaying)
+            m_core->Pause();
     });
 }
 
@@ -190,42 +195,42 @@ void TMprisService::Play()
 {
     if (!ready())
         return;
-    const int mode = m_form->MediaPlayer->Mode();
+    const int mode = m_core->device().Mode();
     if (mode == TMediaPlayer::mpPlaying)
         return;
     if (mode == TMediaPlayer::mpPaused) {
-        command([this] { m_form->Button_puaseClick(); });
+        command([this] { m_core->Pause(); });
         return;
     }
     if (m_form->formList()->playlist().isEmpty()) {
         // Play on an empty playlist asks for a file: the caller is answered now, and
         // the dialog opens afterwards, as after a click on Play.
-        QTimer::singleShot(0, m_form, guarded([form = m_form] { form->N15Click(); }));
+        QTimer::singleShot(0, m_form, guarded([core = m_core] { core->Play(); }));
         return;
     }
-    command([this] { m_form->N15Click(); });
+    command([this] { m_core->Play(); });
 }
 
 void TMprisService::PlayPause()
 {
     if (!ready())
         return;
-    const int mode = m_form->MediaPlayer->Mode();
+    const int mode = m_core->device().Mode();
     if (mode == TMediaPlayer::mpPlaying || mode == TMediaPlayer::mpPaused)
-        command([this] { m_form->Button_puaseClick(); });
+        command([this] { m_core->Pause(); });
     else
         Play();
 }
 
 void TMprisService::Stop()
 {
-    command([this] { m_form->N16Click(); });
+    command([this] { m_core->Stop(); });
 }
 
 void TMprisService::Seek(qlonglong offsetUs)
 {
     command([this, offsetUs] {
-        TMediaPlayer &device = *m_form->MediaPlayer;
+        TMediaPlayer &device = m_core->device();
         if (!device.Opened())
             return;
         const qint64 length = device.Length();
@@ -233,23 +238,23 @@ void TMprisService::Seek(qlonglong offsetUs)
             return;
         const qint64 to = std::max<qint64>(0, device.Position() + offsetUs / 1000);
         if (to >= length)
-            m_form->N6Click();
+            m_core->Next();
         else
-            m_form->seekTo(int32_t(to));
+            m_core->seekTo(int32_t(to));
     });
 }
 
 void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong positionUs)
 {
     command([this, track, positionUs] {
-        TMediaPlayer &device = *m_form->MediaPlayer;
+        TMediaPlayer &device = m_core->device();
         // A position for a track that is no longer the current one is stale.
         if (!device.Opened() || track != trackId())
             return;
         const qint64 length = device.Length();
         if (positionUs < 0 || positionUs / 1000 > length)
             return;
-        m_form->seekTo(
+        m_core->seekTo(
             int32_t(std::min<qint64>(positionUs / 1000, std::max<qint64>(0, length - 1))));
     });
 }
@@ -269,19 +274,12 @@ QString TMprisService::playbackStatus() const
 {
     if (!m_form)
         return QStringLiteral("Stopped");
-    const TMediaPlayer &device = *m_form->MediaPlayer;
-    switch (device.Mode()) {
-    case TMediaPlayer::mpPlaying:
+    switch (m_core->status()) {
+    case TPlaybackCore::Status::Playing:
         return QStringLiteral("Playing");
-    case TMediaPlayer::mpPaused:
+    case TPlaybackCore::Status::Paused:
         return QStringLiteral("Paused");
-    case TMediaPlayer::mpStopped:
-        // At the end of a file with the status poll running, the next entry starts
-        // within a second: to the desktop playback goes on.
-        if (m_form->show_zt->isActive())
-            return QStringLiteral("Playing");
-        break;
-    default:
+    case TPlaybackCore::Status::Stopped:
         break;
     }
     return QStringLiteral("Stopped");
@@ -289,7 +287,7 @@ QString TMprisService::playbackStatus() const
 
 QString TMprisService::loopStatus() const
 {
-    return m_form && m_form->N8->isChecked() ? QStringLiteral("Playlist") : QStringLiteral("None");
+    return m_core && m_core->continuous() ? QStringLiteral("Playlist") : QStringLiteral("None");
 }
 
 void TMprisService::setLoopStatus(const QString &status)
@@ -305,21 +303,21 @@ void TMprisService::setLoopStatus(const QString &status)
         return;
     }
     command([this, on] {
-        if (m_form->N8->isChecked() != on)
-            m_form->N8Click();
+        if (m_core->continuous() != on)
+            m_core->setContinuous(on);
     });
 }
 
 bool TMprisService::shuffle() const
 {
-    return m_form && m_form->N9->isChecked();
+    return m_core && m_core->shuffle();
 }
 
 void TMprisService::setShuffle(bool on)
 {
     command([this, on] {
-        if (m_form->N9->isChecked() != on)
-            m_form->N9Click();
+        if (m_core->shuffle() != on)
+            m_core->setShuffle(on, false);
     });
 }
 
@@ -331,11 +329,11 @@ QDBusObjectPath TMprisService::trackId() const
 
 QVariantMap TMprisService::metadata() const
 {
-    if (!m_form || !m_form->MediaPlayer->Opened())
+    if (!m_core || !m_core->device().Opened())
         return {{QStringLiteral("mpris:trackid"),
                  QVariant::fromValue(QDBusObjectPath(
                      QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack")))}};
-    const TMediaPlayer &device = *m_form->MediaPlayer;
+    const TMediaPlayer &device = m_core->device();
     const QString path = device.FileName;
     if (path != m_trackPath) {
         m_trackPath = path;
@@ -343,13 +341,27 @@ QVariantMap TMprisService::metadata() const
         m_trackTitle.clear();
         m_trackArtist.clear();
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
-            m_trackTitle = QStringLiteral("Alarm tone");
+            m_trackTitle = QCoreApplication::translate("TAutoPlayRun", "Alarm tone");
         } else {
-            const TTagRead tags = readTags(path);
-            m_trackTitle = tags.title;
-            m_trackArtist = tags.artist;
-            if (m_trackTitle.isEmpty())
-                m_trackTitle = QFileInfo(path).completeBaseName();
+            // The tags are read off the window's thread (a file on a slow disk or
+            // share takes its time); the file's name stands in until they come.
+            m_trackTitle = QFileInfo(path).completeBaseName();
+            QPointer<TMprisService> self(const_cast<TMprisService *>(this));
+            const quint64 serial = m_trackSerial;
+            QThreadPool::globalInstance()->start([self, path, serial] {
+                const TTagRead tags = readTags(path);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [self, serial, tags] {
+                        if (!self || self->m_trackSerial != serial)
+                            return;
+                        if (!tags.title.isEmpty())
+                            self->m_trackTitle = tags.title;
+                        self->m_trackArtist = tags.artist;
+                        self->scheduleAnnounce();
+                    },
+                    Qt::QueuedConnection);
+            });
         }
     }
     QVariantMap map{
@@ -370,7 +382,7 @@ QVariantMap TMprisService::metadata() const
 
 double TMprisService::volume() const
 {
-    return m_form ? m_form->volume() / 200.0 : 0.0;
+    return m_core ? m_core->volume() / 200.0 : 0.0;
 }
 
 void TMprisService::setVolume(double volume)
@@ -381,12 +393,12 @@ void TMprisService::setVolume(double volume)
         return;
     }
     const int level = int(std::lround(std::clamp(volume, 0.0, 1.0) * 200));
-    command([this, level] { m_form->setVolume(level); });
+    command([this, level] { m_core->setVolume(level); });
 }
 
 qlonglong TMprisService::position() const
 {
-    return m_form ? qlonglong(m_form->MediaPlayer->Position()) * 1000 : 0;
+    return m_core ? qlonglong(m_core->position()) * 1000 : 0;
 }
 
 bool TMprisService::canGoNext() const
@@ -397,12 +409,12 @@ bool TMprisService::canGoNext() const
 
 bool TMprisService::canPause() const
 {
-    return m_form && m_form->MediaPlayer->Opened();
+    return m_core && m_core->device().Opened();
 }
 
 bool TMprisService::canSeek() const
 {
-    return m_form && m_form->MediaPlayer->Opened() && m_form->MediaPlayer->Length() > 0;
+    return m_core && m_core->length() > 0;
 }
 
 // --- org.dawnlark.Player1 ---

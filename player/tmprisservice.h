@@ -11,6 +11,7 @@
 #include <utility>
 
 class TForm_main;
+class TPlaybackCore;
 class TMprisObject;
 
 // The player on the session bus: MPRIS 2 (org.mpris.MediaPlayer2 and its .Player)
@@ -102,6 +103,7 @@ private:
     QDBusConnection m_bus;
     TMprisObject *m_object;
     TForm_main *m_form = nullptr;
+    TPlaybackCore *m_core = nullptr; // the form's
     bool m_inCall = false;
     QString m_errorName;
     QString m_errorMessage;

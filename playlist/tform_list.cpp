@@ -14,6 +14,7 @@
 #include "playlist/playlistformats.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
@@ -402,7 +403,7 @@ void TForm_list::finishAppend(bool changed, const QStringList &problems)
 
 bool TForm_list::shuffleOn() const
 {
-    return m_host && m_host->shufflePlay();
+    return m_host && m_host->playback().shuffle();
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -549,10 +550,8 @@ void TForm_list::listbox_showDblClick()
         m_playlist->refillPool();
         m_playlist->markDrawn(k);
     }
-    const QString path = m_playlist->path(k);
-    const QString name = m_playlist->name(k);
     if (m_host)
-        m_host->startEntry(path, name);
+        m_host->playback().startEntry(k);
 }
 
 void TForm_list::SaveSBtnClick()
@@ -652,7 +651,7 @@ void TForm_list::FormCreate()
     bt4Click();
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    const int mainVolume = m_host ? m_host->volume() : 0;
+    const int mainVolume = m_host ? m_host->playback().volume() : 0;
     // A page not made yet keeps what was read until it is; a key that does not
     // convert is reported now either way.
     const auto fillOrKeep = [](auto &page, const TPanelSettings &read, QStringList &kept) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QWidget;
+class TPlayback;
 class TSkinEngine;
 
 // What the playlist window and the schedules need of the main window. The main
@@ -25,12 +26,8 @@ public:
     virtual QString titleStrip() const = 0;
     virtual void setTitleStrip(const QString &caption) = 0;
 
-    // Shuffle play is on (menu item N9 checked).
-    virtual bool shufflePlay() const = 0;
-
-    // Starts the entry at `path` under the shown name `name`: FileName, the title
-    // strip and the application title, Open, Play, then the status timer runs.
-    virtual void startEntry(const QString &path, const QString &name) = 0;
+    // Playback: the commands and the play modes (the player's TPlaybackCore).
+    virtual TPlayback &playback() const = 0;
 
     // The path the audio device has open (playing, paused or stopped on it), empty
     // while it is closed. A refresh names that entry as it names an unreadable file,
@@ -40,14 +37,6 @@ public:
     // The main window's open dialog OpenFile with the given title; the chosen
     // paths in the dialog's order, empty when cancelled.
     virtual QStringList chooseFiles(const QString &title, bool multiple) = 0;
-
-    // Commands of the main window.
-    virtual void Play() = 0; // N15Click
-    virtual void Stop() = 0; // N16Click
-
-    // The volume slider vol (0..200; setting it clamps and raises volChange).
-    virtual int volume() const = 0;
-    virtual void setVolume(int level) = 0;
 
     // The time display show_time and the saved display text of the volume handlers.
     virtual void setTimeDisplay(const QString &text) = 0;

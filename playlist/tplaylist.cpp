@@ -6,6 +6,7 @@
 #include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tnamefill.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ void TPlaylist::followPaths()
 
 bool TPlaylist::shuffleOn() const
 {
-    return m_host && m_host->shufflePlay();
+    return m_host && m_host->playback().shuffle();
 }
 
 // --- Membership -----------------------------------------------------------------

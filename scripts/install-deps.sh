@@ -22,6 +22,7 @@ packages=(
     # a font with Chinese and Japanese, for the screenshots of those languages
     fonts-wqy-microhei
     dbus dbus-x11 python3-dbusmock python3-dbus libglib2.0-bin libcap2-bin
+    fuse3 python3-fusepy
     pulseaudio pulseaudio-utils procps psmisc
     # tests of the wake service: time zones, the unit checker, setpriv
     tzdata systemd util-linux

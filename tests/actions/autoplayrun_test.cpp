@@ -59,29 +59,29 @@ TEST(AutoPlayRun, FadeInStepsUntilTheFirstLevelNotBelowTheTarget)
         SCOPED_TRACE(std::string("vol1 ") + c.vol1 + " volt " + c.volt);
         Alarm r;
         r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", c.vol1}, {"volt", c.volt}});
-        EXPECT_EQ(r.host.vol, 0);
+        EXPECT_EQ(r.host.player.vol, 0);
         EXPECT_TRUE(r.run->Timer4->isActive());
         for (int level : c.levels) {
             r.run->Timer4Timer();
-            EXPECT_EQ(r.host.vol, level);
+            EXPECT_EQ(r.host.player.vol, level);
         }
         EXPECT_TRUE(r.run->Timer4->isActive());
         r.run->Timer4Timer();
         EXPECT_FALSE(r.run->Timer4->isActive());
-        EXPECT_EQ(r.host.vol, c.levels.empty() ? 0 : c.levels.back());
+        EXPECT_EQ(r.host.player.vol, c.levels.empty() ? 0 : c.levels.back());
     }
 }
 
 TEST(AutoPlayRun, WithoutFadeTheVolumeStaysAndTheFirstTickEndsTimer4)
 {
     Alarm r;
-    r.host.vol = 140;
+    r.host.player.vol = 140;
     r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", "60"}, {"volt", "0"}});
     EXPECT_FALSE(r.run->Timer3->isActive());
     EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
     r.run->Timer4Timer();
     EXPECT_FALSE(r.run->Timer4->isActive());
-    EXPECT_EQ(r.host.vol, 140);
+    EXPECT_EQ(r.host.player.vol, 140);
 }
 
 // "Play N mins" plays N minutes: the stop comes on the 30-s tick 2 x N. The page
@@ -215,10 +215,10 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
         EXPECT_EQ(r.host.calls.last(), QStringLiteral("Play"));
         EXPECT_TRUE(run.alarmSounding());
         EXPECT_FALSE(run.alarmSnoozed());
-        EXPECT_EQ(r.host.vol, 0);
+        EXPECT_EQ(r.host.player.vol, 0);
         EXPECT_TRUE(r.run->Timer4->isActive());
         run.Timer4Timer();
-        EXPECT_EQ(r.host.vol, 33);
+        EXPECT_EQ(r.host.player.vol, 33);
         EXPECT_TRUE(end->isActive());
         if (autoClose) {
             EXPECT_EQ(state.elapsed(), 0);
@@ -228,6 +228,8 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
             EXPECT_EQ(r.host.calls.last(), QStringLiteral("Play"));
             run.Timer5Timer(); // tick 2 x short, counted from the new start
             EXPECT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
+            EXPECT_FALSE(run.alarmSounding()) << "the timed stop ends the alarm";
+            continue;
         }
         run.Snooze();
         EXPECT_TRUE(run.alarmSnoozed());
@@ -338,7 +340,7 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         Alarm r;
-        r.host.vol = 140;
+        r.host.player.vol = 140;
         r.autoSettings({{"time", "07:30:00"},
                         {"short", "10"},
                         {"off", "1"},
@@ -359,7 +361,7 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
                 QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(c.text)));
         }
         EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
-        EXPECT_EQ(r.host.vol, c.volt ? 0 : 140);
+        EXPECT_EQ(r.host.player.vol, c.volt ? 0 : 140);
         EXPECT_TRUE(run.Timer4->isActive());
         EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
         EXPECT_EQ(run.settings().volt, c.volt);
@@ -378,8 +380,8 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
     r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav"), QStringLiteral("/m/c.wav"),
                 QStringLiteral("/m/d.wav")});
     r.list->playlist().shownModel()->setItemIndex(2);
-    r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
-    r.host.unplayable = {QStringLiteral("/m/d.wav")};
+    r.host.player.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
+    r.host.player.unplayable = {QStringLiteral("/m/d.wav")};
     TAutoPlayRun run(r.host, *r.list);
     run.Timer3Timer(); // no error: something plays
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
@@ -398,8 +400,10 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
         r.make();
         if (!empty) {
             r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav")});
-            r.host.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
-            r.host.unplayable = {QStringLiteral("/m/b.wav")};
+            r.host.player.onPlay = [] {
+                throw EMCIDeviceError(QStringLiteral("Resource not found."));
+            };
+            r.host.player.unplayable = {QStringLiteral("/m/b.wav")};
         }
         TAutoPlayRun run(r.host, *r.list);
         try {
@@ -421,14 +425,14 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
 {
     Alarm r;
     r.make();
-    r.host.vol = 150;
+    r.host.player.vol = 150;
     TAutoPlayRun run(r.host, *r.list);
     TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
     EXPECT_TRUE(run.Timer2->isActive());
-    EXPECT_EQ(r.host.vol, 0);
+    EXPECT_EQ(r.host.player.vol, 0);
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("TEST"));
     EXPECT_FALSE(run.Timer2->isActive());
@@ -451,7 +455,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         for (int level = 16; level <= 112; level += 16) {
             r.host.display = QStringLiteral("volume");
             run.Timer2Timer();
-            EXPECT_EQ(r.host.vol, level);
+            EXPECT_EQ(r.host.player.vol, level);
             EXPECT_EQ(r.host.display, QStringLiteral("volume"));
         }
         run.Timer2Timer();
@@ -465,15 +469,15 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
 {
     Alarm r;
     r.make();
-    r.host.vol = 150;
+    r.host.player.vol = 150;
     TAutoPlayRun run(r.host, *r.list);
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
     r.list->Panel1.ensure()->TrackBar1->setValue(200);
     run.SpeedButton2Click();
-    EXPECT_EQ(r.host.vol, 150);
+    EXPECT_EQ(r.host.player.vol, 150);
     run.Timer2Timer();
     EXPECT_FALSE(run.Timer2->isActive());
-    EXPECT_EQ(r.host.vol, 150);
+    EXPECT_EQ(r.host.player.vol, 150);
     EXPECT_EQ(r.host.display, QStringLiteral("00:00"));
 }
 
@@ -485,7 +489,7 @@ TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
     r.list->Panel1.ensure()->TrackBar1->setValue(100);
     run.SpeedButton2Click();
-    EXPECT_EQ(r.host.vol, 0);
+    EXPECT_EQ(r.host.player.vol, 0);
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(run.Timer2Timer(), EConvertError);
     EXPECT_TRUE(run.Timer2->isActive());

@@ -2,11 +2,56 @@
 
 #include "actions/tpoweractions.h"
 #include "common/errors.h"
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
+// Playback as the scheduled actions see it, recording what they ask of it in the
+// host's list of calls.
+class FakePlayback : public TPlayback
+{
+public:
+    QStringList &calls;
+    int vol = 100;
+    std::function<void()> onPlay; // may throw, as a failed Open does
+    std::function<void()> onStop;
+    QStringList unplayable;             // paths whose start fails as Open would
+    std::function<QString(int)> pathOf; // entry k's path (the playlist's)
+    bool shuffleOn = false;
+    bool alarm = false;
+
+    explicit FakePlayback(QStringList &record) : calls(record) {}
+
+    void Play() override
+    {
+        calls << QStringLiteral("Play");
+        if (onPlay)
+            onPlay();
+    }
+    void Stop() override
+    {
+        if (onStop)
+            onStop();
+        calls << QStringLiteral("Stop");
+        emit stopped();
+    }
+    void startEntry(int k) override { startFile(pathOf ? pathOf(k) : QString::number(k), {}); }
+    void startFile(const QString &path, const QString &name) override
+    {
+        calls << QStringLiteral("start ") + path;
+        if (unplayable.contains(path))
+            throw EMCIDeviceError(QStringLiteral("Resource not found."));
+        emit entryStarted(-1, name);
+    }
+    QString entryName() const override { return {}; }
+    bool shuffle() const override { return shuffleOn; }
+    int volume() const override { return vol; }
+    void setVolume(int level) override { vol = qBound(0, level, 200); }
+    void setAlarmSounding(bool on) override { alarm = on; }
+};
 
 // The main window as the scheduled actions see it, recording what they ask of it.
 class FakeHost : public TPlayerHost
@@ -14,39 +59,21 @@ class FakeHost : public TPlayerHost
 public:
     QWidget window;
     QStringList calls; // "Play", "Stop" in order
-    int vol = 100;
+    FakePlayback player{calls};
     QString display = QStringLiteral("00:00");
     QString saved;
     bool indicator = false;
-    std::function<void()> onPlay; // may throw, as a failed Open does
-    QStringList unplayable;       // paths whose start fails as Open would
-    bool shuffle = false;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
     QString titleStrip() const override { return {}; }
     void setTitleStrip(const QString &) override {}
-    bool shufflePlay() const override { return shuffle; }
-    void startEntry(const QString &path, const QString &) override
-    {
-        calls << QStringLiteral("start ") + path;
-        if (unplayable.contains(path))
-            throw EMCIDeviceError(QStringLiteral("Resource not found."));
-    }
+    TPlayback &playback() const override { return const_cast<FakePlayback &>(player); }
     QStringList chooseFiles(const QString &, bool) override
     {
         calls << QStringLiteral("chooseFiles");
         return {};
     }
-    void Play() override
-    {
-        calls << QStringLiteral("Play");
-        if (onPlay)
-            onPlay();
-    }
-    void Stop() override { calls << QStringLiteral("Stop"); }
-    int volume() const override { return vol; }
-    void setVolume(int level) override { vol = qBound(0, level, 200); }
     void setTimeDisplay(const QString &text) override { display = text; }
     QString savedDisplayText() const override { return saved; }
     bool autoCloseIndicator() const override { return indicator; }

@@ -5,6 +5,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
 
@@ -49,6 +50,7 @@ struct ListFixture
             &host,
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
                                               QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        host.player.pathOf = [this](int k) { return list->playlist().path(k); };
         list->start();
         return *list;
     }

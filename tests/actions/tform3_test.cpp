@@ -144,11 +144,8 @@ TEST(TForm3, PowerActionByCaptionOnExpiryAndOnTheButton)
 
 TEST(TForm3, PowerOffGoesAheadWhenStopFails)
 {
-    struct FailingStop : FakeHost
-    {
-        void Stop() override { throw std::runtime_error("device gone"); }
-    };
-    FailingStop host;
+    FakeHost host;
+    host.player.onStop = [] { throw std::runtime_error("device gone"); };
     FakePower power;
     int terminated = 0;
     TForm3 form(nullptr, host, QStringLiteral("Turn off"), 0, power, [&] { ++terminated; });

@@ -147,6 +147,7 @@ TEST_F(MainWindowTest, AScreenReaderWorksTheControlsAsClicksDo)
 
     // Buttons press; the displays' texts follow.
     act(w.Button_play, QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitOpened()); // the entry opens in the background
     ASSERT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     w.show_ztTimer();
     EXPECT_EQ(of(w.view_zt)->text(QAccessible::Name), QStringLiteral("Playing"));

@@ -38,6 +38,7 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
     writeListIni({shortFile(0)});
     start();
     guarded([&] { main().openFiles({shortFile(1), shortFile(2)}); })();
+    ASSERT_TRUE(waitOpened());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(1), shortFile(2)}));
@@ -69,23 +70,23 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
 TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
 {
     start();
-    guarded([this] { main().seekBy(5000); })(); // nothing open: nothing happens
+    guarded([this] { main().core().seekBy(5000); })(); // nothing open: nothing happens
     EXPECT_TRUE(m_errors.isEmpty());
 
     const QString file = longFile(20);
     guarded([&] { main().openFiles({file}); })();
     ASSERT_TRUE(waitForPosition(200));
-    main().seekBy(5000);
+    main().core().seekBy(5000);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_GE(device().Position(), 5200);
     EXPECT_LT(device().Position(), 6500);
 
     main().Button_puaseClick();
     ASSERT_EQ(device().Mode(), TMediaPlayer::mpPaused);
-    main().seekBy(-60000);
+    main().core().seekBy(-60000);
     EXPECT_EQ(device().Position(), 0);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPaused) << "a paused file stays paused";
-    main().seekBy(60000);
+    main().core().seekBy(60000);
     EXPECT_EQ(device().Position(), device().Length() - 1);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPaused);
     // The status poll sees a paused file, not one that has ended.
@@ -97,16 +98,16 @@ TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
 TEST_F(DesktopTest, EachNotchOfTheWheelIsOneVolumeStep)
 {
     start();
-    main().setVolume(100);
+    main().core().setVolume(100);
     turnWheel(60);
-    EXPECT_EQ(main().volume(), 100) << "half a notch";
+    EXPECT_EQ(main().core().volume(), 100) << "half a notch";
     turnWheel(60);
-    EXPECT_EQ(main().volume(), 105);
+    EXPECT_EQ(main().core().volume(), 105);
     turnWheel(-360);
-    EXPECT_EQ(main().volume(), 90);
-    main().setVolume(198);
+    EXPECT_EQ(main().core().volume(), 90);
+    main().core().setVolume(198);
     turnWheel(240);
-    EXPECT_EQ(main().volume(), 200);
+    EXPECT_EQ(main().core().volume(), 200);
     EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(200));
 }
 

@@ -16,6 +16,7 @@ TEST_F(MainWindowTest, StatusPollShowsPositionAndProgress)
     start();
     TForm_main &w = main();
     click(w.Button_play);
+    ASSERT_TRUE(waitOpened());
     device().Seek(50000);
     device().Play();
     w.show_ztTimer();

@@ -107,15 +107,23 @@ protected:
     }
 
     // A left click in the middle of a control, as the user makes it.
-    static void click(QWidget *control)
+    // A click; what it starts has opened (in the background) when it returns.
+    void click(QWidget *control)
     {
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        if (m_main)
+            waitOpened();
     }
 
     TForm_main &main() { return *m_main; }
     TForm_list &list() { return *m_list; }
-    TMediaPlayer &device() { return *m_main->MediaPlayer; }
+    TMediaPlayer &device() { return m_main->core().device(); }
 
+    // Waits until the device has opened what was started: it opens in the background.
+    bool waitOpened(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this] { return !device().Opening(); }, timeoutMs);
+    }
     // Waits until the playing file has played out (the device reports stopped).
     bool waitForEnd(int timeoutMs = 5000)
     {

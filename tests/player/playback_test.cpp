@@ -8,8 +8,12 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 class PlaybackTest : public MainWindowTest
 {
@@ -22,11 +26,15 @@ protected:
         return out;
     }
     QString playing() { return QFileInfo(device().FileName).fileName(); }
-    // Lets the playing file end, then runs the status poll once, as its next tick would.
-    void playOutAndPoll()
+    // Lets the playing entry end and waits for what playback does then: the next
+    // entry starts, or playback ends.
+    void playOut()
     {
-        ASSERT_TRUE(waitForEnd()) << playing().toStdString();
-        guarded([this] { main().show_ztTimer(); })();
+        ASSERT_TRUE(waitOpened());
+        QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
+        QSignalSpy stopped(&main().core(), &TPlaybackCore::stopped);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() + stopped.count() > 0; }, 5000))
+            << playing().toStdString();
     }
     void expectFinished()
     {
@@ -81,12 +89,15 @@ TEST_F(PlaybackTest, EndOfTheLastEntryFinishesWithoutContinuousPlay)
 {
     writeListIni(shortFiles(2));
     start();
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
     click(main().Button_play);
-    playOutAndPoll();
+    playOut();
+    EXPECT_EQ(joins.count(), 1) << "the second entry joined the first";
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(list().playlist().listbox_show().ItemIndex(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
-    playOutAndPoll();
+    EXPECT_EQ(main().core().queuedEntry(), -1) << "nothing follows the last entry";
+    playOut();
     expectFinished();
     // The device stays open on the last file.
     EXPECT_TRUE(device().Opened());
@@ -101,7 +112,7 @@ TEST_F(PlaybackTest, ContinuousPlayGoesOnWithTheFirstEntry)
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("loop")), QStringLiteral("1"));
     list().playlist().makeCurrent(1);
     click(main().Button_play);
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
 }
@@ -116,11 +127,11 @@ TEST_F(PlaybackTest, ShufflePassPlaysEveryEntryOnceThenFinishes)
     click(main().Button_play);
     played.insert(playing());
     for (int i = 0; i < 4; ++i) {
-        playOutAndPoll();
+        playOut();
         played.insert(playing());
     }
     EXPECT_EQ(played.size(), 5u);
-    playOutAndPoll();
+    playOut();
     expectFinished();
 }
 
@@ -132,27 +143,38 @@ TEST_F(PlaybackTest, ShuffleWithContinuousPlayRefillsTheUsedUpPool)
     main().N8->trigger();
     // The draw always lands on the first entry still in the pool.
     main().setShuffleDraw([](int) { return 0; });
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
     click(main().Button_play);
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
-    playOutAndPoll();
+    // Queued, not yet drawn: the pool moves when the entry is heard.
+    EXPECT_EQ(main().core().queuedEntry(), 1);
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), shortFile(1)}));
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
-    playOutAndPoll(); // used up: refilled, and t0 is drawn again
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), QString()}));
+    playOut(); // used up: refilled, and t0 is drawn again
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
+    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), shortFile(1)}));
+    // The first advance joins; these entries are shorter than what the pipeline
+    // reads ahead, so the one after is queued too late to join.
+    EXPECT_GE(joins.count(), 1);
     EXPECT_TRUE(main().show_zt->isActive());
 }
 
 TEST_F(PlaybackTest, MenuShuffleLeavesThePoolButTheDrawRefillsAStalePool)
 {
-    writeListIni(shortFiles(3));
+    // The first entry lasts, so that the mode changes come before its end.
+    writeListIni({longFile(2), shortFile(1), shortFile(2)});
     start();
-    click(main().Button_play); // sequential: t0
+    click(main().Button_play); // sequential: the long one
     main().N9->trigger();      // the menu does not fill the pool
     EXPECT_EQ(list().playlist().List2().Count(), 0);
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("1"));
     main().setShuffleDraw([](int) { return 2; });
-    playOutAndPoll();
+    playOut();
     EXPECT_EQ(playing(), QStringLiteral("t2.wav"));
-    EXPECT_EQ(list().playlist().List2().Items(), (QStringList{shortFile(0), shortFile(1), QString()}));
+    EXPECT_EQ(list().playlist().List2().Items(),
+              (QStringList{longFile(2), shortFile(1), QString()}));
 
     // The button refills the pool on its way on.
     click(main().Botton_Rad); // off
@@ -185,14 +207,14 @@ TEST_F(PlaybackTest, PlayOnAnEmptyPlaylistAsksForOneFile)
               shortFile(3).toLocal8Bit() + "\r\n");
 }
 
-TEST_F(PlaybackTest, CancelledDialogPlaysNothingAndThePollIdles)
+TEST_F(PlaybackTest, CancelledDialogPlaysNothing)
 {
     start();
     main().N9->trigger(); // shuffle on: the cancel must not trip over the empty pool
     main().setFileChooser([](QWidget *, const QString &, bool) { return QStringList(); });
     click(main().Button_play);
     EXPECT_FALSE(device().Opened());
-    EXPECT_TRUE(main().show_zt->isActive());
+    EXPECT_FALSE(main().core().running());
     main().show_ztTimer();
     EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
     EXPECT_EQ(main().view_zt->Text(), QStringLiteral("3"));
@@ -271,11 +293,13 @@ TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
     writeListIni({broken});
     start();
     click(main().Button_play);
+    // The box comes when the open fails.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
-    // The title already names the entry.
-    EXPECT_EQ(main().windowTitle(), list().playlist().listbox_show().Strings(0));
+    // The title names what plays, and nothing does.
+    EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -352,8 +376,9 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
     } cases[] = {
         {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
         {"alarm ends with the list", alarm, false, "", true, ""},
-        {"by hand the failure is reported", byHand, false, "", false, "Resource"},
-        {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "", false, "Resource"},
+        {"by hand it is passed over and reported", byHand, false, "t2.wav", false, "Resource"},
+        {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "t2.wav", false,
+         "Resource"},
         {"alarm tone when nothing opens", alarm, true, "tone", false, "Resource"},
     };
     for (const auto &c : cases) {
@@ -384,13 +409,14 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
             }
         }
         ASSERT_EQ(device().FileName, first);
+        ASSERT_TRUE(waitOpened());
         if (qstrcmp(c.after, "tone") == 0)
             QFile::remove(first); // the whole list is gone now
-        playOutAndPoll();
+        playOut();
 
         const QString after = QString::fromLatin1(c.after);
         if (after.isEmpty()) {
-            EXPECT_FALSE(device().Opened());
+            EXPECT_NE(device().Mode(), TMediaPlayer::mpPlaying);
         } else if (after == QLatin1String("tone")) {
             EXPECT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
         } else {
@@ -414,4 +440,123 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         m_list.reset();
         m_main.reset();
     }
+}
+
+// Every start goes one way: a file chosen for Play on an empty list after an alarm
+// run is music again, not the alarm's stream.
+TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
+{
+    writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
+    writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
+    start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().autoPlayRun()->Timer3->isActive(); }, 3000));
+    ASSERT_EQ(device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
+    ASSERT_TRUE(device().alarmOutput());
+    m_errors.clear(); // the empty list's reason for the tone
+    click(main().Button_stop);
+
+    main().setFileChooser(
+        [](QWidget *, const QString &, bool) { return QStringList{shortFile(1)}; });
+    click(main().Button_play);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_FALSE(device().alarmOutput()) << "media.role=alarm";
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("1. t1"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+}
+
+// One tone split into two files at a sample boundary plays as one: the second file
+// is queued while the first plays and joins it without a hole, and the list, the
+// title and what MPRIS reads move when it is heard.
+TEST_F(PlaybackTest, TwoHalvesOfAToneJoinWithoutAHole)
+{
+    const QString whole = m_dir.filePath(QStringLiteral("whole.wav"));
+    const QString a = m_dir.filePath(QStringLiteral("a.wav"));
+    const QString b = m_dir.filePath(QStringLiteral("b.wav"));
+    const auto sox = [](const QStringList &args) {
+        ASSERT_EQ(fixtures::run(QStringLiteral("sox"), args), 0) << args.join(u' ').toStdString();
+    };
+    sox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"), QStringLiteral("-c"),
+         QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), whole,
+         QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
+         QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5")});
+    sox({whole, a, QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("3001s")});
+    sox({whole, b, QStringLiteral("trim"), QStringLiteral("3001s")});
+    const QString recording = m_dir.filePath(QStringLiteral("heard.raw"));
+    qputenv("DAWNLARK_AUDIO_SINK",
+            "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=8000 ! "
+            "filesink location=" +
+                recording.toUtf8());
+    writeListIni({a, b});
+    start();
+    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
+    click(main().Button_play);
+    EXPECT_EQ(main().core().queuedEntry(), 1);
+    EXPECT_EQ(list().playlist().current(), 0) << "the list moves when the join is heard";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().core().running(); }, 5000));
+    EXPECT_EQ(joins.count(), 1);
+    EXPECT_EQ(list().playlist().current(), 1);
+    EXPECT_EQ(playing(), QStringLiteral("b.wav"));
+    m_list.reset();
+    m_main.reset();
+
+    const QByteArray raw = fixtures::readFile(recording);
+    const auto *samples = reinterpret_cast<const int16_t *>(raw.constData());
+    const qsizetype n = raw.size() / 2;
+    EXPECT_NEAR(double(n), 8000.0, 80.0) << "every sample once";
+    // 5-ms windows between the first and the last sound: none falls below half the
+    // tone's level.
+    const int window = 40;
+    double full = 0;
+    std::vector<double> rms;
+    for (qsizetype w = 0; w + window <= n; w += window) {
+        double sum = 0;
+        for (int i = 0; i < window; ++i)
+            sum += double(samples[w + i]) * samples[w + i];
+        rms.push_back(std::sqrt(sum / window));
+        full = std::max(full, rms.back());
+    }
+    ASSERT_GT(full, 1000.0);
+    size_t first = 0, last = rms.size();
+    while (first < last && rms[first] < full / 2)
+        ++first;
+    while (last > first && rms[last - 1] < full / 2)
+        --last;
+    int quiet = 0;
+    for (size_t w = first; w < last; ++w)
+        quiet += rms[w] < full / 2;
+    EXPECT_EQ(quiet, 0) << "windows below half the level at the join";
+}
+
+// The window never waits for an entry to open: a Stop or a Next while it opens
+// wins, and the open that was given up reports nothing.
+TEST_F(PlaybackTest, StopOrNextDuringASlowOpenWins)
+{
+    // Every buffer takes 1.5 s to reach the output: the open prerolls that late.
+    qputenv("DAWNLARK_AUDIO_SINK", "identity sleep-time=1500000 ! fakesink sync=true");
+    writeListIni(shortFiles(2));
+    start();
+    QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
+    const auto press = [](QWidget *control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    };
+
+    press(main().Button_play);
+    EXPECT_TRUE(device().Opening()) << "Play returned before the entry opened";
+    EXPECT_EQ(main().core().status(), TPlaybackCore::Status::Playing);
+    press(main().Button_stop);
+    EXPECT_FALSE(device().Opened());
+    EXPECT_FALSE(main().core().running());
+    QTest::qWait(2500);
+    EXPECT_EQ(started.count(), 0) << "the open given up came to nothing";
+    EXPECT_FALSE(device().Opened());
+
+    press(main().Button_play);
+    ASSERT_TRUE(device().Opening());
+    press(main().Button_next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }

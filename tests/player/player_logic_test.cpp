@@ -4,10 +4,10 @@
 #include "player/mainlayout.h"
 #include "player/metadatachange.h"
 #include "player/platformsetup.h"
-#include "player/shufflepick.h"
 #include "player/tform_main.h"
 #include "player/timetext.h"
 #include "playlist/listcontrols.h"
+#include "playlist/shufflepick.h"
 #include "playlist/tform_list.h"
 
 #include <QPoint>

@@ -111,6 +111,7 @@ TEST_F(MainWindowTest, ReleasingTheBarSeeksAndPlaysOn)
     start();
     TForm_main &w = main();
     click(w.Button_play);
+    ASSERT_TRUE(waitOpened());
     ASSERT_EQ(device().Length(), 240000);
     click(w.Button_puase); // a paused file plays after the release
     ASSERT_EQ(device().Mode(), TMediaPlayer::mpPaused);

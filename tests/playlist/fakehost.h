@@ -1,11 +1,37 @@
 #pragma once
 
+#include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
 
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <utility>
+
+// Playback as the playlist window sees it: the entries it was asked to start.
+class FakePlayback : public TPlayback
+{
+public:
+    bool shuffleOn = false;
+    QList<int> started;
+    const TPlaylist *list = nullptr; // whose entries start: outside it, it throws
+
+    void Play() override {}
+    void Stop() override {}
+    void startEntry(int k) override
+    {
+        if (list)
+            list->path(k);
+        started << k;
+    }
+    void startFile(const QString &, const QString &) override {}
+    QString entryName() const override { return {}; }
+    bool shuffle() const override { return shuffleOn; }
+    int volume() const override { return 120; }
+    void setVolume(int) override {}
+    void setAlarmSounding(bool) override {}
+};
 
 // The main window as the playlist window sees it, recording what it is asked to do.
 class FakeHost : public TPlayerHost
@@ -15,31 +41,22 @@ public:
     TSkinEngine *engine = nullptr;
     QString strip = QStringLiteral("No MP3 Playing...");
     QString openFile;
-    bool shuffle = false;
+    FakePlayback player;
     bool indicator = true;
     QStringList nextChoice;
     QStringList chooserTitles;
-    QList<QStringList> started;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return engine; }
     QString titleStrip() const override { return strip; }
     void setTitleStrip(const QString &caption) override { strip = caption; }
-    bool shufflePlay() const override { return shuffle; }
-    void startEntry(const QString &path, const QString &name) override
-    {
-        started << QStringList{path, name};
-    }
+    TPlayback &playback() const override { return const_cast<FakePlayback &>(player); }
     QString openFileName() const override { return openFile; }
     QStringList chooseFiles(const QString &title, bool multiple) override
     {
         chooserTitles << title + (multiple ? QStringLiteral(" [multi]") : QString());
         return std::exchange(nextChoice, {});
     }
-    void Play() override {}
-    void Stop() override {}
-    int volume() const override { return 120; }
-    void setVolume(int) override {}
     void setTimeDisplay(const QString &) override {}
     QString savedDisplayText() const override { return {}; }
     bool autoCloseIndicator() const override { return indicator; }

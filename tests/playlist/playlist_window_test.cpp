@@ -126,6 +126,7 @@ protected:
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto service = std::make_unique<TServiceControl>(installer, bus);
         form = std::make_unique<TForm_list>(&host, std::move(service));
+        host.player.list = &form->playlist();
         form->start();
         return *form;
     }
@@ -537,7 +538,7 @@ TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
 TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
 {
     TForm_list &f = open();
-    host.shuffle = true;
+    host.player.shuffleOn = true;
     const QByteArray longName = "/music/" + QByteArray(300, 'n') + ".mp3";
     const QByteArray oddName = "/music/caf\xe9 \xff.mp3";
     QMimeData data;
@@ -648,16 +649,16 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     EXPECT_THROW(f.listbox_showDblClick(), EStringListError);
     f.N1->trigger(); // the same from the menu, through the error box
     EXPECT_EQ(errors, QStringList{QStringLiteral("List index out of bounds (0)")});
-    EXPECT_TRUE(host.started.isEmpty());
+    EXPECT_TRUE(host.player.started.isEmpty());
 
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"), "ABC", "Song")});
     f.bt4Click();
-    host.shuffle = true;
+    host.player.shuffleOn = true;
     f.show();
     QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
-    ASSERT_EQ(host.started.size(), 1);
-    EXPECT_EQ(host.started[0],
-              (QStringList{path(QStringLiteral("b.mp3")), QStringLiteral("2. ABC - Song")}));
+    ASSERT_EQ(host.player.started, QList<int>{1});
+    EXPECT_EQ(f.playlist().path(1), path(QStringLiteral("b.mp3")));
+    EXPECT_EQ(f.playlist().name(1), QStringLiteral("2. ABC - Song"));
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
     EXPECT_EQ(f.playlist().List2().Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
 }
@@ -694,7 +695,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
 {
     writeList({song(QStringLiteral("a.mp3"))});
     TForm_list &f = open();
-    host.shuffle = true;
+    host.player.shuffleOn = true;
     f.playlist().refillPool();
     const QString folder = path(QStringLiteral("Folder.dir"));
     QDir().mkpath(folder);
@@ -721,7 +722,7 @@ TEST_F(PlaylistWindow, ClearEmptiesBothListsAndTheFile)
 {
     writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
     TForm_list &f = open();
-    host.shuffle = true;
+    host.player.shuffleOn = true;
     f.N5->trigger();
     EXPECT_EQ(f.playlist().listbox_show().Count(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 0);
@@ -802,7 +803,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     const QString other = path(QStringLiteral("other.txt"));
     fixtures::writeFile(other, QFile::encodeName(b) + "\n\n" + QFile::encodeName(a));
     answer = other;
-    host.shuffle = true;
+    host.player.shuffleOn = true;
     f.LoadSBtn.ensure()->click();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, QString(), a}));
     // The empty line names no file that can be opened: the number and the title's suffix.

@@ -1,4 +1,4 @@
-#include "player/shufflepick.h"
+#include "playlist/shufflepick.h"
 
 #include <chrono>
 #include <cstdint>

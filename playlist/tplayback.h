@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the schedules and the playlist window ask of playback: the commands and the
+// play modes they read. The player's TPlaybackCore is the one implementation users
+// run; it is an interface so that the Auto Play run can be tested against a
+// recording stand-in, as Strawberry's Player sits behind its PlayerInterface.
+//
+// Commands may throw EDawnlarkError (an entry that cannot be opened).
+class TPlayback : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Play: the shown list's current entry (drawn afresh in shuffle play); with an
+    // empty playlist the player asks for a file.
+    virtual void Play() = 0;
+    // Stop: closes what plays; the alarm that sounded is over.
+    virtual void Stop() = 0;
+    // Starts entry k of the playlist (the path list's), made current by the caller.
+    virtual void startEntry(int k) = 0;
+    // Starts a source that is no entry of the playlist (the alarm tone).
+    virtual void startFile(const QString &path, const QString &name) = 0;
+
+    // The name of what plays or is starting; empty when nothing is.
+    virtual QString entryName() const = 0;
+    virtual bool shuffle() const = 0;
+    // The volume slider's level 0..200; setting clamps.
+    virtual int volume() const = 0;
+    virtual void setVolume(int level) = 0;
+
+    // While the alarm sounds, what starts plays as an alarm (its stream role and
+    // output rules), and an advance whose entries all fail reports nothingOpens
+    // instead of ending.
+    virtual void setAlarmSounding(bool on) = 0;
+
+signals:
+    // An entry (k, or -1 for a source outside the playlist) is heard under `name`:
+    // it has opened, or joined the one before it.
+    void entryStarted(int k, const QString &name);
+    // Playback stopped or came to the end of the list.
+    void stopped();
+    // Every entry an advance tried while the alarm sounded failed; the last reason.
+    void nothingOpens(const QString &reason);
+};

@@ -1,0 +1,536 @@
+#include "playlist/tplaybackcore.h"
+
+#include "audio/tmediaplayer.h"
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "common/logging.h"
+#include "playlist/tlistbox.h"
+#include "playlist/tplaylist.h"
+#include "schedule/settingskeys.h"
+#include "schedule/tinifile.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+TPlaybackCore::TPlaybackCore(QObject *parent)
+    : TPlayback(parent), m_device(new TMediaPlayer(this)), m_draw(clockDraw)
+{
+    // The end of an entry, or a failure while it played: the advance goes on. Its
+    // errors are the error box's, as those of any handler.
+    connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { deviceEnded(); }));
+    connect(m_device, &TMediaPlayer::NextStarted, this, guarded([this] { joined(); }));
+    connect(m_device, &TMediaPlayer::OpenDone, this, guarded([this] { opened(); }));
+    connect(m_device, &TMediaPlayer::OpenFailed, this,
+            guarded([this](const QString &reason) { openFailed(reason); }));
+    connect(m_device, &TMediaPlayer::NextFailed, this,
+            guarded([this](const QString &reason) { nextFailed(reason); }));
+}
+
+TPlaybackCore::~TPlaybackCore() = default;
+
+void TPlaybackCore::readModes()
+{
+    using namespace SettingsKeys;
+    const TIniFile ini(settingsFile(kFileName));
+    m_shuffle = ini.ReadString(kPlay, kRando.name, kRando.defaultValue) == kOn;
+    m_continuous = ini.ReadString(kPlay, kLoop.name, kLoop.defaultValue) == kOn;
+    emit modesChanged();
+}
+
+void TPlaybackCore::setShuffleDraw(ShuffleDraw draw)
+{
+    m_draw = draw ? std::move(draw) : ShuffleDraw(clockDraw);
+    queueNext();
+}
+
+uint32_t TPlaybackCore::volumeWord(int level)
+{
+    const auto l = static_cast<uint32_t>(level);
+    return (l << 8) | (l << 24);
+}
+
+// --- The start path ---
+
+void TPlaybackCore::startEntry(int k)
+{
+    Q_ASSERT(m_list);
+    // While the alarm sounds an entry that does not open gives way to the next.
+    start(k, m_alarm ? OnFailure::ListOrder : OnFailure::Report);
+}
+
+void TPlaybackCore::startFile(const QString &path, const QString &name)
+{
+    start(-1, path, name, OnFailure::Report);
+}
+
+void TPlaybackCore::start(int k, OnFailure how)
+{
+    start(k, m_list->path(k), m_list->name(k), how);
+}
+
+// Every way an entry starts ends here: the stream role, the name the windows and
+// MPRIS show, and the alarm run's notice all follow from this one place. The
+// device opens while the caller goes on; what fails then is handled by `how`.
+void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFailure how)
+{
+    m_device->FileName = path;
+    m_device->setAlarmOutput(m_alarm);
+    // The advance is queued before anything plays: a short entry is drained before
+    // it has started.
+    m_queued = k >= 0 && m_list->current() == k ? peekAdvance() : Advance{};
+    try {
+        m_device->OpenAsync(m_queued.path);
+        m_device->Play();
+    } catch (const EDawnlarkError &) {
+        m_queued = {};
+        m_running = false;
+        m_entry = -1;
+        emit stateChanged();
+        throw;
+    }
+    m_entry = k;
+    m_name = name;
+    m_running = true;
+    m_onFailure = how;
+    ++m_serial;
+    emit stateChanged();
+}
+
+void TPlaybackCore::opened()
+{
+    // The windows, MPRIS and the alarm run learn of the entry once it is heard.
+    emit entryStarted(m_entry, m_name);
+    emit stateChanged();
+    // The music plays: now the box may name what was passed over on the way.
+    const QStringList failures = std::exchange(m_failures, {});
+    if (!failures.isEmpty() && !m_alarm)
+        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
+}
+
+void TPlaybackCore::openFailed(const QString &reason)
+{
+    const int failed = m_entry;
+    m_entry = -1;
+    m_queued = {};
+    qCWarning(lcPlayer) << "entry" << failed << "does not play:" << reason;
+    switch (m_onFailure) {
+    case OnFailure::Report:
+        m_failures.clear();
+        m_running = false;
+        emit stopped();
+        emit stateChanged();
+        throw EDawnlarkError(reason);
+    case OnFailure::Advance:
+        m_failures << reason;
+        advanceFrom();
+        return;
+    case OnFailure::ListOrder:
+        m_failures << reason;
+        passOverInListOrder(failed);
+        return;
+    }
+}
+
+void TPlaybackCore::passOverInListOrder(int failed)
+{
+    const int n = m_list ? m_list->count() : 0;
+    while (true) {
+        if (n == 0 || m_failures.size() >= n || failed < 0) {
+            const QString last = m_failures.isEmpty() ? QString() : m_failures.last();
+            m_failures.clear();
+            m_running = false;
+            emit stateChanged();
+            emit nothingOpens(last);
+            return;
+        }
+        const int k = (failed + 1) % n;
+        if (m_shuffle)
+            m_list->markDrawn(k);
+        m_list->makeCurrent(k);
+        try {
+            start(k, OnFailure::ListOrder);
+            return;
+        } catch (const EDawnlarkError &e) {
+            qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
+            m_failures << e.message();
+            failed = k;
+        }
+    }
+}
+
+// --- Commands ---
+
+void TPlaybackCore::Play()
+{
+    Q_ASSERT(m_list);
+    TPlaylist &l = *m_list;
+    if (l.isEmpty()) {
+        if (m_emptyPlay)
+            m_emptyPlay();
+        return;
+    }
+    if (m_shuffle) {
+        l.refillPool();
+        l.setShownCurrent(shuffle_pick());
+        l.followShown();
+    }
+    startEntry(l.shownCurrent());
+}
+
+void TPlaybackCore::Stop()
+{
+    m_queued = {};
+    m_joinFailures.clear();
+    m_failures.clear();
+    m_running = false;
+    m_entry = -1;
+    m_name.clear();
+    m_device->Close();
+    emit stopped();
+    emit stateChanged();
+}
+
+void TPlaybackCore::Pause()
+{
+    if (!m_list || m_list->isEmpty())
+        return;
+    m_device->Pause();
+    emit stateChanged();
+}
+
+void TPlaybackCore::close()
+{
+    m_queued = {};
+    m_running = false;
+    m_device->Close();
+}
+
+void TPlaybackCore::step(int direction)
+{
+    TPlaylist &l = *m_list;
+    const int count = l.count();
+    if (count == 0)
+        return;
+    if (m_shuffle) {
+        l.refillPool();
+        l.setCurrent(shuffle_pick());
+    }
+    const int c = l.current();
+    m_device->Close();
+    const int k = (c + direction + count) % count;
+    l.makeCurrent(k);
+    startEntry(k);
+}
+
+// --- The advance ---
+
+int TPlaybackCore::shuffle_pick()
+{
+    return m_list->drawFromPool([this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
+}
+
+TPlaybackCore::Advance TPlaybackCore::peekAdvance() const
+{
+    const TPlaylist &l = *m_list;
+    const int n = l.count();
+    Advance a;
+    if (n == 0)
+        return a;
+    if (m_shuffle) {
+        // The draw of shuffle_pick on a copy: the pool is drawn from when the entry
+        // is heard. A pool that no longer matches the playlist is filled first.
+        a.refill = l.List2().Count() != n;
+        QStringList pool = a.refill ? l.ListBox_hide().Items() : l.List2().Items();
+        int k = ::shuffle_pick(pool, m_draw);
+        if (k == pool.size()) {
+            if (!m_continuous)
+                return {};
+            a.refill = true;
+            pool = l.ListBox_hide().Items();
+            k = ::shuffle_pick(pool, m_draw);
+        }
+        a.k = k;
+    } else {
+        const int current = l.current();
+        int next = current + 1;
+        if (current == n - 1) {
+            if (!m_continuous)
+                return {};
+            next = 0;
+        }
+        a.k = next;
+    }
+    a.path = l.path(a.k);
+    return a;
+}
+
+void TPlaybackCore::commitAdvance(const Advance &a)
+{
+    TPlaylist &l = *m_list;
+    if (m_shuffle) {
+        if (a.refill)
+            l.refillPool();
+        l.markDrawn(a.k);
+    }
+    l.setCurrent(a.k);
+}
+
+int TPlaybackCore::nextAdvanceEntry()
+{
+    const Advance a = peekAdvance();
+    if (a.k < 0)
+        return -1;
+    commitAdvance(a);
+    return a.k;
+}
+
+void TPlaybackCore::queueNext()
+{
+    // Once the pipeline has taken the queued entry, that one is heard next.
+    if (!m_list || !m_running || m_entry < 0 || !m_device->Opened() || m_device->NextTaken())
+        return;
+    // The advance goes on from the entry that plays, which the path list's current
+    // entry is unless the playlist changed under it.
+    m_queued = m_list->current() == m_entry ? peekAdvance() : Advance{};
+    m_device->QueueNext(m_queued.path);
+}
+
+void TPlaybackCore::joined()
+{
+    Advance a = std::exchange(m_queued, {});
+    TPlaylist &l = *m_list;
+    // The list may have changed since the entry was queued: it is where its path is.
+    if (a.path != m_device->FileName || a.k >= l.count() || l.path(a.k) != a.path) {
+        a.k = int(l.ListBox_hide().Items().indexOf(m_device->FileName));
+        a.refill = false;
+    }
+    if (a.k >= 0) {
+        commitAdvance(a);
+        l.setShownCurrent(a.k);
+        m_name = l.name(a.k);
+    } else {
+        m_name = QFileInfo(m_device->FileName).completeBaseName();
+    }
+    m_entry = a.k;
+    ++m_serial;
+    queueNext();
+    emit entryStarted(a.k, m_name);
+    emit stateChanged();
+}
+
+void TPlaybackCore::deviceEnded()
+{
+    if (!m_running)
+        return;
+    advance();
+}
+
+void TPlaybackCore::nextFailed(const QString &reason)
+{
+    if (!m_running || m_queued.k < 0 || !m_list)
+        return;
+    // The queued entry cannot be heard: it is passed over once the one playing has
+    // ended. That end comes from the device, or, where the pipeline holds it for
+    // the entry that failed, after what is left of the one playing.
+    const Advance failed = std::exchange(m_queued, {});
+    qCWarning(lcPlayer) << "entry" << failed.k << "does not play:" << reason;
+    if (failed.k < m_list->count() && m_list->path(failed.k) == failed.path)
+        commitAdvance(failed);
+    m_joinFailures << reason;
+    const qint64 left =
+        std::clamp<qint64>(qint64(m_device->Length()) - m_device->Position(), 0, 10000) + 500;
+    QTimer::singleShot(std::chrono::milliseconds(left), this, guarded([this, serial = m_serial] {
+                           if (!m_running || serial != m_serial)
+                               return;
+                           // The pipeline waits for the entry that failed for ever.
+                           m_device->Close();
+                           advance();
+                       }));
+}
+
+void TPlaybackCore::advance()
+{
+    if (!m_running)
+        return;
+    m_failures = std::exchange(m_joinFailures, {});
+    advanceFrom();
+}
+
+void TPlaybackCore::advanceFrom()
+{
+    if (!m_list || m_list->isEmpty()) {
+        finish();
+        return;
+    }
+    // An entry that does not open is passed over for the one after it, once round
+    // the list; the music goes on before the box names what failed.
+    const int n = m_list->count();
+    while (true) {
+        if (m_failures.size() >= n) {
+            if (m_alarm) {
+                // The alarm must not fall silent: the run plays what it can.
+                const QString last = m_failures.last();
+                m_failures.clear();
+                m_running = false;
+                emit nothingOpens(last);
+                return;
+            }
+            finish();
+            return;
+        }
+        const int k = nextAdvanceEntry();
+        if (k < 0) {
+            finish();
+            return;
+        }
+        m_list->setShownCurrent(k);
+        try {
+            start(k, OnFailure::Advance);
+            return;
+        } catch (const EDawnlarkError &e) {
+            qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
+            m_failures << e.message();
+            m_running = true; // the advance goes on
+        }
+    }
+}
+
+void TPlaybackCore::finish()
+{
+    // The end of the list ends the alarm (stopped); what failed on the way to it was
+    // still the alarm's, and is not shown.
+    const bool alarm = m_alarm;
+    const QStringList failures = std::exchange(m_failures, {});
+    m_running = false;
+    emit stopped();
+    emit stateChanged();
+    if (!failures.isEmpty() && !alarm)
+        throw EDawnlarkError(failures.join(QLatin1Char('\n')));
+}
+
+// --- Modes ---
+
+void TPlaybackCore::writeMode(const QString &key, bool on)
+{
+    using namespace SettingsKeys;
+    TIniFile(settingsFile(kFileName)).WriteString(kPlay, key, on ? kOn : kOff);
+}
+
+void TPlaybackCore::setContinuous(bool on)
+{
+    m_continuous = on;
+    queueNext();
+    emit modesChanged();
+    writeMode(SettingsKeys::kLoop.name, on);
+}
+
+void TPlaybackCore::setShuffle(bool on, bool fillPool)
+{
+    m_shuffle = on;
+    emit modesChanged();
+    if (on && fillPool && m_list)
+        m_list->refillPool();
+    queueNext();
+    writeMode(SettingsKeys::kRando.name, on);
+}
+
+// --- Volume and mute ---
+
+void TPlaybackCore::applyVolume()
+{
+    MasterVolume::Set(volumeWord(m_volume));
+}
+
+void TPlaybackCore::setVolume(int level)
+{
+    level = std::clamp(level, 0, 200);
+    const bool changed = level != m_volume;
+    m_volume = level;
+    // Moving the volume is heard, mute or not, as the slider always was.
+    applyVolume();
+    if (changed)
+        emit volumeChanged(level);
+}
+
+void TPlaybackCore::setMuted(bool on)
+{
+    m_muted = on;
+    if (on)
+        MasterVolume::Set(0);
+    else
+        applyVolume();
+    emit muteChanged(on);
+}
+
+// --- Position ---
+
+void TPlaybackCore::seekTo(int32_t ms)
+{
+    m_device->SeekKeepingMode(ms);
+    emit seeked(m_device->Position());
+    emit stateChanged();
+}
+
+void TPlaybackCore::seekBy(int ms)
+{
+    if (!m_device->Opened())
+        return;
+    const qint64 len = m_device->Length();
+    if (len <= 0)
+        return;
+    // Short of the very end, where Play would start the file again; the advance
+    // follows as after any play to the end.
+    const qint64 to =
+        std::clamp<qint64>(qint64(m_device->Position()) + ms, 0, std::max<qint64>(0, len - 1));
+    seekTo(int32_t(to));
+}
+
+void TPlaybackCore::holdPosition()
+{
+    m_device->Stop();
+}
+
+void TPlaybackCore::dragPosition(int32_t ms)
+{
+    m_device->Seek(ms);
+}
+
+void TPlaybackCore::releasePosition(int32_t ms)
+{
+    m_device->Seek(ms);
+    m_device->Play();
+    emit seeked(m_device->Position());
+    emit stateChanged();
+}
+
+TPlaybackCore::Status TPlaybackCore::status() const
+{
+    switch (m_device->Mode()) {
+    case TMediaPlayer::mpPlaying:
+        return Status::Playing;
+    case TMediaPlayer::mpPaused:
+        return Status::Paused;
+    default:
+        // Between the end of an entry and the start of the next, playback goes on.
+        return m_running && m_device->Mode() == TMediaPlayer::mpStopped ? Status::Playing
+                                                                        : Status::Stopped;
+    }
+}
+
+QString TPlaybackCore::openFileName() const
+{
+    return m_device->Opened() ? m_device->FileName : QString();
+}
+
+int32_t TPlaybackCore::position() const
+{
+    return m_device->Position();
+}
+
+int32_t TPlaybackCore::length() const
+{
+    return m_device->Opened() ? m_device->Length() : 0;
+}
