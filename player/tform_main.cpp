@@ -17,7 +17,6 @@
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "player/windowplaces.h"
-#include "playlist/playlistfile.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaybackcore.h"
@@ -46,7 +45,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 
@@ -355,6 +353,10 @@ QString TForm_main::titleStrip() const
 
 void TForm_main::setTitleStrip(const QString &caption)
 {
+    // An entry that started in its file-name form takes its tag name once it is read:
+    // the application title, which showed the strip, goes with it.
+    if (m_core->running() && windowTitle() == message_word->caption())
+        setApplicationTitle(caption);
     message_word->setCaption(caption);
 }
 
@@ -467,45 +469,12 @@ void TForm_main::N15Click()
 
 void TForm_main::openplayfile()
 {
-    TPlaylist &l = list().playlist();
-    const QStringList chosen = m_chooser(this, tr("Open file"), false);
-    // A name one line of list.ini cannot hold is refused, and the rest goes on as
-    // after a cancel. The name goes in before list.ini is written, so that a write
-    // that fails leaves both lists of one length.
-    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
-    if (!chosen.isEmpty() && refused.isEmpty()) {
-        l.write();
-        l.makeCurrent(l.count() - 1);
-        m_core->startEntry(l.count() - 1);
-    }
-    if (m_core->shuffle()) {
-        l.refillPool();
-        // After a cancel on an empty playlist there is no entry to mark as drawn.
-        l.markDrawn(l.current());
-    }
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_core->playChosenFile(m_chooser(this, tr("Open file"), false));
 }
 
 void TForm_main::N2Click()
 {
-    TPlaylist &l = list().playlist();
-    const QStringList chosen = m_chooser(this, tr("Open file(s)"), true);
-    QStringList refused;
-    for (const QString &file : chosen)
-        if (holdsLineBreakOrNul(file))
-            refused << file;
-    // Only a choice with something the list takes replaces the playlist.
-    if (chosen.size() > refused.size()) {
-        l.clear();
-        refused = l.append(chosen);
-        l.write();
-        l.makeCurrent(0);
-    }
-    if (!l.isEmpty())
-        N15Click();
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_core->replaceAndPlay(m_chooser(this, tr("Open file(s)"), true));
 }
 
 void TForm_main::N16Click()
@@ -631,21 +600,7 @@ void TForm_main::filebarMouseUp()
 
 void TForm_main::openFiles(const QStringList &paths)
 {
-    TForm_list &l = list();
-    const int before = l.playlist().count();
-    // What the drop refused is reported after the files it took have started.
-    std::exception_ptr refused;
-    try {
-        l.dropFiles(paths);
-    } catch (const EDawnlarkError &) {
-        refused = std::current_exception();
-    }
-    if (l.playlist().count() > before) {
-        l.playlist().setShownCurrent(before);
-        l.listbox_showDblClick();
-    }
-    if (refused)
-        std::rethrow_exception(refused);
+    list().dropAndPlay(paths);
 }
 
 void TForm_main::restartAlarm()

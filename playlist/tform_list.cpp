@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <exception>
 
 #include <limits>
 #include <stdexcept>
@@ -462,6 +463,23 @@ void TForm_list::dropFiles(const QStringList &paths)
         problems.prepend(lineBreakRefusal(refused));
     m_playlist->followPaths();
     finishAppend(added.size() > refused.size(), problems);
+}
+
+void TForm_list::dropAndPlay(const QStringList &paths)
+{
+    const int before = m_playlist->count();
+    std::exception_ptr refused;
+    try {
+        dropFiles(paths);
+    } catch (const EDawnlarkError &) {
+        refused = std::current_exception();
+    }
+    if (m_playlist->count() > before) {
+        m_playlist->setShownCurrent(before);
+        listbox_showDblClick();
+    }
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)

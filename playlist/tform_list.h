@@ -74,6 +74,9 @@ public:
     // it, a playlist that cannot be read and a failed write are reported together
     // once the rest of the drop is in.
     void dropFiles(const QStringList &paths);
+    // The same as one drop, then the first entry it added plays (none: nothing
+    // plays); what it refused is reported after that has started.
+    void dropAndPlay(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
     void DragFileProc_list(const QMimeData *mime);
     // The local files of a text/uri-list drop, as bytes-exact paths, in order.

@@ -5,6 +5,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "playlist/playlistfile.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
@@ -162,6 +163,47 @@ void TPlaybackCore::passOverInListOrder(int failed)
 }
 
 // --- Commands ---
+
+void TPlaybackCore::playChosenFile(const QStringList &chosen)
+{
+    TPlaylist &l = *m_list;
+    // A name one line of list.ini cannot hold is refused, and the rest goes on as
+    // after a cancel. The name goes in before list.ini is written, so that a write
+    // that fails leaves both lists of one length.
+    const QStringList refused = chosen.isEmpty() ? QStringList() : l.append({chosen.first()});
+    if (!chosen.isEmpty() && refused.isEmpty()) {
+        l.write();
+        l.makeCurrent(l.count() - 1);
+        startEntry(l.count() - 1);
+    }
+    if (m_shuffle) {
+        l.refillPool();
+        // After a cancel on an empty playlist there is no entry to mark as drawn.
+        l.markDrawn(l.current());
+    }
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
+}
+
+void TPlaybackCore::replaceAndPlay(const QStringList &chosen)
+{
+    TPlaylist &l = *m_list;
+    QStringList refused;
+    for (const QString &file : chosen)
+        if (holdsLineBreakOrNul(file))
+            refused << file;
+    // Only a choice with something the list takes replaces the playlist.
+    if (chosen.size() > refused.size()) {
+        l.clear();
+        refused = l.append(chosen);
+        l.write();
+        l.makeCurrent(0);
+    }
+    if (!l.isEmpty())
+        Play();
+    if (!refused.isEmpty())
+        throw EDawnlarkError(lineBreakRefusal(refused));
+}
 
 void TPlaybackCore::Play()
 {

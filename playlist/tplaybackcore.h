@@ -47,6 +47,12 @@ public:
     void readModes();
     // With an empty playlist Play calls this (the window's file dialog).
     void setEmptyPlayHandler(std::function<void()> handler) { m_emptyPlay = std::move(handler); }
+    // Play with an empty playlist, once the file has been chosen (none: a cancel):
+    // it is appended and started as every entry is. Open File(s): the chosen files
+    // replace the playlist and play from the first. Both throw EDawnlarkError for
+    // the files that one line of list.ini cannot hold, after the rest has started.
+    void playChosenFile(const QStringList &chosen);
+    void replaceAndPlay(const QStringList &chosen);
     // The draw of shuffle_pick (default: clockDraw).
     void setShuffleDraw(ShuffleDraw draw);
     // The entry queued to follow the playing one (-1: none).

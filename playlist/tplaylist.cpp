@@ -12,14 +12,6 @@
 #include <QFile>
 #include <algorithm>
 
-namespace {
-
-// Up to this many entries are named from their tags before an operation returns;
-// a longer list shows the file-name form first and is named in the background.
-constexpr qsizetype kNamedAtOnce = 64;
-
-} // namespace
-
 TPlaylist::TPlaylist(TPlayerHost *host, QString listIni, QObject *parent)
     : QObject(parent), m_host(host), m_listIni(std::move(listIni)), m_paths(new TListBox(this)),
       m_names(new TListBox(this)), m_pool(new TListBox(this)),
@@ -223,8 +215,9 @@ bool TPlaylist::namesPending() const
 
 void TPlaylist::addShownNames(const QStringList &paths)
 {
+    // Named in the background, however few: a file on a slow disk would otherwise
+    // hold up the window (and every MPRIS answer) for each read of its tags.
     const int base = m_names->Count();
-    const bool background = paths.size() > kNamedAtOnce;
     // The suffix of a name that cannot be read comes from the title strip once the
     // shown list holds an entry, as if the names went in one by one.
     const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
@@ -233,13 +226,8 @@ void TPlaylist::addShownNames(const QStringList &paths)
     QList<TNameJob> jobs;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const int n = base + int(i) + 1;
-        const QString &fallback = n > 1 ? suffix : QString();
-        if (background) {
-            names << fileNameForm(n, paths.at(i));
-            jobs << TNameJob{n - 1, paths.at(i), fallback, false};
-        } else {
-            names << ::ShownName(n, paths.at(i), fallback);
-        }
+        names << fileNameForm(n, paths.at(i));
+        jobs << TNameJob{n - 1, paths.at(i), n > 1 ? suffix : QString(), false};
     }
     m_names->AddStrings(names);
     m_fill->enqueue(std::move(jobs));
@@ -255,7 +243,6 @@ void TPlaylist::rebuildShownNames()
     // holds its file exclusively: that is what renumbers the playing title.
     const QString openFile = m_host ? m_host->openFileName() : QString();
     const QStringList &paths = m_paths->Items();
-    const bool background = paths.size() > kNamedAtOnce;
     QStringList names;
     names.reserve(paths.size());
     QList<TNameJob> jobs;
@@ -265,18 +252,17 @@ void TPlaylist::rebuildShownNames()
         const int n = int(i) + 1;
         const QString &path = paths.at(i);
         const bool isOpen = !openFile.isEmpty() && path == openFile;
-        if (background && !isOpen && i != remembered) {
-            names << fileNameForm(n, path);
-            jobs << TNameJob{int(i), path, suffix, true};
-            continue;
-        }
-        const TTagRead tags = isOpen ? TTagRead{} : readTags(path);
-        if (!tags.readable) {
+        if (isOpen) {
             retitle = QString::number(n) + suffix;
             retitled = true;
             names << retitle;
         } else {
-            names << shownNameFromTags(n, path, tags);
+            names << fileNameForm(n, path);
+            // The current entry, the one the strip may show, is named first.
+            if (i == remembered)
+                jobs.prepend(TNameJob{int(i), path, suffix, true});
+            else
+                jobs << TNameJob{int(i), path, suffix, true};
         }
     }
     m_names->Assign(names);

@@ -61,8 +61,8 @@ public:
     void followPaths();
 
     // Appends the paths, their shown names numbered on and, while shuffle play is
-    // on, the pool entries; writes nothing. Many at once are listed in the
-    // file-name form and named from their tags in the background. A path that one
+    // on, the pool entries; writes nothing. They are listed in the file-name form
+    // and named from their tags in the background. A path that one
     // line of list.ini cannot hold (holdsLineBreakOrNul) is left out and returned, for
     // the caller's error box (lineBreakRefusal).
     [[nodiscard]] QStringList append(const QStringList &paths);
@@ -116,8 +116,7 @@ private:
     void nameAfterLoad();
     // Names every path anew (numbers from 1), the device's open file and unreadable
     // files by the number and the title strip's suffix, which retitles the strip.
-    // A long list is named from the tags in the background, all but the current
-    // entry, which is named at once.
+    // The others show the file-name form until the background reading names them.
     void rebuildShownNames();
     // Names from the background reading, for entries that still hold the path they
     // were read for.

@@ -131,7 +131,16 @@ protected:
         return *form;
     }
 
-    QStringList shown() const { return form->playlist().listbox_show().Items(); }
+    // Names come from the background reading: the shown list once it has named all.
+    void waitForNames() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000);
+    }
+    QStringList shown() const
+    {
+        waitForNames();
+        return form->playlist().listbox_show().Items();
+    }
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
@@ -658,6 +667,7 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
     ASSERT_EQ(host.player.started, QList<int>{1});
     EXPECT_EQ(f.playlist().path(1), path(QStringLiteral("b.mp3")));
+    waitForNames();
     EXPECT_EQ(f.playlist().name(1), QStringLiteral("2. ABC - Song"));
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
     EXPECT_EQ(f.playlist().List2().Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
@@ -853,6 +863,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
 
     // Saved as M3U, with the names without their numbers, and loaded back.
     answer = path(QStringLiteral("mine.m3u8"));
+    waitForNames();
     f.SaveSBtn.ensure()->click();
     EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +

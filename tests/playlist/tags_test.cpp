@@ -254,17 +254,22 @@ protected:
     std::unique_ptr<TForm_list> form;
 };
 
-TEST_F(TagFill, ALongListShowsTheCurrentEntryAtOnceAndTheRestSoonAfter)
+TEST_F(TagFill, EvenAShortListShowsFileNamesAtOnceAndTagNamesSoonAfter)
 {
-    const QStringList paths = library(500);
+    // No tag is read before the window answers again: a slow disk never holds it up.
+    const QStringList paths = library(3);
     writeList(paths);
     TForm_list &f = open();
     EXPECT_TRUE(f.playlist().namesPending());
-    EXPECT_EQ(f.playlist().listbox_show().Strings(0), QStringLiteral("1. A0 - T0"));
-    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. f499"));
+    EXPECT_EQ(f.playlist().listbox_show().Items(),
+              (QStringList{QStringLiteral("1. f0"), QStringLiteral("2. f1"), QStringLiteral("3. f2")}));
+    host.nextChoice = library(1, QStringLiteral("g"));
+    f.N11Click();
+    EXPECT_EQ(f.playlist().listbox_show().Strings(3), QStringLiteral("4. g0"));
     waitForNames();
     expectNamesMatchPaths();
-    EXPECT_EQ(f.playlist().listbox_show().Strings(499), QStringLiteral("500. A499 - T499"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(0), QStringLiteral("1. A0 - T0"));
+    EXPECT_EQ(f.playlist().listbox_show().Strings(3), QStringLiteral("4. A0 - T0"));
 }
 
 TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
