@@ -101,19 +101,34 @@ void TAutoPlayRun::cancel()
 
 void TAutoPlayRun::Timer3Timer()
 {
-    using namespace SettingsKeys;
     Timer3->stop();
+    QStringList problems;
+    if (!readSettings(problems))
+        return;
+    // The end is armed with the fade, before the output is opened, so that a slow
+    // sound server or entries passed over do not put the stop off.
+    armStop();
+    const QString toneReason = soundAlarm();
+    // Everything is armed before the modal error box opens; the fade goes on under it.
+    if (!toneReason.isEmpty())
+        throw EMCIDeviceError((problems << toneReason).join(QLatin1Char('\n')));
+    if (!problems.isEmpty())
+        throw EConvertError(problems.join(QLatin1Char('\n')));
+}
+
+bool TAutoPlayRun::readSettings(QStringList &problems)
+{
+    using namespace SettingsKeys;
     const TIniFile ini(settingsFile(kFileName));
     auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
 
     const QString time = read(kAutoTime);
     if (time.isEmpty())
-        return;
+        return false;
     StrToTime(time);
     // The player was started for an alarm that is due: a number that does not read
     // (a field left empty at the OK) must not silence it. It counts as missing, a
     // fade that does not read as none, and the errors are shown once all is armed.
-    QStringList problems;
     bool fadeReads = true;
     auto number = [&](const Key &key, bool *reads = nullptr) {
         try {
@@ -152,13 +167,60 @@ void TAutoPlayRun::Timer3Timer()
             m_armedAutoClose = true;
         }
     }
-    // The end is armed with the fade, before the output is opened, so that a slow
-    // sound server or entries passed over do not put the stop off.
-    armStop();
-    const QString toneReason = soundAlarm();
-    // Everything is armed before the modal error box opens; the fade goes on under it.
-    if (!toneReason.isEmpty())
-        throw EMCIDeviceError((problems << toneReason).join(QLatin1Char('\n')));
+    return true;
+}
+
+void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs)
+{
+    Timer3->stop();
+    QStringList problems;
+    if (!readSettings(problems))
+        return;
+    if (snoozed) {
+        // What the snooze suspended starts again at its end, as in the player the
+        // alarm came from.
+        if (entry >= 0 && entry < m_list.playlist().count())
+            m_list.playlist().makeCurrent(entry);
+        m_snoozed = true;
+        m_stopSuspended = !m_armedAutoClose && !m_settings.along;
+        m_closeSuspended = m_armedAutoClose;
+        m_snoozeTimer.start(std::max(0, snoozeLeftMs));
+        const QString until = QTime::currentTime()
+                                  .addMSecs(std::max(0, snoozeLeftMs))
+                                  .toString(QStringLiteral("HH:mm"));
+        m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+        m_noticeTitle = QString();
+        emit alarmStateChanged();
+    } else {
+        // Sounding already: on at the volume it has, without a fade from 0; its end
+        // is armed at full length.
+        armStop();
+        m_playback.setVolume(volume);
+        Timer4->start();
+        setSounding(true);
+        QString toneReason;
+        {
+            m_sounding = true;
+            const auto done = qScopeGuard([this] { m_sounding = false; });
+            TPlaylist &playlist = m_list.playlist();
+            bool resumed = false;
+            if (entry >= 0 && entry < playlist.count()) {
+                try {
+                    playlist.makeCurrent(entry);
+                    m_playback.startEntryAt(entry, positionMs);
+                    resumed = true;
+                } catch (const EDawnlarkError &e) {
+                    logPassedOver(entry, e.message());
+                }
+            }
+            if (!resumed)
+                toneReason = playAlarm();
+        }
+        showNotification();
+        emit alarmStateChanged();
+        if (!toneReason.isEmpty())
+            throw EMCIDeviceError((problems << toneReason).join(QLatin1Char('\n')));
+    }
     if (!problems.isEmpty())
         throw EConvertError(problems.join(QLatin1Char('\n')));
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 class TAlarmNotification;
@@ -59,6 +60,12 @@ public:
 
     // A player started with "-auto": the run starts on Timer3's single tick, 500 ms on.
     void start();
+    // The run of an alarm that another player had going, taken over from it: the
+    // settings are read as at the start of a run; a sounding alarm plays on at
+    // `entry` from `positionMs` (or as at the start, when that entry does not open)
+    // at `volume`, a fade going on from there, its end armed at full length; a
+    // snoozed one sounds again after `snoozeLeftMs`. Throws as Timer3Timer.
+    void resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs);
     // Ends what a run and a TEST have going (the alarm as its Stop does, the fade,
     // the timed stop, a start not yet made), so that start() begins anew.
     void cancel();
@@ -125,6 +132,10 @@ private:
 
     // The snooze minutes of a `snooze` text: 1..60, 9 for one that is no number.
     static int snoozeMinutes(const QString &text);
+    // Reads section [auto] into the settings and arms Auto Close when they ask for
+    // it; false when no alarm time is set. Numbers that do not read are left in
+    // `problems`.
+    bool readSettings(QStringList &problems);
     // Plays the playlist for the alarm; returns the reason when the tone plays instead.
     QString playAlarm();
     // Starts the entries `next` names after `failed`, each at most once; the last

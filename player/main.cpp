@@ -66,6 +66,12 @@ int main(int argc, char **argv)
     Form_main.attachFormList(&Form_list);
     Form_list.start();
     bus.attach(&Form_main);
+    // Taken over from a player with no display: it goes on here, unless this start
+    // is an alarm of its own, which starts afresh.
+    if (bus.takenOver() && !command.alarm)
+        QTimer::singleShot(0, &Form_main, guarded([&Form_main, state = *bus.takenOver()] {
+                               state.resumeIn(Form_main);
+                           }));
     QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
                      guarded([&Form_main] { Form_main.N23Click(); }));
     StartupTrace::watchFirstPaint(&Form_main);

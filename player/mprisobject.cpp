@@ -138,7 +138,9 @@ QString TMprisObject::introspect(const QString &) const
     xml += QStringLiteral("<interface name=\"%1\">\n"
                           "  <method name=\"HandOver\"><arg name=\"paths\" type=\"aay\" "
                           "direction=\"in\"/><arg name=\"alarm\" type=\"b\" direction=\"in\"/>"
-                          "</method>\n</interface>\n")
+                          "</method>\n"
+                          "  <method name=\"TakeOver\"><arg name=\"state\" type=\"a{sv}\" "
+                          "direction=\"out\"/></method>\n</interface>\n")
                .arg(kHandOver);
     return xml;
 }
@@ -223,6 +225,8 @@ void TMprisObject::answer(const QDBusMessage &message, const QDBusConnection &co
         s.OpenUri(args.at(0).toString());
     } else if (is(kHandOver, "HandOver", "aayb")) {
         s.HandOver(byteArrays(args.at(0)), args.at(1).toBool());
+    } else if (is(kHandOver, "TakeOver")) {
+        out << s.TakeOver();
     } else {
         known = false;
     }

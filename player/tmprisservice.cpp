@@ -22,8 +22,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -35,6 +38,13 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 const QString kHandOverInterface = QStringLiteral("org.dawnlark.Player1");
 // A later start waits this long for the running player before it runs on its own.
 constexpr int kHandOverTimeoutMs = 3000;
+// A player that gave way lets the name go within this; then the start runs alone.
+constexpr int kNameFreeTimeoutMs = 10000;
+
+bool withoutDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 QString fileUrl(const QString &path)
 {
@@ -74,6 +84,14 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
         m_ownsName = true;
         return Start::First;
     }
+    // The alarm of a player with no display goes on here; alone when that player
+    // kept its name, as it no longer plays.
+    if (!withoutDisplay() && takeOver()) {
+        if (m_ownsName)
+            return Start::First;
+        m_bus.unregisterObject(path);
+        return Start::Alone;
+    }
     m_bus.unregisterObject(path);
 
     QList<QByteArray> encoded;
@@ -89,6 +107,35 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
     qCWarning(lcPlayer) << "the running player did not take the command line:"
                         << answer.errorMessage();
     return Start::Alone;
+}
+
+bool TMprisService::takeOver()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kServiceName), QLatin1String(kObjectPath),
+                                       kHandOverInterface, QStringLiteral("TakeOver"));
+    const QDBusMessage answer = m_bus.call(call, QDBus::Block, kHandOverTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return false; // it has a display, or predates taking over
+    const QVariant state = answer.arguments().constFirst();
+    m_takenOver = TTakeOver::fromMap(state.canConvert<QDBusArgument>()
+                                         ? qdbus_cast<QVariantMap>(state.value<QDBusArgument>())
+                                         : state.toMap());
+    // It lets the name go once its sound is off; the objects are on the bus already.
+    const QDeadlineTimer deadline(kNameFreeTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+            m_bus.interface()->registerService(QLatin1String(kServiceName),
+                                               QDBusConnectionInterface::DontQueueService,
+                                               QDBusConnectionInterface::DontAllowReplacement);
+        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+            m_ownsName = true;
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    qCWarning(lcPlayer) << "the player with no display did not let its name go";
+    return true;
 }
 
 void TMprisService::attach(TForm_main *form)
@@ -429,6 +476,37 @@ void TMprisService::HandOver(const QList<QByteArray> &encoded, bool alarm)
         return;
     }
     runHandOver(paths, alarm);
+}
+
+QVariantMap TMprisService::TakeOver()
+{
+    if (!ready())
+        return {};
+    if (!withoutDisplay()) {
+        fail(QLatin1String(kErrorName), QStringLiteral("The player has a display."));
+        return {};
+    }
+    if (m_givingWay) {
+        fail(QLatin1String(kErrorName), QStringLiteral("The player is ending."));
+        return {};
+    }
+    m_givingWay = true;
+    const TTakeOver state = TTakeOver::of(*m_form);
+    qCInfo(lcPlayer) << "a start with a display takes over: this player ends";
+    // After the answer, which the release of the name follows on the bus.
+    QTimer::singleShot(0, this, [this] { giveWay(); });
+    return state.toMap();
+}
+
+void TMprisService::giveWay()
+{
+    guarded([this] { TTakeOver::silence(*m_form); })();
+    if (m_ownsName) {
+        m_ownsName = false;
+        m_bus.unregisterObject(QLatin1String(kObjectPath));
+        m_bus.interface()->unregisterService(QLatin1String(kServiceName));
+    }
+    m_form->N23Click();
 }
 
 void TMprisService::runHandOver(const QStringList &paths, bool alarm)

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <utility>
+
+#include "player/ttakeover.h"
 
 class TForm_main;
 class TPlaybackCore;
@@ -17,7 +20,10 @@ class TMprisObject;
 // The player on the session bus: MPRIS 2 (org.mpris.MediaPlayer2 and its .Player)
 // under the name org.mpris.MediaPlayer2.dawnlark, which also keeps one player per
 // user: a later start hands its command line to the holder of the name
-// (org.dawnlark.Player1.HandOver) and ends.
+// (org.dawnlark.Player1.HandOver) and ends. A start that has a display, finding the
+// holder without one, takes over from it instead (org.dawnlark.Player1.TakeOver):
+// the holder answers with what it has going, silences itself, lets the name go and
+// ends, and the start goes on from there under its own window.
 //
 // Every method runs the main window's own handler through the guard; a failure of a
 // call is answered to its caller as a D-Bus error (org.dawnlark.Player.Error with
@@ -46,6 +52,9 @@ public:
     // call that finds the name also finds them; it waits in the event queue until
     // attach().
     Start claim(bool alarm, const QStringList &paths);
+    // After a claim that took over (First, or Alone when the name did not come
+    // free): what the player that gave way had going.
+    const std::optional<TTakeOver> &takenOver() const { return m_takenOver; }
 
     // The window whose handlers the calls run; changes are announced from now on.
     void attach(TForm_main *form);
@@ -80,6 +89,10 @@ public:
     // --- org.dawnlark.Player1 ---
     // A later start's command line: "-auto" (alarm), files, or neither (raise).
     void HandOver(const QList<QByteArray> &paths, bool alarm);
+    // A later start that has a display asks this player, when it has none, to give
+    // way: the answer is what it has going; then it ends. A player with a display
+    // refuses (the start hands over as usual).
+    QVariantMap TakeOver();
 
     // A call from the bus is being answered between these two: a failure in it is
     // kept for the answer instead of shown. endCall returns the error's name and
@@ -95,6 +108,10 @@ private:
     void command(const std::function<void()> &fn);
     bool ready();
     void runHandOver(const QStringList &paths, bool alarm);
+    // Asks the holder of the name to give way and waits for the name; false when
+    // it refused. Taken over, the name may still not have come free.
+    bool takeOver();
+    void giveWay();
     QVariantMap playerProperties() const;
     void scheduleAnnounce();
     void announce();
@@ -112,6 +129,8 @@ private:
     QVariantMap m_announced; // the Player's properties as last announced
     // Hand-overs that came before the window was attached.
     QList<std::pair<QStringList, bool>> m_waiting;
+    std::optional<TTakeOver> m_takenOver;
+    bool m_givingWay = false;
     // The track: its file, a number that changes with it, its tags.
     mutable QString m_trackPath;
     mutable quint64 m_trackSerial = 0;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 // What the schedules and the playlist window ask of playback: the commands and the
 // play modes they read. The player's TPlaybackCore is the one implementation users
@@ -24,6 +25,8 @@ public:
     virtual void startEntry(int k) = 0;
     // Starts a source that is no entry of the playlist (the alarm tone).
     virtual void startFile(const QString &path, const QString &name) = 0;
+    // startEntry, heard from `ms` in (a position another player had reached).
+    virtual void startEntryAt(int k, int32_t ms) = 0;
 
     // The name of what plays or is starting; empty when nothing is.
     virtual QString entryName() const = 0;

@@ -62,6 +62,12 @@ void TPlaybackCore::startEntry(int k)
     start(k, m_alarm ? OnFailure::ListOrder : OnFailure::Report);
 }
 
+void TPlaybackCore::startEntryAt(int k, int32_t ms)
+{
+    startEntry(k);
+    m_startAt = ms;
+}
+
 void TPlaybackCore::startFile(const QString &path, const QString &name)
 {
     start(-1, path, name, OnFailure::Report);
@@ -77,6 +83,7 @@ void TPlaybackCore::start(int k, OnFailure how)
 // device opens while the caller goes on; what fails then is handled by `how`.
 void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFailure how)
 {
+    m_startAt = 0;
     m_device->FileName = path;
     m_device->setAlarmOutput(m_alarm);
     // The advance is queued before anything plays: a short entry is drained before
@@ -102,6 +109,10 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFai
 
 void TPlaybackCore::opened()
 {
+    // A place to start from is taken before the first sound, which then comes
+    // from there.
+    if (const int32_t at = std::exchange(m_startAt, 0); at > 0 && at < m_device->Length())
+        m_device->SeekKeepingMode(at);
     // The windows, MPRIS and the alarm run learn of the entry once it is heard.
     emit entryStarted(m_entry, m_name);
     emit stateChanged();

@@ -62,6 +62,7 @@ public:
     void Play() override;
     void Stop() override;
     void startEntry(int k) override;
+    void startEntryAt(int k, int32_t ms) override;
     void startFile(const QString &path, const QString &name) override;
     bool shuffle() const override { return m_shuffle; }
     int volume() const override { return m_volume; }
@@ -180,6 +181,7 @@ private:
     bool m_alarm = false;
     bool m_running = false;
     int m_entry = -1;
+    int32_t m_startAt = 0; // where the entry that opens is heard from (0: its start)
     QString m_name;
     Advance m_queued;
     QStringList m_joinFailures; // reported with the next advance

@@ -236,6 +236,56 @@ TEST(AutoPlayRun, SnoozeSuspendsTheEndThenSoundsAgainWithFadeAndEndAtFullLength)
     }
 }
 
+// An alarm taken over from a player with no display goes on in its state: sounding
+// at the place and volume it had reached, or snoozed for what was left, with the
+// end it arms at full length.
+TEST(AutoPlayRun, ResumedAlarmGoesOnWhereItWas)
+{
+    for (const char *off : {"0", "1"}) {
+        SCOPED_TRACE(std::string("off ") + off);
+        const bool autoClose = off[0] == '1';
+        Alarm r;
+        r.autoSettings({{"time", "07:30:00"},
+                        {"short", "1"},
+                        {"off", off},
+                        {"vol1", "200"},
+                        {"volt", "1"},
+                        {"snooze", "2"}});
+        r.make();
+        r.playlist({QStringLiteral("/music/a.wav"), QStringLiteral("/music/b.wav")});
+        TAutoPlayRun run(r.host, *r.list);
+        QTimer *end = autoClose ? r.list->Timer1 : run.Timer5;
+
+        run.resume(1, 42000, 66, false, 0);
+        EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("from 42000 ms"),
+                                             QStringLiteral("start /music/b.wav")}));
+        EXPECT_EQ(r.list->playlist().current(), 1);
+        EXPECT_TRUE(run.alarmSounding());
+        EXPECT_TRUE(r.host.player.alarm) << "it plays as an alarm";
+        EXPECT_EQ(r.host.player.vol, 66) << "no fade from 0";
+        run.Timer4Timer();
+        EXPECT_EQ(r.host.player.vol, 99) << "the fade goes on from there";
+        EXPECT_TRUE(end->isActive());
+        run.StopAlarm();
+
+        Alarm s;
+        s.autoSettings({{"time", "07:30:00"}, {"short", "1"}, {"off", off}, {"snooze", "2"}});
+        s.make();
+        s.playlist({QStringLiteral("/music/a.wav")});
+        TAutoPlayRun snoozed(s.host, *s.list);
+        snoozed.resume(0, 0, 200, true, 30000);
+        EXPECT_TRUE(snoozed.alarmSnoozed());
+        EXPECT_FALSE(snoozed.alarmSounding());
+        EXPECT_TRUE(s.host.calls.isEmpty()) << "silent until the snooze ends";
+        EXPECT_EQ(snoozed.snoozeTimer()->interval(), 30000);
+        snoozed.SnoozeTimer();
+        EXPECT_TRUE(snoozed.alarmSounding());
+        EXPECT_EQ(s.host.calls.last(), QStringLiteral("Play"));
+        EXPECT_TRUE((autoClose ? s.list->Timer1 : snoozed.Timer5)->isActive())
+            << "the end is armed once it sounds again";
+    }
+}
+
 TEST(AutoPlayRun, StopEndsASoundingOrSnoozedAlarmWithWhatItArmed)
 {
     for (const char *off : {"0", "1"}) {

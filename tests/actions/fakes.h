@@ -38,6 +38,11 @@ public:
         calls << QStringLiteral("Stop");
         emit stopped();
     }
+    void startEntryAt(int k, int32_t ms) override
+    {
+        calls << QStringLiteral("from %1 ms").arg(ms);
+        startEntry(k);
+    }
     void startEntry(int k) override { startFile(pathOf ? pathOf(k) : QString::number(k), {}); }
     void startFile(const QString &path, const QString &name) override
     {

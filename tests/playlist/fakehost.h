@@ -26,6 +26,7 @@ public:
         started << k;
     }
     void startFile(const QString &, const QString &) override {}
+    void startEntryAt(int k, int32_t) override { startEntry(k); }
     QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return 120; }

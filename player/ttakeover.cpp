@@ -1,0 +1,98 @@
+#include "player/ttakeover.h"
+
+#include "actions/talarmnotification.h"
+#include "actions/tautoplayrun.h"
+#include "common/logging.h"
+#include "player/tform_main.h"
+#include "playlist/tform_list.h"
+#include "playlist/tplaybackcore.h"
+#include "playlist/tplaylist.h"
+
+#include <QTimer>
+
+namespace {
+const QString kSounding = QStringLiteral("alarm-sounding");
+const QString kSnoozed = QStringLiteral("alarm-snoozed");
+const QString kSnoozeLeft = QStringLiteral("snooze-left-ms");
+const QString kPlaying = QStringLiteral("playing");
+const QString kEntry = QStringLiteral("entry");
+const QString kPosition = QStringLiteral("position-ms");
+const QString kVolume = QStringLiteral("volume");
+
+template <typename T> T valueOr(const QVariantMap &map, const QString &key, T fallback)
+{
+    const QVariant v = map.value(key);
+    return v.canConvert<T>() && v.isValid() ? v.value<T>() : fallback;
+}
+} // namespace
+
+QVariantMap TTakeOver::toMap() const
+{
+    return {{kSounding, alarmSounding}, {kSnoozed, alarmSnoozed}, {kSnoozeLeft, snoozeLeftMs},
+            {kPlaying, playing},        {kEntry, entry},          {kPosition, positionMs},
+            {kVolume, volume}};
+}
+
+TTakeOver TTakeOver::fromMap(const QVariantMap &map)
+{
+    TTakeOver t;
+    t.alarmSounding = valueOr(map, kSounding, false);
+    t.alarmSnoozed = valueOr(map, kSnoozed, false);
+    t.snoozeLeftMs = std::max(0, valueOr(map, kSnoozeLeft, 0));
+    t.playing = valueOr(map, kPlaying, false);
+    t.entry = valueOr(map, kEntry, -1);
+    t.positionMs = std::max(0, valueOr(map, kPosition, 0));
+    t.volume = std::clamp(valueOr(map, kVolume, 0), 0, 200);
+    return t;
+}
+
+TTakeOver TTakeOver::of(TForm_main &form)
+{
+    TTakeOver t;
+    TPlaybackCore &core = form.core();
+    if (TAutoPlayRun *run = form.autoPlayRun()) {
+        t.alarmSounding = run->alarmSounding();
+        t.alarmSnoozed = run->alarmSnoozed();
+        if (t.alarmSnoozed)
+            t.snoozeLeftMs = std::max(0, run->snoozeTimer()->remainingTime());
+    }
+    t.playing = core.status() == TPlaybackCore::Status::Playing;
+    if (form.formList())
+        t.entry = form.formList()->playlist().current();
+    t.positionMs = t.playing ? core.position() : 0;
+    t.volume = core.volume();
+    return t;
+}
+
+void TTakeOver::silence(TForm_main &form)
+{
+    if (TAutoPlayRun *run = form.autoPlayRun()) {
+        run->snoozeTimer()->stop();
+        run->Timer5->stop();
+        run->notification()->close();
+    }
+    form.core().close();
+}
+
+void TTakeOver::resumeIn(TForm_main &form) const
+{
+    qCInfo(lcPlayer) << "took over from the player with no display: entry" << entry << "at"
+                     << positionMs << "ms"
+                     << (alarmSounding  ? "(alarm sounding)"
+                         : alarmSnoozed ? "(alarm snoozed)"
+                                        : "");
+    TPlaylist &list = form.formList()->playlist();
+    if (alarmSounding || alarmSnoozed) {
+        if (TAutoPlayRun *run = form.autoPlayRun()) {
+            run->resume(entry, positionMs, volume, alarmSnoozed, snoozeLeftMs);
+            return;
+        }
+    }
+    if (entry < 0 || entry >= list.count())
+        return;
+    list.makeCurrent(entry);
+    if (!playing)
+        return;
+    TPlaybackCore &core = form.core();
+    core.startEntryAt(entry, positionMs);
+}

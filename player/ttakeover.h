@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QVariantMap>
+#include <cstdint>
+
+class TForm_main;
+
+// A player with no display (an alarm started where the user manager has no DISPLAY)
+// gives way to a later start that has one, so that the alarm rings under a window
+// that can stop it. What moves across the bus (org.dawnlark.Player1.TakeOver): the
+// alarm's state, the list position and the playing position.
+struct TTakeOver
+{
+    bool alarmSounding = false;
+    bool alarmSnoozed = false;
+    int snoozeLeftMs = 0;
+    bool playing = false; // an entry plays, alarm or not
+    int entry = -1;       // the playlist's current entry
+    int32_t positionMs = 0;
+    int volume = 0; // the level the fade of a sounding alarm has reached
+
+    QVariantMap toMap() const;
+    // Missing or mistyped values keep their defaults: nothing plays then.
+    static TTakeOver fromMap(const QVariantMap &map);
+
+    // In the player that gives way: what it has going.
+    static TTakeOver of(TForm_main &form);
+    // In the player that gives way, after the answer: silent, the notification gone.
+    static void silence(TForm_main &form);
+    // In the player that took over, its windows started: goes on where the other
+    // left off. Throws as the Auto Play run's start.
+    void resumeIn(TForm_main &form) const;
+};
