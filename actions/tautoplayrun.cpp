@@ -185,10 +185,8 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         m_stopSuspended = !m_armedAutoClose && !m_settings.along;
         m_closeSuspended = m_armedAutoClose;
         m_snoozeTimer.start(std::max(0, snoozeLeftMs));
-        const QString until = QTime::currentTime()
-                                  .addMSecs(std::max(0, snoozeLeftMs))
-                                  .toString(QStringLiteral("HH:mm"));
-        m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+        const QString until = ShownTime(QTime::currentTime().addMSecs(std::max(0, snoozeLeftMs)));
+        m_notification->show(tr("Snoozed until %1").arg(until), false);
         m_noticeTitle = QString();
         emit alarmStateChanged();
     } else {
