@@ -46,17 +46,17 @@ void TAlarmNotification::show(const QString &body, bool snoozeAction)
                     SLOT(onClosed(uint, uint)));
         m_connected = true;
     }
-    QStringList actions{kStopKey, QStringLiteral("Stop")};
+    QStringList actions{kStopKey, tr("Stop")};
     if (snoozeAction)
-        actions << kSnoozeKey << QStringLiteral("Snooze");
+        actions << kSnoozeKey << tr("Snooze");
     QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
                       {QStringLiteral("desktop-entry"), appId()},
                       {QStringLiteral("category"), QStringLiteral("alarm")}};
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // Timeout 0: a critical notification stays until it is acted upon or replaced.
-    call << QStringLiteral("Dawnlark Player") << m_id << appId() << QStringLiteral("Alarm") << body
-         << actions << hints << qint32(0);
+    call << tr("Dawnlark Player") << m_id << appId() << tr("Alarm") << body << actions << hints
+         << qint32(0);
     m_pending = true;
     m_closeWhenKnown = false;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

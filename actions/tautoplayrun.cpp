@@ -12,6 +12,7 @@
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
 #include "schedule/convert.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
@@ -184,10 +185,8 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         m_stopSuspended = !m_armedAutoClose && !m_settings.along;
         m_closeSuspended = m_armedAutoClose;
         m_snoozeTimer.start(std::max(0, snoozeLeftMs));
-        const QString until = QTime::currentTime()
-                                  .addMSecs(std::max(0, snoozeLeftMs))
-                                  .toString(QStringLiteral("HH:mm"));
-        m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+        const QString until = ShownTime(QTime::currentTime().addMSecs(std::max(0, snoozeLeftMs)));
+        m_notification->show(tr("Snoozed until %1").arg(until), false);
         m_noticeTitle = QString();
         emit alarmStateChanged();
     } else {
@@ -270,7 +269,7 @@ void TAutoPlayRun::armStop()
 
 void TAutoPlayRun::showNotification()
 {
-    const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    const QString at = ShownTime(QTime::currentTime());
     // What is starting has its name before it is heard (it opens meanwhile).
     QString title = m_playback.entryName();
     if (title.isEmpty())
@@ -345,9 +344,8 @@ void TAutoPlayRun::Snooze()
         const auto done = qScopeGuard([this] { m_silencing = false; });
         m_playback.Stop();
     }
-    const QString until =
-        QTime::currentTime().addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
-    m_notification->show(QStringLiteral("Snoozed until %1").arg(until), false);
+    const QString until = ShownTime(QTime::currentTime().addSecs(minutes * 60));
+    m_notification->show(tr("Snoozed until %1").arg(until), false);
     m_noticeTitle = QString();
     emit alarmStateChanged();
 }
@@ -375,7 +373,7 @@ QString TAutoPlayRun::playAlarm()
     const TPlaylist &playlist = m_list.playlist();
     QString reason;
     if (playlist.isEmpty()) {
-        reason = QStringLiteral("The playlist is empty.");
+        reason = tr("The playlist is empty.");
     } else {
         try {
             m_playback.Play();
@@ -431,8 +429,8 @@ int TAutoPlayRun::nextInListOrder(int failed)
 QString TAutoPlayRun::playTone(QString reason)
 {
     try {
-        m_playback.startFile(kAlarmToneSource, QStringLiteral("Alarm tone"));
-        reason += QStringLiteral("\nThe alarm tone plays instead.");
+        m_playback.startFile(kAlarmToneSource, tr("Alarm tone"));
+        reason += QLatin1Char('\n') + tr("The alarm tone plays instead.");
     } catch (const EDawnlarkError &e) {
         reason += QLatin1Char('\n') + e.message();
     }

@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
+#include "schedule/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,6 +18,16 @@ const QString kStandby = QStringLiteral("Standby");
 const QString kHibernate = QStringLiteral("Hibernate");
 const QString kTurnOff = QStringLiteral("Turn off");
 const QString kShutdown = QStringLiteral("Shutdown");
+// "Shutdown" is no item of the boxes, yet its name is shown as the others are.
+[[maybe_unused]] constexpr const char *kShutdownName =
+    QT_TRANSLATE_NOOP("TPowerAction", "Shutdown");
+
+// The action's name as the user reads it; a name we do not know stays as it is.
+QString shownAction(const QString &action)
+{
+    return QCoreApplication::translate(SettingsKeys::kPowerActionContext,
+                                       action.toUtf8().constData());
+}
 
 QPushButton *makeButton(QWidget *parent, const QString &caption, int x)
 {
@@ -56,13 +67,13 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
     setObjectName(QStringLiteral("Form3"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(302, 63);
-    setWindowTitle(QStringLiteral("Auto ") + action);
+    setWindowTitle(tr("Auto %1").arg(shownAction(action)));
 
     Label3 = new QLabel(this);
     Label3->move(21, 8);
 
-    Button2 = makeButton(this, action, 88);
-    BitBtn1 = makeButton(this, QStringLiteral("Cancel"), 168);
+    Button2 = makeButton(this, shownAction(action), 88);
+    BitBtn1 = makeButton(this, tr("Cancel"), 168);
     // The dialog comes up while the user may be typing elsewhere: an Enter meant for
     // another window cancels rather than powering the machine off. Escape cancels too.
     BitBtn1->setDefault(true);
@@ -70,13 +81,13 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 
     switch (m_action) {
     case Action::Standby:
-        m_prefix = QStringLiteral("System will be standby in");
+        m_prefix = tr("System will be standby in");
         break;
     case Action::Hibernate:
-        m_prefix = QStringLiteral("System will be hibernate in");
+        m_prefix = tr("System will be hibernate in");
         break;
     default:
-        m_prefix = QStringLiteral("System will be shutdown in");
+        m_prefix = tr("System will be shutdown in");
         break;
     }
     rebuildLine();
@@ -91,8 +102,8 @@ TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int war
 
 void TForm3::rebuildLine()
 {
-    Label3->setText(m_prefix + QLatin1Char(' ') + QString::number(m_remaining) +
-                    QStringLiteral(" seconds..."));
+    // The phrase, then the seconds left: "System will be shutdown in 30 seconds...".
+    Label3->setText(tr("%1 %2 seconds...").arg(m_prefix).arg(m_remaining));
     Label3->adjustSize();
 }
 

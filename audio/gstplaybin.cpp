@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "common/pathcodec.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <gst/gst.h>
 #include <sys/stat.h>
@@ -169,8 +170,9 @@ GstElement *makeAudioSink(const char *role)
     if (description.trimmed().isEmpty()) {
         GstElement *sink = gst_element_factory_make("autoaudiosink", nullptr);
         if (!sink)
-            throw EMCIDeviceError(QStringLiteral("No audio output: the GStreamer element "
-                                                 "autoaudiosink is not installed."));
+            throw EMCIDeviceError(QCoreApplication::translate(
+                "TMediaPlayer", "No audio output: the GStreamer element "
+                                "autoaudiosink is not installed."));
         // autoaudiosink picks its output when it starts, as a child of its own.
         g_signal_connect(sink, "element-added", G_CALLBACK(onOutputAdded),
                          const_cast<char *>(role));
@@ -185,7 +187,8 @@ GstElement *makeAudioSink(const char *role)
         throw EMCIDeviceError(takeError(err));
     }
     if (!bin)
-        throw EMCIDeviceError(QStringLiteral("The audio output description could not be used."));
+        throw EMCIDeviceError(QCoreApplication::translate(
+            "TMediaPlayer", "The audio output description could not be used."));
     return bin;
 }
 
@@ -218,9 +221,9 @@ GstElement *makeTonePipeline(GstElement *sink, GstElement **volume)
         for (GstElement *e : {pipeline, src, convert, gain, resample, sink})
             if (e)
                 gst_object_unref(gst_object_ref_sink(e));
-        throw EMCIDeviceError(
-            QStringLiteral("The alarm tone needs the GStreamer elements "
-                           "audiotestsrc, audioconvert, volume and audioresample."));
+        throw EMCIDeviceError(QCoreApplication::translate(
+            "TMediaPlayer", "The alarm tone needs the GStreamer elements "
+                            "audiotestsrc, audioconvert, volume and audioresample."));
     }
     gst_object_ref_sink(pipeline);
     g_object_set(src, "wave", 0 /* sine */, "freq", 880.0, "volume", 0.8, "samplesperbuffer", 2205,
@@ -228,7 +231,8 @@ GstElement *makeTonePipeline(GstElement *sink, GstElement **volume)
     gst_bin_add_many(GST_BIN(pipeline), src, convert, gain, resample, sink, nullptr);
     if (!gst_element_link_many(src, convert, gain, resample, sink, nullptr)) {
         gst_object_unref(pipeline);
-        throw EMCIDeviceError(QStringLiteral("The alarm tone cannot reach the audio output."));
+        throw EMCIDeviceError(QCoreApplication::translate(
+            "TMediaPlayer", "The alarm tone cannot reach the audio output."));
     }
     GstPad *pad = gst_element_get_static_pad(src, "src");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, beepProbe, nullptr, nullptr);
@@ -307,8 +311,10 @@ GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent)
     m_prerollTimer.setSingleShot(true);
     connect(&m_prerollTimer, &QTimer::timeout, this, [this] {
         if (m_opening)
-            failOpening(QStringLiteral("The file did not become ready to play within %1 seconds.")
-                            .arg(kPrerollTimeoutMs / 1000));
+            failOpening(
+                QCoreApplication::translate(
+                    "TMediaPlayer", "The file did not become ready to play within %1 seconds.")
+                    .arg(kPrerollTimeoutMs / 1000));
     });
 }
 
@@ -353,7 +359,9 @@ GstElement *GstPlaybin::build(const QString &path, const QString &next, GstEleme
         // it for ever. A missing file is left to GStreamer, which names it.
         struct stat st;
         if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-            throw EMCIDeviceError(QStringLiteral("\"%1\" is not a regular file.").arg(path));
+            throw EMCIDeviceError(
+                QCoreApplication::translate("TMediaPlayer", "\"%1\" is not a regular file.")
+                    .arg(path));
         GError *err = nullptr;
         gchar *made = gst_filename_to_uri(native.constData(), &err);
         if (!made)
@@ -370,8 +378,8 @@ GstElement *GstPlaybin::build(const QString &path, const QString &next, GstEleme
         pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) {
             gst_object_unref(gst_object_ref_sink(sink));
-            throw EMCIDeviceError(
-                QStringLiteral("The GStreamer element playbin is not installed."));
+            throw EMCIDeviceError(QCoreApplication::translate(
+                "TMediaPlayer", "The GStreamer element playbin is not installed."));
         }
         gst_object_ref_sink(pipeline);
         g_object_set(pipeline, "uri", uri.constData(), "audio-sink", sink, "flags",
@@ -401,7 +409,8 @@ void GstPlaybin::open(const QString &path, const QString &next)
         if (msg)
             gst_message_unref(msg);
         if (failure.isEmpty())
-            failure = QStringLiteral("The file could not be opened for playing.");
+            failure = QCoreApplication::translate("TMediaPlayer",
+                                                  "The file could not be opened for playing.");
     } else if (ret == GST_STATE_CHANGE_ASYNC) {
         GstMessage *msg = nullptr;
         // A short file is drained, and the next one taken, while it prerolls: what
@@ -428,8 +437,10 @@ void GstPlaybin::open(const QString &path, const QString &next)
             return;
         }
         if (!msg)
-            failure = QStringLiteral("The file did not become ready to play within %1 seconds.")
-                          .arg(kPrerollTimeoutMs / 1000);
+            failure =
+                QCoreApplication::translate(
+                    "TMediaPlayer", "The file did not become ready to play within %1 seconds.")
+                    .arg(kPrerollTimeoutMs / 1000);
         else if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR)
             failure = errorText(msg);
         if (msg)
@@ -499,7 +510,8 @@ void GstPlaybin::openAsync(const QString &path, const QString &next)
         if (msg)
             gst_message_unref(msg);
         if (failure.isEmpty())
-            failure = QStringLiteral("The file could not be opened for playing.");
+            failure = QCoreApplication::translate("TMediaPlayer",
+                                                  "The file could not be opened for playing.");
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_bus_set_flushing(bus, TRUE);
         gst_object_unref(bus);

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/logging.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
@@ -233,7 +234,7 @@ TMediaPlayer::~TMediaPlayer()
 static void requireOpen(const GstPlaybin &playbin)
 {
     if (!playbin.isOpen())
-        throw EMCIDeviceError(QStringLiteral("No MCI device open"));
+        throw EMCIDeviceError(QCoreApplication::translate("TMediaPlayer", "No MCI device open"));
 }
 
 void TMediaPlayer::Open(const QString &next)
@@ -241,7 +242,7 @@ void TMediaPlayer::Open(const QString &next)
     Close();
     d->lastError.clear();
     if (FileName.isEmpty()) {
-        d->lastError = QStringLiteral("No file name given.");
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "No file name given.");
         throw EMCIDeviceError(d->lastError);
     }
     d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
@@ -260,7 +261,7 @@ void TMediaPlayer::OpenAsync(const QString &next)
     Close();
     d->lastError.clear();
     if (FileName.isEmpty()) {
-        d->lastError = QStringLiteral("No file name given.");
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "No file name given.");
         throw EMCIDeviceError(d->lastError);
     }
     d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
@@ -331,7 +332,7 @@ void TMediaPlayer::Play()
         d->resumeAt = 0;
     }
     if (!d->run()) {
-        d->lastError = QStringLiteral("The device refused to play.");
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "The device refused to play.");
         return;
     }
     d->lastError.clear();
@@ -343,7 +344,7 @@ void TMediaPlayer::Stop()
 {
     requireOpen(d->playbin);
     if (d->mode == mpPlaying && !d->playbin.isOpening() && !d->playbin.pause()) {
-        d->lastError = QStringLiteral("The device refused to stop.");
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "The device refused to stop.");
         return;
     }
     d->lastError.clear();
@@ -369,7 +370,7 @@ void TMediaPlayer::PauseOnly()
         return;
     }
     if (!d->playbin.pause()) {
-        d->lastError = QStringLiteral("The device refused to pause.");
+        d->lastError = QCoreApplication::translate("TMediaPlayer", "The device refused to pause.");
         return;
     }
     d->lastError.clear();
@@ -400,7 +401,8 @@ void TMediaPlayer::Seek(int32_t ms)
     if (d->broken)
         return;
     if (!d->playbin.seek(to)) {
-        d->lastError = QStringLiteral("The device cannot move to %1 ms.").arg(to);
+        d->lastError =
+            QCoreApplication::translate("TMediaPlayer", "The device cannot move to %1 ms.").arg(to);
         return;
     }
     d->lastError.clear();
@@ -473,7 +475,9 @@ int TMediaPlayer::Mode() const
 
 QString TMediaPlayer::ErrorMessage() const
 {
-    return d->lastError.isEmpty() ? QStringLiteral("Unknown error code") : d->lastError;
+    return d->lastError.isEmpty()
+               ? QCoreApplication::translate("TMediaPlayer", "Unknown error code")
+               : d->lastError;
 }
 
 namespace MasterVolume {

@@ -1,6 +1,9 @@
 #include "common/errors.h"
 
+#include <QCoreApplication>
+
 void throwListIndexError(int index)
 {
-    throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    throw EStringListError(
+        QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index));
 }

@@ -47,7 +47,7 @@ bool guard_detail::run(const std::function<void()> &fn,
     } catch (const std::exception &e) {
         report(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        report(QStringLiteral("Unknown error"));
+        report(QCoreApplication::translate("Errors", "Unknown error"));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,14 +73,17 @@ void checkPaths(const QString &executable, const QString &settingsDir)
 {
     for (const QString &path : {executable, settingsDir}) {
         if (!fitsSystemd(path))
-            throw EDawnlarkError(QStringLiteral("The path %1 holds a quote, a backslash or a "
-                                                "control character, which systemd does not "
-                                                "accept")
-                                     .arg(path));
+            throw EDawnlarkError(
+                QCoreApplication::translate("TServiceInstaller",
+                                            "The path %1 holds a quote, a backslash or a "
+                                            "control character, which systemd does not "
+                                            "accept")
+                    .arg(path));
     }
     if (!QDir::isAbsolutePath(executable))
-        throw EDawnlarkError(
-            QStringLiteral("The path of the program is not absolute: %1").arg(executable));
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TServiceInstaller", "The path of the program is not absolute: %1")
+                                 .arg(executable));
 }
 
 QString unitBody(const QString &executable, const QString &environment)

@@ -13,6 +13,7 @@
 #include "player/tmprisservice.h"
 #include "player/tquitsignals.h"
 #include "playlist/tform_list.h"
+#include "translations/apptranslation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
     quietPlatformMessages(false);
     if (refusedWithoutDisplay(platform))
         return 1;
+    // Before anything is shown, the handover's message included; English loads nothing.
+    installTranslations();
     // From here a signal to end waits for the loop, which the windows' start-up
     // precedes, and then ends the player as Exit does.
     TQuitSignals quitSignals;
@@ -74,14 +77,15 @@ int main(int argc, char **argv)
     StartupTrace::watchFirstPaint(&Form_main);
     Form_main.show();
     if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
-        QTimer::singleShot(0, &Form_main, guarded([&Form_main, command] {
-                               if (!command.paths.isEmpty())
-                                   Form_main.openFiles(command.paths);
-                               if (!command.refused.isEmpty())
-                                   throw EDawnlarkError(
-                                       QStringLiteral("Only local files can be opened: %1")
-                                           .arg(command.refused.join(QLatin1String(", "))));
-                           }));
+        QTimer::singleShot(
+            0, &Form_main, guarded([&Form_main, command] {
+                if (!command.paths.isEmpty())
+                    Form_main.openFiles(command.paths);
+                if (!command.refused.isEmpty())
+                    throw EDawnlarkError(
+                        QCoreApplication::translate("main", "Only local files can be opened: %1")
+                            .arg(command.refused.join(QLatin1String(", "))));
+            }));
     }
     return app.exec();
 }

@@ -49,16 +49,21 @@
 #include <stdexcept>
 
 namespace {
-const QString kNoTrack = QStringLiteral("No MP3 Playing...");
 const QString kNormalFace = QStringLiteral("maincopy.bmp");
 const QString kSmallFace = QStringLiteral("maincopyMin.bmp");
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
 
+// What the title strip shows while nothing plays, in the user's language.
+QString noTrack()
+{
+    return TForm_main::tr("No MP3 Playing...");
+}
+
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
 {
     QFileDialog dialog(parent, title);
-    dialog.setNameFilters({QStringLiteral("*.mp3 (*.mp3)"), QStringLiteral("*.wav (*.wav)"),
-                           QStringLiteral("*.* (*)")});
+    dialog.setNameFilters({TForm_main::tr("*.mp3 (*.mp3)"), TForm_main::tr("*.wav (*.wav)"),
+                           TForm_main::tr("*.* (*)")});
     dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setSizeGripEnabled(true);
@@ -125,7 +130,7 @@ void TForm_main::buildControls()
     messages_window->setAutoFillBackground(true);
     message_word = new TStripLabel(messages_window);
     message_word->setObjectName(QStringLiteral("message_word"));
-    message_word->setCaption(kNoTrack);
+    message_word->setCaption(noTrack());
     messages_window->resize(190, message_word->height());
 
     const auto controls = mainControlTable();
@@ -135,10 +140,10 @@ void TForm_main::buildControls()
     buildSkinControls(this, skinform, controls);
 
     // Never filled, and below the visible face.
-    Label1 = new QLabel(QStringLiteral("KBPS:"), skinform);
+    Label1 = new QLabel(tr("KBPS:"), skinform);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(150, 70);
-    Label2 = new QLabel(QStringLiteral("KHz:"), skinform);
+    Label2 = new QLabel(tr("KHz:"), skinform);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(220, 70);
 
@@ -156,7 +161,7 @@ void TForm_main::buildMenu()
         if (qstrcmp(def.caption, "-") == 0)
             action->setSeparator(true);
         else
-            action->setText(QString::fromUtf8(def.caption));
+            action->setText(tr(def.caption));
         action->setObjectName(QLatin1String(def.name));
         action->setCheckable(def.checkable);
         action->setVisible(def.visible);
@@ -421,8 +426,8 @@ void TForm_main::followCore()
 
 void TForm_main::showNoTrack()
 {
-    message_word->setCaption(kNoTrack);
-    setApplicationTitle(kNoTrack);
+    message_word->setCaption(noTrack());
+    setApplicationTitle(noTrack());
 }
 
 // The status digit: 1 playing, 2 paused, 3 stopped.
@@ -464,12 +469,12 @@ void TForm_main::N15Click()
 
 void TForm_main::openplayfile()
 {
-    m_core->playChosenFile(m_chooser(this, QStringLiteral("Open file"), false));
+    m_core->playChosenFile(m_chooser(this, tr("Open file"), false));
 }
 
 void TForm_main::N2Click()
 {
-    m_core->replaceAndPlay(m_chooser(this, QStringLiteral("Open file(s)"), true));
+    m_core->replaceAndPlay(m_chooser(this, tr("Open file(s)"), true));
 }
 
 void TForm_main::N16Click()

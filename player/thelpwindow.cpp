@@ -8,7 +8,7 @@
 
 THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QLatin1String(kTitle));
+    setWindowTitle(tr(kTitle));
     setObjectName(QStringLiteral("HelpWindow"));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);

@@ -12,7 +12,7 @@ class THelpWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char *kTitle = "Dawnlark Player Help";
+    static constexpr const char *kTitle = QT_TRANSLATE_NOOP("THelpWindow", "Dawnlark Player Help");
     static constexpr const char *kSource = "qrc:/help/manual.html";
 
     explicit THelpWindow(QWidget *parent = nullptr);

@@ -311,7 +311,8 @@ void TMprisService::OpenUri(const QString &uri)
     command([this, uri] {
         const QString path = localPathOfUri(uri.toUtf8());
         if (path.isEmpty())
-            throw EDawnlarkError(QStringLiteral("Only local files can be opened: %1").arg(uri));
+            throw EDawnlarkError(
+                QCoreApplication::translate("main", "Only local files can be opened: %1").arg(uri));
         m_form->openFiles({path});
     });
 }
@@ -387,7 +388,7 @@ QVariantMap TMprisService::metadata() const
         m_trackTitle.clear();
         m_trackArtist.clear();
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
-            m_trackTitle = QStringLiteral("Alarm tone");
+            m_trackTitle = QCoreApplication::translate("TAutoPlayRun", "Alarm tone");
         } else {
             // The tags are read off the window's thread (a file on a slow disk or
             // share takes its time); the file's name stands in until they come.

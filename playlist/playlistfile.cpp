@@ -5,6 +5,7 @@
 #include "common/replacefile.h"
 #include "common/writetarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,10 +49,12 @@ QString lineBreakRefusal(const QStringList &paths)
 {
     QString text =
         paths.size() == 1
-            ? QStringLiteral("Cannot add this file to the playlist: its name holds a line "
-                             "break or a NUL byte.")
-            : QStringLiteral("Cannot add these files to the playlist: their names hold line "
-                             "breaks or NUL bytes.");
+            ? QCoreApplication::translate(
+                  "TPlaylistFile", "Cannot add this file to the playlist: its name holds a line "
+                                   "break or a NUL byte.")
+            : QCoreApplication::translate(
+                  "TPlaylistFile", "Cannot add these files to the playlist: their names hold line "
+                                   "breaks or NUL bytes.");
     for (QString p : paths) {
         p.replace(QLatin1Char('\n'), QLatin1String("\\n"))
             .replace(QLatin1Char('\r'), QLatin1String("\\r"))
@@ -81,16 +84,19 @@ QByteArray readRegularFile(const QString &fileName)
     // /dev/zero would never end: only a regular file is read.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". Not a regular file.")
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
                                  .arg(QDir::toNativeSeparators(fileName)));
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EDawnlarkError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
     return bytes;
 }
 
@@ -104,7 +110,7 @@ namespace {
 [[noreturn]] void throwCreateError(const QString &fileName, int error)
 {
     throw EFCreateError(
-        QStringLiteral("Cannot create file \"%1\". %2")
+        QCoreApplication::translate("TPlaylistFile", "Cannot create file \"%1\". %2")
             .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(strerror(error))));
 }
 

@@ -6,6 +6,7 @@
 #include "playlist/playlistfile.h"
 #include "playlist/xspf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -240,8 +241,10 @@ QStringList readPlaylistAnyFormat(const QString &fileName)
         QString error;
         QStringList entries = parseXspf(bytes, folder, &error);
         if (!error.isEmpty())
-            throw EDawnlarkError(QStringLiteral("Cannot read \"%1\": not an XSPF playlist (%2).")
-                                     .arg(fileName, error));
+            throw EDawnlarkError(
+                QCoreApplication::translate("TPlaylistFile",
+                                            "Cannot read \"%1\": not an XSPF playlist (%2).")
+                    .arg(fileName, error));
         return entries;
     }
     return parsePlaylistAs(format, bytes, folder);

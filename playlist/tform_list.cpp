@@ -79,7 +79,7 @@ QString listIniPath()
 
 QString noEntriesMessage(const QString &file)
 {
-    return QStringLiteral("\"%1\" holds no playlist entry; the playlist is unchanged.")
+    return TForm_list::tr("\"%1\" holds no playlist entry; the playlist is unchanged.")
         .arg(QDir::toNativeSeparators(file));
 }
 
@@ -176,7 +176,7 @@ void TForm_list::buildControls()
     SkinForm1->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
     SkinForm1->SetGraphicName(QStringLiteral("main_list.bmp"));
 
-    filetimeshow = new QLabel(QStringLiteral("MP3 list"), SkinForm1);
+    filetimeshow = new QLabel(tr("MP3 list"), SkinForm1);
     filetimeshow->move(146, 8);
     QPalette labelPalette = filetimeshow->palette();
     labelPalette.setColor(QPalette::WindowText, kListGreen);
@@ -208,7 +208,7 @@ void TForm_list::buildControls()
 void TForm_list::buildActions()
 {
     auto item = [this](const char *caption, auto handler) {
-        auto *a = new QAction(QString::fromLatin1(caption), this);
+        auto *a = new QAction(tr(caption), this);
         connect(a, &QAction::triggered, this, guarded(handler));
         return a;
     };
@@ -217,14 +217,14 @@ void TForm_list::buildActions()
         a->setSeparator(true);
         return a;
     };
-    N1 = item("Play(&P)", [this] { listbox_showDblClick(); });
+    N1 = item(QT_TR_NOOP("Play(&P)"), [this] { listbox_showDblClick(); });
     N6 = separator();
-    N11 = item("Add File(s)(&M)", [this] { N11Click(); });
+    N11 = item(QT_TR_NOOP("Add File(s)(&M)"), [this] { N11Click(); });
     N9 = separator();
-    N7 = item("Select All(&A)", [this] { N7Click(); });
-    N8 = item("Invert Select(&I)", [this] { N8Click(); });
-    N3 = item("Delete(&D)", [this] { N3Click(); });
-    N5 = item("Clear List(&C)", [this] { N5Click(); });
+    N7 = item(QT_TR_NOOP("Select All(&A)"), [this] { N7Click(); });
+    N8 = item(QT_TR_NOOP("Invert Select(&I)"), [this] { N8Click(); });
+    N3 = item(QT_TR_NOOP("Delete(&D)"), [this] { N3Click(); });
+    N5 = item(QT_TR_NOOP("Clear List(&C)"), [this] { N5Click(); });
     N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     N3->setShortcut(QKeySequence(Qt::Key_Delete));
     // The menu's shortcuts act while the list has the focus, as the list's own keys;
@@ -299,21 +299,21 @@ void TForm_list::buildListPage()
         b->setIconSize(QSize(16, 12));
         b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
         // A button that shows only a picture is named by its hint.
-        b->setToolTip(QString::fromLatin1(hint));
+        b->setToolTip(tr(hint));
         b->setAccessibleName(b->toolTip());
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
         return b;
     };
-    connect(listButton(LoadSBtn, 0, 11, "Load List From..."), &QToolButton::clicked, this,
-            guarded([this] { LoadSBtnClick(); }));
-    connect(listButton(addSBtn, 1, 43, "Add Files"), &QToolButton::clicked, this,
+    connect(listButton(LoadSBtn, 0, 11, QT_TR_NOOP("Load List From...")), &QToolButton::clicked,
+            this, guarded([this] { LoadSBtnClick(); }));
+    connect(listButton(addSBtn, 1, 43, QT_TR_NOOP("Add Files")), &QToolButton::clicked, this,
             guarded([this] { N11Click(); }));
-    connect(listButton(delSBtn, 2, 75, "Delete"), &QToolButton::clicked, this,
+    connect(listButton(delSBtn, 2, 75, QT_TR_NOOP("Delete")), &QToolButton::clicked, this,
             guarded([this] { N3Click(); }));
-    connect(listButton(SaveSBtn, 3, 108, "Save List To..."), &QToolButton::clicked, this,
-            guarded([this] { SaveSBtnClick(); }));
+    connect(listButton(SaveSBtn, 3, 108, QT_TR_NOOP("Save List To...")), &QToolButton::clicked,
+            this, guarded([this] { SaveSBtnClick(); }));
 
     page->setVisible(m_tab == kTabList);
     if (m_started)
@@ -423,7 +423,7 @@ void TForm_list::bt4Click()
 void TForm_list::N11Click()
 {
     const QStringList chosen =
-        m_host ? m_host->chooseFiles(QStringLiteral("Add file(s)"), true) : QStringList();
+        m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
     if (chosen.isEmpty())
         return;
     const QStringList refused = m_playlist->append(chosen);
@@ -575,7 +575,7 @@ void TForm_list::listbox_showDblClick()
 void TForm_list::SaveSBtnClick()
 {
     QFileDialog *dialog = fileDialog(true);
-    dialog->setWindowTitle(QStringLiteral("Save to ..."));
+    dialog->setWindowTitle(tr("Save to ..."));
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
@@ -585,7 +585,7 @@ void TForm_list::SaveSBtnClick()
 void TForm_list::LoadSBtnClick()
 {
     QFileDialog *dialog = fileDialog(false);
-    dialog->setWindowTitle(QStringLiteral("Load from ..."));
+    dialog->setWindowTitle(tr("Load from ..."));
     const QString file = runDialog(dialog);
     // Read and store before the lists change: a Load that fails on the way, because
     // the file cannot be read, holds no entry or list.ini cannot be written, leaves
@@ -628,18 +628,18 @@ QFileDialog *TForm_list::fileDialog(bool save)
     // the format it is saved in; "All files" leaves it as typed (one path a line).
     // Loading starts with every kind at once, so no list hides behind one format.
     static const char *const filters[][2] = {
-        {"All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)", ""},
-        {"M3U8 playlist (*.m3u8)", "m3u8"},
-        {"M3U playlist (*.m3u)", "m3u"},
-        {"PLS playlist (*.pls)", "pls"},
-        {"XSPF playlist (*.xspf)", "xspf"},
-        {"Plain text (*.txt)", "txt"},
-        {"All files (*)", ""},
+        {QT_TR_NOOP("All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)"), ""},
+        {QT_TR_NOOP("M3U8 playlist (*.m3u8)"), "m3u8"},
+        {QT_TR_NOOP("M3U playlist (*.m3u)"), "m3u"},
+        {QT_TR_NOOP("PLS playlist (*.pls)"), "pls"},
+        {QT_TR_NOOP("XSPF playlist (*.xspf)"), "xspf"},
+        {QT_TR_NOOP("Plain text (*.txt)"), "txt"},
+        {QT_TR_NOOP("All files (*)"), ""},
     };
     const qsizetype first = save ? 1 : 0;
     QStringList names;
     for (const auto &f : filters)
-        names << QString::fromLatin1(f[0]);
+        names << tr(f[0]);
     names = names.mid(first);
     dialog->setNameFilters(names);
     dialog->selectNameFilter(names.first());
@@ -700,7 +700,7 @@ void TForm_list::FormCreate()
 QString TForm_list::nextAlarmLine() const
 {
     if (m_service->managerAbsent())
-        return QLatin1String(TServiceControl::kNoManagerLine);
+        return QCoreApplication::translate("TServiceControl", TServiceControl::kNoManagerLine);
     return NextAlarmLine();
 }
 
@@ -719,8 +719,9 @@ void TForm_list::FormShow()
 
 void TForm_list::switchTab(int tab)
 {
-    static const char *const captions[] = {"MP3 List", "Auto Play Settings", "Auto Close Settings"};
-    filetimeshow->setText(QString::fromLatin1(captions[tab]));
+    static const char *const captions[] = {QT_TR_NOOP("MP3 List"), QT_TR_NOOP("Auto Play Settings"),
+                                           QT_TR_NOOP("Auto Close Settings")};
+    filetimeshow->setText(tr(captions[tab]));
     filetimeshow->adjustSize();
     m_tab = tab;
     // Pages not yet made stay so until their tab is chosen.

@@ -62,7 +62,8 @@ public:
     // bus): nothing will run the service, so no alarm rings.
     bool managerAbsent() const { return m_managerAbsent; }
     // What the player shows then where it would show the next alarm.
-    static constexpr const char *kNoManagerLine = "No alarm will ring: no systemd user manager";
+    static constexpr const char *kNoManagerLine =
+        QT_TRANSLATE_NOOP("TServiceControl", "No alarm will ring: no systemd user manager");
 
     static constexpr int kSettleMs = 1000;
     static constexpr int kStopPollMs = 1000;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <QCoreApplication>
+
 // Hand-written scanners rather than regular expressions: every start of the player
 // reads its settings through these, and the regular expression engine alone would
 // add half a megabyte of code to the program's memory and its compile to the start.
@@ -78,7 +80,8 @@ int StrToInt(const QString &text)
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
             return int(v);
     }
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(
+        QCoreApplication::translate("Convert", "'%1' is not a valid integer value").arg(text));
 }
 
 QString TimeToStr(const QTime &time)
@@ -116,5 +119,6 @@ QTime StrToTime(const QString &text)
     const QTime t(h, min, sec);
     if (ok && t.isValid())
         return t;
-    throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    throw EConvertError(
+        QCoreApplication::translate("Convert", "'%1' is not a valid time").arg(text));
 }

@@ -6,7 +6,10 @@
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
 #include <optional>
@@ -119,23 +122,44 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmI
     try {
         seconds = SecondsToNextAlarm(now, iniPath, rung);
     } catch (const EConvertError &) {
-        return QLatin1String(kBadAlarmTimeLine);
+        return QCoreApplication::translate("NextAlarm", kBadAlarmTimeLine);
     }
     if (seconds < 0)
-        return QLatin1String(kNoAlarmLine);
+        return QCoreApplication::translate("NextAlarm", kNoAlarmLine);
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(
         now.toMSecsSinceEpoch() - now.time().msec() + qint64(seconds) * 1000, now.timeSpec());
-    // English names, as every other text of the player.
-    const QString format = when.time().second() == 0 ? QStringLiteral("ddd d MMM, HH:mm")
-                                                     : QStringLiteral("ddd d MMM, HH:mm:ss");
     const qint64 minutes = (qint64(seconds) + 59) / 60;
-    QString in;
+    QStringList in;
     if (minutes >= 24 * 60)
-        in += QString::number(minutes / (24 * 60)) + QStringLiteral(" d ");
+        in << QCoreApplication::translate("NextAlarm", "%1 d").arg(minutes / (24 * 60));
     if (minutes >= 60)
-        in += QString::number(minutes / 60 % 24) + QStringLiteral(" h ");
-    in += QString::number(minutes % 60) + QStringLiteral(" min");
-    return QStringLiteral("Next alarm: %1 (in %2)").arg(QLocale::c().toString(when, format), in);
+        in << QCoreApplication::translate("NextAlarm", "%1 h").arg(minutes / 60 % 24);
+    in << QCoreApplication::translate("NextAlarm", "%1 min").arg(minutes % 60);
+    return QCoreApplication::translate("NextAlarm", "Next alarm: %1 (in %2)")
+        .arg(ShownDateTime(when), in.join(QLatin1Char(' ')));
+}
+
+QString ShownTime(const QTime &time, bool withSeconds)
+{
+    const QLocale locale;
+    // Some locales' short time has its seconds (the C locale's is HH:mm:ss): they come
+    // only when asked for, after the minutes.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    const qsizetype minutes = format.indexOf(QLatin1String("mm"));
+    if (withSeconds && minutes >= 0)
+        format.insert(minutes + 2, QLatin1String(":ss"));
+    return locale.toString(time, format);
+}
+
+QString ShownDateTime(const QDateTime &when)
+{
+    // The order of weekday, day and month is the language's; the names are the locale's.
+    const QString date = QLocale().toString(
+        when.date(), QCoreApplication::translate("NextAlarm", "ddd d MMM",
+                                                 "date format of the next alarm, see QDate"));
+    return QCoreApplication::translate("NextAlarm", "%1, %2", "date, time")
+        .arg(date, ShownTime(when.time(), when.time().second() != 0));
 }
 
 QString NextAlarmLine(const QDateTime &now)

@@ -17,8 +17,8 @@
 // instant of the alarm that rang last. `due`, when given, receives the instant of
 // the alarm found. Throws EConvertError "'<text>' is not a valid time" for a "time"
 // that does not read as a time.
-int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath,
-                       const AlarmInstant &rung = {}, AlarmInstant *due = nullptr);
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung = {},
+                       AlarmInstant *due = nullptr);
 
 // The same for the auto.ini in the settings folder.
 int SecondsToNextAlarm(const QDateTime &now = QDateTime::currentDateTime());
@@ -45,6 +45,12 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath,
 // The line for the auto.ini of the settings folder, the one the wake service reads.
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
 
-inline constexpr const char *kNoAlarmLine = "No alarm set";
+inline constexpr const char *kNoAlarmLine = QT_TRANSLATE_NOOP("NextAlarm", "No alarm set");
 inline constexpr const char *kBadAlarmTimeLine =
-    "No alarm will ring: the alarm time in auto.ini is not valid";
+    QT_TRANSLATE_NOOP("NextAlarm", "No alarm will ring: the alarm time in auto.ini is not valid");
+
+// A time or a date and time as the user reads them, in the format of the locale
+// (QLocale(), the system's unless a default is set): the locale's short time,
+// with its seconds when asked for, and the date as the weekday, day and month.
+QString ShownTime(const QTime &time, bool withSeconds = false);
+QString ShownDateTime(const QDateTime &when);

@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIntValidator>
@@ -133,7 +134,7 @@ QComboBox *actionBox(QWidget *parent, const QString &name)
     // An inline completion would turn a typed text into an item behind the user's back.
     box->setCompleter(nullptr);
     for (const QLatin1String &a : SettingsKeys::kPowerActions)
-        box->addItem(a);
+        box->addItem(QCoreApplication::translate(SettingsKeys::kPowerActionContext, a.data()));
     box->setCurrentIndex(0);
     // QComboBox keeps its last index while the text is edited; the choice must
     // follow the text, and clearing the index must not clear what was typed.

@@ -81,7 +81,12 @@ inline constexpr std::array<Key, 5> kAutoCloseKeys{kCloseMode, kCloseRb, kCloseT
                                                    kCloseNotice};
 
 // The power actions of both panels' drop-down boxes, by index.
+// They are the actions' names in the code; the boxes show them translated (context
+// kPowerActionContext).
+inline constexpr char kPowerActionContext[] = "TPowerAction";
 inline constexpr std::array<QLatin1String, 3> kPowerActions{
-    QLatin1String("Turn off"), QLatin1String("Hibernate"), QLatin1String("Standby")};
+    QLatin1String(QT_TRANSLATE_NOOP("TPowerAction", "Turn off")),
+    QLatin1String(QT_TRANSLATE_NOOP("TPowerAction", "Hibernate")),
+    QLatin1String(QT_TRANSLATE_NOOP("TPowerAction", "Standby"))};
 
 } // namespace SettingsKeys

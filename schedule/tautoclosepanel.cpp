@@ -32,16 +32,16 @@ void TAutoClosePanel::buildControls()
 {
     const int left = 14;
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Allows auto"), this);
+    CheckBox1 = new QCheckBox(tr("Allows auto"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     sdbox2 = actionBox(this, QStringLiteral("sdbox2"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Specified time:"), this);
+    RadioButton1 = new QRadioButton(tr("Specified time:"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     DateTimePicker2 = timeField(this, QStringLiteral("DateTimePicker2"), 12, 0);
-    RadioButton2 = new QRadioButton(QStringLiteral("Count down:"), this);
+    RadioButton2 = new QRadioButton(tr("Count down:"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     suiEdit1 = numberField(this, QStringLiteral("suiEdit1"), QStringLiteral("30"));
-    noticeLabel = caption(this, QStringLiteral("Notice:"));
+    noticeLabel = caption(this, tr("Notice:"));
     Edit1 = numberField(this, QStringLiteral("Edit1"), kBuiltInNotice);
 
     // The fields line up right of the widest caption; the notice is indented under
@@ -49,10 +49,8 @@ void TAutoClosePanel::buildControls()
     std::vector<Row> rows{
         {left, 18, {{CheckBox1, kHeading, 8}, {sdbox2, 92}}},
         {left, 58, {{RadioButton1, kHeading, 8}, {DateTimePicker2, 84}}},
-        {left,
-         88,
-         {{RadioButton2, kHeading, 8}, {suiEdit1, 36}, {caption(this, QStringLiteral("mins"))}}},
-        {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, QStringLiteral("secs"))}}},
+        {left, 88, {{RadioButton2, kHeading, 8}, {suiEdit1, 36}, {caption(this, tr("mins"))}}},
+        {left, 128, {{nullptr, kHeading, 8}, {Edit1, 36}, {caption(this, tr("secs"))}}},
         {left + 17, 128, {{noticeLabel}}},
     };
     nameFields(rows);
@@ -62,7 +60,7 @@ void TAutoClosePanel::buildControls()
         placeRows(rows);
     });
 
-    SpeedButton3 = new QPushButton(QStringLiteral("OK"), this);
+    SpeedButton3 = new QPushButton(tr("OK"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setAutoDefault(false);
     SpeedButton3->setFocusPolicy(Qt::TabFocus);

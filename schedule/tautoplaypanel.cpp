@@ -79,12 +79,12 @@ TAutoPlayPanel::~TAutoPlayPanel() = default;
 void TAutoPlayPanel::buildControls()
 {
     const auto check = [this](const char *name, const char *text) {
-        auto *c = new QCheckBox(QString::fromLatin1(text), this);
+        auto *c = new QCheckBox(tr(text), this);
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
     const auto radio = [this](const char *name, const char *text) {
-        auto *r = new QRadioButton(QString::fromLatin1(text), this);
+        auto *r = new QRadioButton(tr(text), this);
         r->setObjectName(QString::fromLatin1(name));
         return r;
     };
@@ -92,22 +92,22 @@ void TAutoPlayPanel::buildControls()
     const RowItem underHeading{nullptr, kHeading, 6};
 
     DateTimePicker1 = timeField(this, QStringLiteral("DateTimePicker1"), 7, 30);
-    w0 = check("w0", "All");
-    w2 = check("w2", "Mon");
-    w3 = check("w3", "Tues");
-    w4 = check("w4", "Wed");
-    w5 = check("w5", "Thurs");
-    w6 = check("w6", "Fri");
-    w7 = check("w7", "Sat");
-    w1 = check("w1", "Sun");
-    rb1 = radio("rb1", "Play");
+    w0 = check("w0", QT_TR_NOOP("All"));
+    w2 = check("w2", QT_TR_NOOP("Mon"));
+    w3 = check("w3", QT_TR_NOOP("Tues"));
+    w4 = check("w4", QT_TR_NOOP("Wed"));
+    w5 = check("w5", QT_TR_NOOP("Thurs"));
+    w6 = check("w6", QT_TR_NOOP("Fri"));
+    w7 = check("w7", QT_TR_NOOP("Sat"));
+    w1 = check("w1", QT_TR_NOOP("Sun"));
+    rb1 = radio("rb1", QT_TR_NOOP("Play"));
     et1 = numberField(this, QStringLiteral("et1"), QStringLiteral("30"), 1);
-    rb2 = radio("rb2", "Play all the time");
-    cb3 = check("cb3", "Auto");
+    rb2 = radio("rb2", QT_TR_NOOP("Play all the time"));
+    cb3 = check("cb3", QT_TR_NOOP("Auto"));
     sdbox = actionBox(this, QStringLiteral("sdbox"));
-    noticeLabel = caption(this, QStringLiteral("Notice:"));
+    noticeLabel = caption(this, tr("Notice:"));
     et2 = numberField(this, QStringLiteral("et2"), QStringLiteral("30"));
-    secsLabel = caption(this, QStringLiteral("secs"));
+    secsLabel = caption(this, tr("secs"));
     et3 = numberField(this, QStringLiteral("et3"), QStringLiteral("0"));
     et4 = numberField(this, QStringLiteral("et4"), QStringLiteral("9"));
 
@@ -124,19 +124,19 @@ void TAutoPlayPanel::buildControls()
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const auto heading = [this](const char *text) {
-        return RowItem{caption(this, QString::fromLatin1(text), true), kHeading, 6};
+        return RowItem{caption(this, tr(text), true), kHeading, 6};
     };
-    const RowItem volumeHeading = heading("Volume");
+    const RowItem volumeHeading = heading(QT_TR_NOOP("Volume"));
     std::vector<Row> rows{
-        {left, 11, {heading("PlayTime"), {DateTimePicker1, 84}}},
-        {left, 38, {heading("PlayDate"), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
+        {left, 11, {heading(QT_TR_NOOP("PlayTime")), {DateTimePicker1, 84}}},
+        {left, 38, {heading(QT_TR_NOOP("PlayDate")), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
         {left, 58, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
         {left,
          85,
-         {heading("Options"),
+         {heading(QT_TR_NOOP("Options")),
           {rb1, 0, 2},
           {et1, 28, 3},
-          {caption(this, QStringLiteral("mins")), 0, 8},
+          {caption(this, tr("mins")), 0, 8},
           {rb2}}},
         {left,
          109,
@@ -149,41 +149,38 @@ void TAutoPlayPanel::buildControls()
         {left,
          136,
          {volumeHeading,
-          {caption(this, QStringLiteral("Perform fade in effect first ")), 0, 0},
+          {caption(this, tr("Perform fade in effect first ")), 0, 0},
           {et3, 28, 3},
-          {caption(this, QStringLiteral("mins"))}}},
+          {caption(this, tr("mins"))}}},
         {left, 160, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
         {left,
          203,
-         {{caption(this, QStringLiteral("Snooze:")), 0, 3},
-          {et4, 28, 3},
-          {caption(this, QStringLiteral("mins"))}}},
+         {{caption(this, tr("Snooze:")), 0, 3}, {et4, 28, 3}, {caption(this, tr("mins"))}}},
     };
     nameFields(rows);
     static_cast<QLabel *>(volumeHeading.widget)->setBuddy(TrackBar1);
     styleOnFirstShow([this, rows = std::move(rows)] {
-        stylePanel(
-            this, panelPixelSize(
-                      [](QFrame *probe) {
-                          auto *head = new QLabel(QStringLiteral("PlayDate"), probe);
-                          head->setProperty("heading", true);
-                          return placeRows(
-                              {{10,
-                                0,
-                                {{head, 0, 6},
-                                 {new QRadioButton(QStringLiteral("Play"), probe), 0, 2},
-                                 {nullptr, 28, 3},
-                                 {new QLabel(QStringLiteral("mins"), probe), 0, 8},
-                                 {new QRadioButton(QStringLiteral("Play all the time"), probe)}}}});
-                      },
-                      width() - 3));
+        stylePanel(this, panelPixelSize(
+                             [](QFrame *probe) {
+                                 auto *head = new QLabel(tr("PlayDate"), probe);
+                                 head->setProperty("heading", true);
+                                 return placeRows(
+                                     {{10,
+                                       0,
+                                       {{head, 0, 6},
+                                        {new QRadioButton(tr("Play"), probe), 0, 2},
+                                        {nullptr, 28, 3},
+                                        {new QLabel(tr("mins"), probe), 0, 8},
+                                        {new QRadioButton(tr("Play all the time"), probe)}}}});
+                             },
+                             width() - 3));
         placeRows(rows);
     });
 
-    SpeedButton2 = new QPushButton(QStringLiteral("TEST"), this);
+    SpeedButton2 = new QPushButton(tr("TEST"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(161, 203, 60, 22);
-    SpeedButton1 = new QPushButton(QStringLiteral("OK"), this);
+    SpeedButton1 = new QPushButton(tr("OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setGeometry(227, 203, 60, 22);
     for (QPushButton *b : {SpeedButton1, SpeedButton2}) {
@@ -270,7 +267,7 @@ int TAutoPlayPanel::fadeMinutes() const
 
 void TAutoPlayPanel::showTest(bool running)
 {
-    SpeedButton2->setText(running ? QStringLiteral("STOP") : QStringLiteral("TEST"));
+    SpeedButton2->setText(running ? tr("STOP") : tr("TEST"));
 }
 
 void TAutoPlayPanel::TrackBar1Change()

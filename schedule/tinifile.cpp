@@ -6,6 +6,7 @@
 #include "common/writetarget.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -26,8 +27,7 @@ struct Line
 };
 
 // Calls f(line) for each line until it returns false.
-template <typename F>
-void forEachLine(QByteArrayView data, F &&f)
+template <typename F> void forEachLine(QByteArrayView data, F &&f)
 {
     const char *p = data.data();
     const qsizetype n = data.size();
@@ -176,7 +176,8 @@ QString TIniFile::ReadString(const QString &section, const QString &key,
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     const auto fail = [this] {
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(m_fileName));
+        throw EIniFileException(
+            QCoreApplication::translate("TIniFile", "Unable to write to %1").arg(m_fileName));
     };
 
     // The file a link leads to is written, unless the link may have been planted

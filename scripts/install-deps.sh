@@ -11,12 +11,16 @@ packages=(
     libsystemd-dev libxext-dev libx11-dev libcap-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libtag1-dev
+    # translations: lupdate and lrelease, and Qt's own translations of its dialogs
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     # run: decoders and the desktop audio output
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libqt6dbus6 qt6-qpa-plugins
     # tests: fixtures, displays, buses, a sound server
     sox libsox-fmt-mp3 lame gstreamer1.0-tools
     xvfb xauth x11-utils xdotool openbox imagemagick
+    # a font with Chinese and Japanese, for the screenshots of those languages
+    fonts-wqy-microhei
     dbus dbus-x11 python3-dbusmock python3-dbus libglib2.0-bin libcap2-bin
     fuse3 python3-fusepy
     pulseaudio pulseaudio-utils procps psmisc

@@ -6,6 +6,7 @@
 #include "common/systemdmanager.h"
 #include "common/tuserunit.h"
 #include "service/servicelog.h"
+#include "translations/apptranslation.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -44,11 +45,13 @@ void writeFile(const QString &path, const QString &text)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw EDawnlarkError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot create the folder %1")
+                .arg(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw EDawnlarkError(
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw EDawnlarkError(QCoreApplication::translate("TServiceInstaller", "Cannot write %1: %2")
+                                 .arg(file.fileName(), file.errorString()));
 }
 
 // Also a link whose target has gone.
@@ -61,7 +64,8 @@ bool present(const QString &path)
 void removeFile(const QString &path)
 {
     if (present(path) && !QFile::remove(path))
-        throw EDawnlarkError(QStringLiteral("Cannot remove %1").arg(path));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot remove %1").arg(path));
 }
 
 void makeLink(const QString &target, const QString &link)
@@ -69,7 +73,9 @@ void makeLink(const QString &target, const QString &link)
     QDir().mkpath(QFileInfo(link).absolutePath());
     QFile::remove(link);
     if (!QFile::link(target, link))
-        throw EDawnlarkError(QStringLiteral("Cannot create the link %1").arg(link));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "Cannot create the link %1")
+                .arg(link));
 }
 } // namespace
 
@@ -112,7 +118,9 @@ void TServiceInstaller::Uninstall()
     const QString dropIn = TUserUnit::dropInPath();
     const bool linked = QFileInfo(TUserUnit::wantsLink()).isSymLink();
     if (!present(TUserUnit::path()) && !linked && !present(dropIn))
-        throw EDawnlarkError(QStringLiteral("The unit %1 is not installed").arg(TUserUnit::path()));
+        throw EDawnlarkError(
+            QCoreApplication::translate("TServiceInstaller", "The unit %1 is not installed")
+                .arg(TUserUnit::path()));
     m_managerReached =
         callManager("DisableUnitFiles", {QStringList{QLatin1String(TUserUnit::kName)}, false});
     if (!m_managerReached)
@@ -183,6 +191,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
     installServiceLog();
     bool gui = false;
     const auto app = makeApplication(argc, argv, gui);
+    installTranslations();
     TServiceInstaller installer(QCoreApplication::applicationFilePath());
     const bool install = switches.install;
     try {
@@ -192,15 +201,20 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
             installer.Uninstall();
     } catch (const std::exception &e) {
         const QString format =
-            install ? QStringLiteral("Service \"%1\" failed to install with error: \"%2\"")
-                    : QStringLiteral("Service \"%1\" failed to uninstall with error: \"%2\"");
+            install
+                ? QCoreApplication::translate("TServiceInstaller",
+                                              "Service \"%1\" failed to install with error: \"%2\"")
+                : QCoreApplication::translate(
+                      "TServiceInstaller", "Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(gui, Tone::Failure,
              format.arg(QLatin1String(TUserUnit::kDisplayName), QString::fromUtf8(e.what())));
         return 1;
     }
     if (install && !installer.managerReached()) {
         // Not a success to keep quiet about, -silent or not: nothing runs the service.
-        tell(gui, Tone::Warning, QLatin1String(TServiceInstaller::kNoManagerMessage));
+        tell(
+            gui, Tone::Warning,
+            QCoreApplication::translate("TServiceInstaller", TServiceInstaller::kNoManagerMessage));
         return kNoManagerStatus;
     }
     if (!installer.managerReached())
@@ -210,7 +224,9 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                TUserUnit::kName);
     if (!switches.silent)
         tell(gui, Tone::Information,
-             install ? QStringLiteral("Service installed successfully")
-                     : QStringLiteral("Service uninstalled successfully"));
+             install ? QCoreApplication::translate("TServiceInstaller",
+                                                   "Service installed successfully")
+                     : QCoreApplication::translate("TServiceInstaller",
+                                                   "Service uninstalled successfully"));
     return 0;
 }

@@ -26,10 +26,11 @@ class TServiceInstaller
 {
 public:
     // What "-install" says instead of its success when no user manager answered.
-    static constexpr const char *kNoManagerMessage =
+    static constexpr const char *kNoManagerMessage = QT_TRANSLATE_NOOP(
+        "TServiceInstaller",
         "Service installed, but no systemd user manager is running for you, so nothing "
         "runs it and no alarm will ring. It starts at your next login to a session with a "
-        "systemd user manager.";
+        "systemd user manager.");
 
     explicit TServiceInstaller(QString executable,
                                QDBusConnection bus = QDBusConnection::sessionBus());

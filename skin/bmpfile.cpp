@@ -2,13 +2,15 @@
 
 #include "common/errors.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace BmpFile {
 
 void failInvalidFormat(const QString &what)
 {
-    throw EInvalidFormat(QStringLiteral("Invalid file format: %1").arg(what));
+    throw EInvalidFormat(
+        QCoreApplication::translate("TSkinGraphics", "Invalid file format: %1").arg(what));
 }
 
 namespace {
@@ -45,36 +47,51 @@ void checkBmp(const QByteArray &bmp, int entry)
     const quint32 biSize = qFromLittleEndian<quint32>(d + 14);
     const quint32 offBits = qFromLittleEndian<quint32>(d + 10);
     if (biSize < kInfoHeaderSize || kFileHeaderSize + qint64(biSize) > size)
-        fail(QStringLiteral("the bitmap of entry %1 has a damaged header.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 has a damaged header.")
+                 .arg(entry));
     const qint64 width = qFromLittleEndian<qint32>(d + 18);
     const qint64 height = qFromLittleEndian<qint32>(d + 22);
     const quint16 bitCount = qFromLittleEndian<quint16>(d + 28);
     const quint32 compression = qFromLittleEndian<quint32>(d + 30);
     const qint64 rows = height < 0 ? -height : height;
     if (width <= 0 || rows == 0)
-        fail(QStringLiteral("the bitmap of entry %1 has an impossible size.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 has an impossible size.")
+                 .arg(entry));
     if (width > kMaxSide || rows > kMaxSide)
-        fail(QStringLiteral("the bitmap of entry %1 is larger than %2 x %2 pixels.")
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 is larger than %2 x %2 pixels.")
                  .arg(entry)
                  .arg(kMaxSide));
     if (offBits < kFileHeaderSize + biSize || offBits > size)
-        fail(QStringLiteral("the bitmap of entry %1 has a damaged header.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 has a damaged header.")
+                 .arg(entry));
     if (compression == 0 || compression == 3) { // uncompressed, or with bit fields
         if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
             bitCount != 32)
-            fail(QStringLiteral("the bitmap of entry %1 has an unknown depth.").arg(entry));
+            fail(QCoreApplication::translate("TSkinGraphics",
+                                             "the bitmap of entry %1 has an unknown depth.")
+                     .arg(entry));
         const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
         if (qint64(offBits) + rowBytes * rows > size)
-            fail(QStringLiteral("the bitmap of entry %1 is cut short.").arg(entry));
+            fail(
+                QCoreApplication::translate("TSkinGraphics", "the bitmap of entry %1 is cut short.")
+                    .arg(entry));
     } else if (compression == 1 || compression == 2) { // RLE8, RLE4
         // A run of two bytes paints at most 255 pixels. Fewer bytes than that for
         // the size claimed would let a tiny value make the decoder allocate a
         // picture of many megabytes.
         const qint64 runs = (size - qint64(offBits)) / 2;
         if (width * rows > runs * 255)
-            fail(QStringLiteral("the bitmap of entry %1 is cut short.").arg(entry));
+            fail(
+                QCoreApplication::translate("TSkinGraphics", "the bitmap of entry %1 is cut short.")
+                    .arg(entry));
     } else {
-        fail(QStringLiteral("the bitmap of entry %1 is compressed in an unknown way.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 is compressed in an unknown way.")
+                 .arg(entry));
     }
 }
 
@@ -128,7 +145,8 @@ QImage decodeBmp(const QByteArray &bmp, int entry)
         return direct;
     QImage image;
     if (!image.loadFromData(bmp, "BMP") || image.isNull())
-        fail(QStringLiteral("the bitmap of entry %1 cannot be read.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics", "the bitmap of entry %1 cannot be read.")
+                 .arg(entry));
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

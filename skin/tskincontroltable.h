@@ -43,7 +43,7 @@ template <typename Form> struct TSkinControlDef
     Member member{};
     const char *graphic = "";
     TColor mask = clNone;
-    const char *hint = "";
+    const char *hint = ""; // QT_TRANSLATE_NOOP(kSkinHintContext, ...)
     // The accessible name of a control that has no hint, marked for translation
     // with QT_TRANSLATE_NOOP in the form's context; a hint is the name otherwise.
     const char *label = "";
@@ -61,6 +61,9 @@ template <typename Form> struct TSkinControlDef
     Handler onClick = nullptr; // OnClick; for sliders OnChange
     Handler onMouseDown = nullptr, onMouseMove = nullptr, onMouseUp = nullptr;
 };
+
+// The translation context of the controls' hints.
+inline constexpr char kSkinHintContext[] = "TSkinControl";
 
 // Names a member and the member itself from one spelling, so the two cannot differ.
 #define SKIN_CONTROL(Form, member_) .name = #member_, .member = &Form::member_
@@ -117,7 +120,7 @@ void buildSkinControls(Form *form, QWidget *parent, std::span<const TSkinControl
         auto skinned = [&](auto *c) {
             c->setObjectName(QLatin1String(def.name));
             if (*def.hint)
-                c->setToolTip(QLatin1String(def.hint));
+                c->setToolTip(QCoreApplication::translate(kSkinHintContext, def.hint));
             if (*def.label)
                 c->setAccessibleName(
                     QCoreApplication::translate(Form::staticMetaObject.className(), def.label));

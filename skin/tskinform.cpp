@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,8 @@ namespace {
 QWidget *checkedForm(QWidget *parentForm)
 {
     if (!parentForm || !parentForm->isWindow())
-        throw EDawnlarkError(QStringLiteral("TSkinSkin needs to be placed on a form."));
+        throw EDawnlarkError(QCoreApplication::translate(
+            "TSkinGraphics", "TSkinSkin needs to be placed on a form."));
     return parentForm;
 }
 

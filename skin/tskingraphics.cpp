@@ -154,15 +154,21 @@ QByteArray readBmpFile(StoreReader &reader, int entry)
 {
     QByteArray header;
     if (!reader.read(kFileHeaderSize, header))
-        fail(QStringLiteral("entry %1 ends inside its bitmap.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics", "entry %1 ends inside its bitmap.")
+                 .arg(entry));
     if (header[0] != 'B' || header[1] != 'M')
-        fail(QStringLiteral("entry %1 does not hold a BMP bitmap.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics", "entry %1 does not hold a BMP bitmap.")
+                 .arg(entry));
     const qint64 fileSize = qFromLittleEndian<quint32>(header.constData() + 2);
     if (fileSize < kFileHeaderSize + kInfoHeaderSize)
-        fail(QStringLiteral("the bitmap of entry %1 is too small to be one.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 is too small to be one.")
+                 .arg(entry));
     QByteArray rest;
     if (!reader.read(fileSize - kFileHeaderSize, rest))
-        fail(QStringLiteral("the bitmap of entry %1 runs past the end of the data.").arg(entry));
+        fail(QCoreApplication::translate("TSkinGraphics",
+                                         "the bitmap of entry %1 runs past the end of the data.")
+                 .arg(entry));
     QByteArray bmp = header + rest;
     checkBmp(bmp, entry);
     return bmp;
@@ -178,7 +184,8 @@ void put32(QByteArray &out, quint32 v)
 void writeAll(QIODevice &stream, const QByteArray &bytes)
 {
     if (stream.write(bytes) != bytes.size())
-        throw EDawnlarkError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
+        throw EDawnlarkError(QCoreApplication::translate("TSkinGraphics", "Stream write error: %1")
+                                 .arg(stream.errorString()));
 }
 
 } // namespace
@@ -246,7 +253,8 @@ std::function<QImage()> deferredBmp(const std::shared_ptr<DeferredSource> &sourc
             bmp = QByteArray::fromRawData(store.constData() + at, qsizetype(size));
         try {
             if (bmp.size() != size)
-                fail(QStringLiteral("the bitmap is no longer there."));
+                fail(
+                    QCoreApplication::translate("TSkinGraphics", "the bitmap is no longer there."));
             checkBmp(bmp, 0);
         } catch (const EInvalidFormat &e) {
             qCWarning(lcSkin) << source->path() << "at" << at << e.message();
@@ -279,10 +287,10 @@ void TSkinGraphics::loadEntries(QIODevice &stream, const std::shared_ptr<Deferre
     StoreReader reader(stream);
     QByteArray magic;
     if (!reader.read(4, magic) || qFromLittleEndian<quint32>(magic.constData()) != kMagic)
-        throw EInvalidFormat(QStringLiteral("Invalid file format."));
+        throw EInvalidFormat(QCoreApplication::translate("TSkinGraphics", "Invalid file format."));
     qint32 count = 0;
     if (!reader.readInt32(count))
-        fail(QStringLiteral("the count of graphics is missing."));
+        fail(QCoreApplication::translate("TSkinGraphics", "the count of graphics is missing."));
     // The count is not trusted for any allocation: each entry is read from what
     // is really there, so a huge count simply runs into the end of the data.
     qint64 decoded = 0;
@@ -290,24 +298,29 @@ void TSkinGraphics::loadEntries(QIODevice &stream, const std::shared_ptr<Deferre
         const int entry = i + 1;
         qint32 nameLength = 0;
         if (!reader.readInt32(nameLength))
-            fail(QStringLiteral("entry %1 of %2 is missing.").arg(entry).arg(count));
+            fail(QCoreApplication::translate("TSkinGraphics", "entry %1 of %2 is missing.")
+                     .arg(entry)
+                     .arg(count));
         TSkinGraphic graphic;
         if (nameLength > 0) {
             QByteArray name;
             if (!reader.read(nameLength, name))
-                fail(QStringLiteral("the name of entry %1 runs past the end of the data.")
+                fail(QCoreApplication::translate(
+                         "TSkinGraphics", "the name of entry %1 runs past the end of the data.")
                          .arg(entry));
             graphic.SetName(QString::fromLatin1(name));
         }
         QByteArray flag;
         if (!reader.read(1, flag))
-            fail(QStringLiteral("entry %1 ends after its name.").arg(entry));
+            fail(QCoreApplication::translate("TSkinGraphics", "entry %1 ends after its name.")
+                     .arg(entry));
         if (flag[0] == 0) {
             const qint64 at = stream.pos();
             const QByteArray bmp = readBmpFile(reader, entry);
             decoded += decodedBytes(bmp);
             if (decoded > kMaxDecodedBytes)
-                fail(QStringLiteral("the graphics up to entry %1 take more than %2 MiB.")
+                fail(QCoreApplication::translate(
+                         "TSkinGraphics", "the graphics up to entry %1 take more than %2 MiB.")
                          .arg(entry)
                          .arg(kMaxDecodedBytes >> 20));
             if (source && isPlainBmp(bmp))
@@ -356,7 +369,8 @@ void TSkinGraphics::LoadFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EDawnlarkError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+            QCoreApplication::translate("TSkinGraphics", "Cannot open file \"%1\". %2")
+                .arg(path, file.errorString()));
     TSkinUpdateGuard update(*this);
     if (!path.startsWith(u':')) {
         load(file, nullptr);
@@ -375,11 +389,13 @@ void TSkinGraphics::SaveToFile(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+            QCoreApplication::translate("TSkinGraphics", "Cannot create file \"%1\". %2")
+                .arg(path, file.errorString()));
     const QByteArray bytes = SaveToBytes();
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw EFCreateError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+            QCoreApplication::translate("TSkinGraphics", "Cannot create file \"%1\". %2")
+                .arg(path, file.errorString()));
 }
 
 void TSkinGraphics::WritePropertyData(QIODevice &stream) const

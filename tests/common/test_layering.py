@@ -8,15 +8,18 @@ import unittest
 SOURCE = os.environ["DAWNLARK_SOURCE_DIR"]
 BELOW = {
     "common": set(),
+    # The translations and their loading, for the programs to install at their start.
+    "translations": set(),
     "audio": {"common"},
     "skin": {"common"},
     "schedule": {"common"},
     "data": {"common", "skin"},
     "playlist": {"common", "audio", "skin", "schedule"},
     "actions": {"common", "audio", "skin", "schedule", "playlist"},
-    "player": {"common", "audio", "skin", "schedule", "playlist", "actions", "data"},
+    "player": {"common", "audio", "skin", "schedule", "playlist", "actions", "data",
+               "translations"},
     # The wake service is a program of its own beside the player.
-    "service": {"common", "schedule"},
+    "service": {"common", "schedule", "translations"},
 }
 
 

@@ -6,8 +6,11 @@ import configparser
 import os
 import subprocess
 import unittest
+from xml.etree import ElementTree
 
 from installed import APP_ID, ICON_SIZES, TempPrefix, expected_files, installed_files
+
+LANGUAGES = [l for l in os.environ.get("DAWNLARK_LANGUAGES", "").split(",") if l]
 
 
 class Installed(unittest.TestCase):
@@ -49,6 +52,11 @@ class Installed(unittest.TestCase):
         for t in ("audio/mpeg", "audio/x-wav", "audio/flac", "audio/ogg"):
             self.assertIn(t, mime)
         self.assertEqual(len(mime), len(set(mime)), "each type once")
+        # Every language the player speaks has its entry texts.
+        for lang in LANGUAGES:
+            for key in ("Name", "GenericName", "Comment", "Keywords"):
+                self.assertTrue(e.get(f"{key}[{lang}]", "").strip(), f"{key}[{lang}]")
+            self.assertNotEqual(e[f"Comment[{lang}]"], e["Comment"], lang)
 
     def test_the_desktop_offers_it_for_every_type_of_every_extension_it_opens(self):
         # shared-mime-info's own globs for each extension the player opens (audio and
@@ -105,6 +113,17 @@ class Installed(unittest.TestCase):
         self.assertIn(f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>", text)
         self.assertIn("alarm", text)
         self.assertIn("sleep timer", text)
+        root = ElementTree.fromstring(text)
+        lang_of = "{http://www.w3.org/XML/1998/namespace}lang"
+        for lang in LANGUAGES:
+            for path in ("name", "summary", "description/p", "keywords/keyword"):
+                found = [e for e in root.findall(path) if e.get(lang_of) == lang]
+                self.assertTrue(found and all((e.text or "").strip() for e in found),
+                                f"{path} in {lang}")
+            self.assertEqual(len([p for p in root.findall("description/p")
+                                  if p.get(lang_of) == lang]),
+                             len([p for p in root.findall("description/p")
+                                  if p.get(lang_of) is None]), lang)
 
     def test_icon_at_every_size(self):
         for size in ICON_SIZES:

@@ -55,7 +55,7 @@ class Package(unittest.TestCase):
         control = self.dpkg_deb("--field")
         depends = next(line for line in control.splitlines() if line.startswith("Depends:"))
         for package in ("libqt6widgets6", "libqt6dbus6", "libgstreamer1.0-0", "libsystemd0",
-                        "gstreamer1.0-plugins-good"):
+                        "gstreamer1.0-plugins-good", "qt6-translations-l10n"):
             self.assertIn(package, depends)
 
     def test_lintian_finds_no_error(self):

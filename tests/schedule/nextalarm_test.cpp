@@ -168,3 +168,26 @@ TEST(DueValue, HundredNanosecondUnits)
 }
 
 } // namespace
+
+// What the user reads follows the locale: its names and its short time, with the
+// seconds only where they are not 0. The C locale gives the English line above.
+TEST_F(NextAlarm, LineAndTimesFollowTheLocale)
+{
+    const QLocale before;
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Japanese, QLocale::Japan)}) {
+        QLocale::setDefault(locale);
+        const QString shortTime = locale.toString(QTime(7, 30), QLocale::ShortFormat);
+        EXPECT_EQ(ShownTime(QTime(7, 30)), shortTime) << locale.name().toStdString();
+        const QString withSeconds = ShownTime(QTime(7, 30, 15), true);
+        EXPECT_TRUE(withSeconds.contains(QLatin1String("30:15"))) << withSeconds.toStdString();
+        const QString line =
+            NextAlarmLine(local(2026, 12, 23, 22, 18, 0), ini("time=07:30:00\nw0=1\n"));
+        EXPECT_TRUE(line.contains(shortTime)) << line.toStdString();
+        EXPECT_TRUE(line.contains(locale.dayName(4, QLocale::ShortFormat))) << line.toStdString();
+        EXPECT_TRUE(line.contains(locale.monthName(12, QLocale::ShortFormat)))
+            << line.toStdString();
+    }
+    QLocale::setDefault(before);
+}

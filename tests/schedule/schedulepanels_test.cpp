@@ -615,3 +615,23 @@ TEST(SchedulePanels, TabGoesDownEachPageAndEveryControlHasAName)
 }
 
 } // namespace
+
+// auto.ini keeps one form whatever the locale the user reads the pages in.
+TEST(AutoPlayPanel, SettingsKeepTheirFormInEveryLocale)
+{
+    const QLocale before;
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(locale);
+        IniFixture f("[auto]\r\ntime=06:05:04\r\nw0=1\r\nshort=90\r\n");
+        TAutoPlayPanel p;
+        p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
+        EXPECT_EQ(p.DateTimePicker1->time(), QTime(6, 5, 4)) << locale.name().toStdString();
+        IniFixture out;
+        p.WriteSettings(out.ini);
+        EXPECT_TRUE(out.text().startsWith(QStringLiteral("[auto]\r\ntime=06:05:04\r\nw0=1\r\n")))
+            << out.text().toStdString();
+        EXPECT_TRUE(out.text().contains(QStringLiteral("\r\nshort=90\r\n")));
+    }
+    QLocale::setDefault(before);
+}
