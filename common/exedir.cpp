@@ -111,3 +111,12 @@ QString settingsFile(const QString &name)
 {
     return settingsDirectory() + QLatin1Char('/') + name;
 }
+
+QString stateDirectory()
+{
+    // Qt 6.4 has no standard location for state, so it is read as the XDG rules give it.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/dawnlark"));
+}

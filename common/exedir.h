@@ -40,3 +40,9 @@ QString settingsDirectory();
 
 // settingsDirectory() + "/" + name.
 QString settingsFile(const QString &name);
+
+// The folder of what the programs remember for themselves rather than for the user
+// to edit (the alarm that rang last, the window's places): $XDG_STATE_HOME/dawnlark,
+// by default ~/.local/state/dawnlark (a relative XDG_STATE_HOME is ignored). Only
+// names it; makes no folder.
+QString stateDirectory();

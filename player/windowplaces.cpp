@@ -1,6 +1,8 @@
 #include "player/windowplaces.h"
 
+#include "common/exedir.h"
 #include "common/logging.h"
+#include "common/replacefile.h"
 
 #include <QDir>
 #include <QEvent>
@@ -8,10 +10,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRect>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -67,10 +70,7 @@ TWindowPlaces::~TWindowPlaces()
 
 QString TWindowPlaces::defaultFile()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/dawnlark/window.ini");
+    return stateDirectory() + QStringLiteral("/window.ini");
 }
 
 QPoint TWindowPlaces::place(Mode mode, QSize size, QPoint fallback) const
@@ -122,8 +122,8 @@ void TWindowPlaces::save()
             text += QByteArray(kKeys[i]) + '=' + QByteArray::number(m_places[i]->x()) + ',' +
                     QByteArray::number(m_places[i]->y()) + '\n';
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+    // The same writer as every other file of ours, so that a kill leaves no temporary.
+    if (!replaceFileAtomically(QFile::encodeName(m_file), text))
         qCWarning(lcPlayer, "Cannot keep the window's place in %s: %s", qPrintable(m_file),
-                  qPrintable(out.errorString()));
+                  std::strerror(errno));
 }

@@ -1,5 +1,6 @@
 #include "schedule/rungalarm.h"
 
+#include "common/exedir.h"
 #include "common/replacefile.h"
 
 #include <QDir>
@@ -13,11 +14,7 @@ const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString RungAlarmFile()
 {
-    // Qt 6.4 knows no state location; the base directory specification does.
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/dawnlark/last-alarm");
+    return stateDirectory() + QStringLiteral("/last-alarm");
 }
 
 AlarmInstant ReadRungAlarm(const QString &file)
