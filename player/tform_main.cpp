@@ -566,7 +566,7 @@ void TForm_main::checkvolClick()
 
 void TForm_main::N13Click()
 {
-    m_core->setMuted(!N13->isChecked());
+    m_core->setMuted(!m_core->muted());
 }
 
 void TForm_main::filebarMouseDown()
