@@ -724,7 +724,7 @@ void TForm_main::setStaysOnTop(bool on)
 
 void TForm_main::N20Click()
 {
-    const bool on = !N20->isChecked();
+    const bool on = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     N20->setChecked(on);
     setStaysOnTop(on);
 }
