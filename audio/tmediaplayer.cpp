@@ -237,7 +237,7 @@ static void requireOpen(const GstPlaybin &playbin)
         throw EMCIDeviceError(QCoreApplication::translate("TMediaPlayer", "No MCI device open"));
 }
 
-void TMediaPlayer::Open(const QString &next)
+void TMediaPlayer::openWith(const std::function<void()> &open)
 {
     Close();
     d->lastError.clear();
@@ -247,31 +247,23 @@ void TMediaPlayer::Open(const QString &next)
     }
     d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
     try {
-        d->playbin.open(FileName, next);
+        open();
     } catch (const EMCIDeviceError &e) {
         d->lastError = e.message();
         qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
         throw;
     }
+}
+
+void TMediaPlayer::Open(const QString &next)
+{
+    openWith([&] { d->playbin.open(FileName, next); });
     startOpened(next);
 }
 
 void TMediaPlayer::OpenAsync(const QString &next)
 {
-    Close();
-    d->lastError.clear();
-    if (FileName.isEmpty()) {
-        d->lastError = QCoreApplication::translate("TMediaPlayer", "No file name given.");
-        throw EMCIDeviceError(d->lastError);
-    }
-    d->playbin.setStreamRole(d->alarm ? "alarm" : "music");
-    try {
-        d->playbin.openAsync(FileName, next);
-    } catch (const EMCIDeviceError &e) {
-        d->lastError = e.message();
-        qCDebug(lcAudio) << "cannot open" << FileName << ":" << e.message();
-        throw;
-    }
+    openWith([&] { d->playbin.openAsync(FileName, next); });
     d->next = FileName == QLatin1String(kAlarmTone) ? QString() : next;
     d->mode = mpStopped;
     d->atEnd = false;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The player's one audio device: a GStreamer playbin behind the operations the
@@ -134,6 +135,9 @@ signals:
 private:
     void fail(const QString &message);
     // The device has just opened: its mode, length and output.
+    // Closes what is open and runs `open` on FileName under the run's stream role;
+    // a failure is kept as the last error and thrown on.
+    void openWith(const std::function<void()> &open);
     void startOpened(const QString &next);
     // The output is gone with the sound at `at`: retry until one answers.
     void loseOutput(int32_t at);
