@@ -8,6 +8,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
+#include "playlist/tlistbox.h"
 #include "playlist/tplayback.h"
 #include "playlist/tplayerhost.h"
 #include "playlist/tplaylist.h"
@@ -97,6 +98,17 @@ void TAutoPlayRun::cancel()
     stopTest();
     Timer4->stop();
     Timer5->stop();
+}
+
+void TAutoPlayRun::restart()
+{
+    cancel();
+    if (m_playback.active())
+        m_playback.Stop();
+    TPlaylist &l = m_list.playlist();
+    if (l.ListBox_hide().Count() > 0)
+        l.makeCurrent(0);
+    start();
 }
 
 void TAutoPlayRun::Timer3Timer()

@@ -66,6 +66,10 @@ public:
     // at `volume`, a fade going on from there, its end armed at full length; a
     // snoozed one sounds again after `snoozeLeftMs`. Throws as Timer3Timer.
     void resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs);
+    // An alarm handed over by a later "-auto" start: cancel(), playback stops, and
+    // the run starts anew at the list's first entry, as a fresh player would (it
+    // reads this same list from list.ini).
+    void restart();
     // Ends what a run and a TEST have going (the alarm as its Stop does, the fade,
     // the timed stop, a start not yet made), so that start() begins anew.
     void cancel();

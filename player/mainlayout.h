@@ -9,6 +9,10 @@ class QRect;
 class QSize;
 class TForm_main;
 
+// The faces of the main window's normal and small modes.
+inline constexpr char kNormalFace[] = "maincopy.bmp";
+inline constexpr char kSmallFace[] = "maincopyMin.bmp";
+
 // The skinned controls of the main window with their places in its two modes, on
 // the skin surface (messages_window on the window, with its width).
 std::span<const TSkinControlDef<TForm_main>> mainControlTable();

@@ -1,8 +1,13 @@
 #include "player/mainmenu.h"
 
+#include "common/guard.h"
 #include "player/tform_main.h"
+#include "skin/tskinform.h"
 
+#include <QAction>
+#include <QMenu>
 #include <array>
+#include <functional>
 
 namespace {
 using F = TForm_main;
@@ -52,9 +57,85 @@ const std::array<TMenuItemDef, 38> kMenu{{
     {"Help1",      QT_TRANSLATE_NOOP("TForm_main", "Help(&F1)"),              "F1",       true,  false, 0, false, &F::Help1,      &F::Help1Click},
 }};
 // clang-format on
+
+// Keys of a desktop player beside the menu's: they act while the window is active.
+const struct
+{
+    QKeyCombination key;
+    void (TForm_main::*handler)();
+} kKeys[] = {
+    {Qt::Key_Space, &F::Button_puaseClick},
+    {Qt::Key_Left, &F::seekBack},
+    {Qt::Key_Right, &F::seekOn},
+    {Qt::SHIFT | Qt::Key_F10, &F::popupMenuFromKeyboard},
+};
+
+QAction *windowKey(TForm_main &form, const QKeySequence &key)
+{
+    auto *action = new QAction(&form);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(action);
+    return action;
+}
+
+QMenu *buildPopupMenu(TForm_main &form)
+{
+    auto *menu = new QMenu(&form);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu *submenu = nullptr;
+    for (const TMenuItemDef &def : kMenu) {
+        QAction *action = form.*def.action;
+        QMenu *into = def.level > 0 && submenu ? submenu : menu;
+        if (def.submenu) {
+            submenu = new QMenu(action->text(), into);
+            action->setMenu(submenu);
+        }
+        into->addAction(action);
+    }
+    return menu;
+}
 } // namespace
 
 std::span<const TMenuItemDef> mainMenuTable()
 {
     return kMenu;
+}
+
+void buildMainMenu(TForm_main &form)
+{
+    for (const TMenuItemDef &def : kMenu) {
+        QAction *action = *def.shortcut
+                              ? windowKey(form, QKeySequence(QString::fromLatin1(def.shortcut)))
+                              : new QAction(&form);
+        if (qstrcmp(def.caption, kSep) == 0)
+            action->setSeparator(true);
+        else
+            action->setText(TForm_main::tr(def.caption));
+        action->setObjectName(QLatin1String(def.name));
+        action->setCheckable(def.checkable);
+        action->setVisible(def.visible);
+        // The automatic check toggle is turned back before the handler runs, so that
+        // it sees the state of before the click, as the menu's handlers expect; the
+        // handler itself sets the mark.
+        if (def.handler)
+            QObject::connect(action, &QAction::triggered, &form,
+                             guarded([&form, action, h = def.handler] {
+                                 if (action->isCheckable())
+                                     action->setChecked(!action->isChecked());
+                                 (form.*h)();
+                             }));
+        form.*def.action = action;
+    }
+    for (const auto &k : kKeys)
+        QObject::connect(windowKey(form, QKeySequence(k.key)), &QAction::triggered, &form,
+                         guarded(std::bind_front(k.handler, &form)));
+
+    form.PopupMenu1.setBuilder([&form] { return buildPopupMenu(form); });
+    TSkinForm *face = form.skinform;
+    face->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(face, &QWidget::customContextMenuRequested, &form,
+                     [&form, face](const QPoint &pos) {
+                         form.PopupMenu1.ensure()->popup(face->mapToGlobal(pos));
+                     });
 }

@@ -4,25 +4,19 @@
 #include "actions/tautoplayrun.h"
 #include "actions/tpoweractions.h"
 #include "audio/tmediaplayer.h"
-#include "common/apptitle.h"
-#include "common/errors.h"
-#include "common/exedir.h"
 #include "common/guard.h"
-#include "common/logging.h"
 #include "common/skinpalette.h"
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
 #include "player/thelpwindow.h"
 #include "player/timetext.h"
+#include "player/tmaindisplays.h"
 #include "player/tstriplabel.h"
-#include "player/windowplaces.h"
+#include "player/twindowmodes.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
 #include "playlist/tplaybackcore.h"
 #include "playlist/tplaylist.h"
-#include "schedule/settingskeys.h"
-#include "schedule/tinifile.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -44,20 +38,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
-#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 namespace {
-const QString kNormalFace = QStringLiteral("maincopy.bmp");
-const QString kSmallFace = QStringLiteral("maincopyMin.bmp");
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
-
-// What the title strip shows while nothing plays, in the user's language.
-QString noTrack()
-{
-    return TForm_main::tr("No MP3 Playing...");
-}
 
 QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
 {
@@ -71,34 +56,25 @@ QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
         return {};
     return dialog.selectedFiles();
 }
-
-int primaryScreenWidth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
-}
 } // namespace
 
 TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_chooser(runOpenDialog),
-      m_arguments(arguments), m_screenWidth(primaryScreenWidth),
-      m_quit([] { QCoreApplication::quit(); })
+      m_arguments(arguments), m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
-    setApplicationTitle(kAppTitle);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     move(221, 131);
 
     m_core = new TPlaybackCore(this);
     buildControls();
-    buildMenu();
-    buildKeys();
-    buildTimers();
-    m_places = new TWindowPlaces(this, [this] {
-        return skinform->GraphicName() == kNormalFace ? TWindowPlaces::Mode::Normal
-                                                      : TWindowPlaces::Mode::Small;
-    });
-    move(m_places->place(TWindowPlaces::Mode::Normal, QSize(340, 59), pos()));
+    buildMainMenu(*this);
+    m_displays = new TMainDisplays(
+        {this, messages_window, message_word, show_time, view_zt, filebar}, *m_core, this);
+    m_displays->setApplicationTitle(kAppTitle);
+    show_zt = m_displays->show_zt;
+    Timer1 = m_displays->Timer1;
+    m_modes = new TWindowModes(*this);
     followCore();
 
     FormCreate();
@@ -121,7 +97,7 @@ void TForm_main::buildControls()
     skinform->BeginLoad();
     skinform->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
     skinform->SetEngine(SkinEngine1);
-    skinform->SetGraphicName(kNormalFace);
+    skinform->SetGraphicName(QLatin1String(kNormalFace));
 
     messages_window = new QWidget(this);
     QPalette black = messages_window->palette();
@@ -130,7 +106,7 @@ void TForm_main::buildControls()
     messages_window->setAutoFillBackground(true);
     message_word = new TStripLabel(messages_window);
     message_word->setObjectName(QStringLiteral("message_word"));
-    message_word->setCaption(noTrack());
+    message_word->setCaption(TMainDisplays::noTrack());
     messages_window->resize(190, message_word->height());
 
     const auto controls = mainControlTable();
@@ -150,97 +126,6 @@ void TForm_main::buildControls()
     skinform->Loaded();
 
     connect(skinform, &TSkinForm::OnDblClick, this, guarded([this] { N26Click(); }));
-}
-
-// The items are made with the window, for their keys, checks and handlers; the menu
-// that holds them waits for its first popup.
-void TForm_main::buildMenu()
-{
-    for (const TMenuItemDef &def : mainMenuTable()) {
-        auto *action = new QAction(this);
-        if (qstrcmp(def.caption, "-") == 0)
-            action->setSeparator(true);
-        else
-            action->setText(tr(def.caption));
-        action->setObjectName(QLatin1String(def.name));
-        action->setCheckable(def.checkable);
-        action->setVisible(def.visible);
-        if (*def.shortcut) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
-            action->setShortcutContext(Qt::WindowShortcut);
-            addAction(action); // the keys work while the window is active
-        }
-        // The automatic check toggle is turned back before the handler runs, so that
-        // it sees the state of before the click, as the menu's handlers expect; the
-        // handler itself sets the mark.
-        if (def.handler)
-            connect(action, &QAction::triggered, this, guarded([this, action, h = def.handler] {
-                        if (action->isCheckable())
-                            action->setChecked(!action->isChecked());
-                        (this->*h)();
-                    }));
-        this->*def.action = action;
-    }
-    PopupMenu1.setBuilder([this] { return buildPopupMenu(); });
-    // The menu belongs to the window and to its face; the skinned controls pass
-    // their right-clicks on to the face.
-    skinform->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(skinform, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu1.ensure()->popup(skinform->mapToGlobal(pos)); });
-}
-
-// Keys of a desktop player beside the menu's: they act while the window is active.
-void TForm_main::buildKeys()
-{
-    const struct
-    {
-        QKeyCombination key;
-        void (TForm_main::*handler)();
-    } keys[] = {
-        {Qt::Key_Space, &TForm_main::Button_puaseClick},
-        {Qt::Key_Left, &TForm_main::seekBack},
-        {Qt::Key_Right, &TForm_main::seekOn},
-        {Qt::SHIFT | Qt::Key_F10, &TForm_main::popupMenuFromKeyboard},
-    };
-    for (const auto &k : keys) {
-        auto *action = new QAction(this);
-        action->setShortcut(QKeySequence(k.key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, guarded(std::bind_front(k.handler, this)));
-    }
-}
-
-QMenu *TForm_main::buildPopupMenu()
-{
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    QMenu *submenu = nullptr;
-    for (const TMenuItemDef &def : mainMenuTable()) {
-        QAction *action = this->*def.action;
-        QMenu *into = def.level > 0 && submenu ? submenu : menu;
-        if (def.submenu) {
-            submenu = new QMenu(action->text(), into);
-            action->setMenu(submenu);
-        }
-        into->addAction(action);
-    }
-    return menu;
-}
-
-void TForm_main::buildTimers()
-{
-    auto timer = [this](const char *name, int interval, void (TForm_main::*handler)()) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(interval);
-        if (handler)
-            connect(t, &QTimer::timeout, this, guarded(std::bind_front(handler, this)));
-        return t;
-    };
-    show_zt = timer("show_zt", 1000, &TForm_main::show_ztTimer);
-    Timer1 = timer("Timer1", 50, &TForm_main::Timer1Timer);
-    Timer1->start();
 }
 
 void TForm_main::attachFormList(TForm_list *formList)
@@ -279,6 +164,11 @@ void TForm_main::AlarmSnoozeClick()
         m_autoPlayRun->Snooze();
 }
 
+bool TForm_main::sliderHeld() const
+{
+    return m_displays->sliderHeld();
+}
+
 void TForm_main::setFileChooser(FileChooser chooser)
 {
     m_chooser = chooser ? std::move(chooser) : FileChooser(runOpenDialog);
@@ -286,7 +176,7 @@ void TForm_main::setFileChooser(FileChooser chooser)
 
 void TForm_main::setScreenWidthSource(std::function<int()> source)
 {
-    m_screenWidth = source ? std::move(source) : std::function<int()>(primaryScreenWidth);
+    m_modes->setScreenWidthSource(std::move(source));
 }
 
 void TForm_main::setQuitHandler(std::function<void()> quit)
@@ -302,8 +192,7 @@ TForm_list &TForm_main::list() const
 
 void TForm_main::setApplicationTitle(const QString &title)
 {
-    ::setApplicationTitle(title);
-    setWindowTitle(title);
+    m_displays->setApplicationTitle(title);
 }
 
 // --- Start-up ---
@@ -316,7 +205,7 @@ void TForm_main::FormCreate()
 
     show_time->SetText(QStringLiteral("00:00"));
     window_none();
-    skinform->SetGraphicName(kNormalFace);
+    skinform->SetGraphicName(QLatin1String(kNormalFace));
 
     checkOnly(N28, {N28, N29});
     checkOnly(N30, {N30, N31, N32, N33});
@@ -353,11 +242,7 @@ QString TForm_main::titleStrip() const
 
 void TForm_main::setTitleStrip(const QString &caption)
 {
-    // An entry that started in its file-name form takes its tag name once it is read:
-    // the application title, which showed the strip, goes with it.
-    if (m_core->running() && windowTitle() == message_word->caption())
-        setApplicationTitle(caption);
-    message_word->setCaption(caption);
+    m_displays->setTitleStrip(caption);
 }
 
 QString TForm_main::openFileName() const
@@ -391,20 +276,6 @@ void TForm_main::followCore()
 {
     TPlaybackCore &core = *m_core;
     core.setEmptyPlayHandler([this] { openplayfile(); });
-    connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
-        message_word->setCaption(name);
-        setApplicationTitle(name);
-        if (!show_zt->isActive())
-            show_zt->start();
-    });
-    connect(&core, &TPlaybackCore::stopped, this, [this] {
-        show_zt->stop();
-        view_zt->SetText(QStringLiteral("3"));
-        show_time->SetText(QStringLiteral("00:00"));
-        filebar->SetPosition(0);
-        showNoTrack();
-    });
-    connect(&core, &TPlaybackCore::stateChanged, this, [this] { showStatus(); });
     connect(&core, &TPlaybackCore::modesChanged, this, [this] {
         N8->setChecked(m_core->continuous());
         Botton_CH->SetChecked(m_core->continuous());
@@ -417,47 +288,6 @@ void TForm_main::followCore()
         N13->setChecked(on);
         checkvol->SetChecked(on);
     });
-    connect(&core, &TPlaybackCore::seeked, this, [this](int32_t ms) {
-        filebar->SetPosition(progressPermille(ms, m_core->length()));
-        if (!slider_held)
-            show_time->SetText(format_mmss(ms));
-    });
-}
-
-void TForm_main::showNoTrack()
-{
-    message_word->setCaption(noTrack());
-    setApplicationTitle(noTrack());
-}
-
-// The status digit: 1 playing, 2 paused, 3 stopped.
-void TForm_main::showStatus()
-{
-    switch (m_core->device().Mode()) {
-    case TMediaPlayer::mpPlaying:
-        view_zt->SetText(QStringLiteral("1"));
-        break;
-    case TMediaPlayer::mpPaused:
-        view_zt->SetText(QStringLiteral("2"));
-        break;
-    case TMediaPlayer::mpStopped:
-        view_zt->SetText(QStringLiteral("3"));
-        break;
-    default:
-        break;
-    }
-}
-
-// The displays while an entry runs; the end of an entry is playback's to find.
-void TForm_main::show_ztTimer()
-{
-    showStatus();
-    if (m_core->device().Mode() != TMediaPlayer::mpPlaying)
-        return;
-    const int32_t p = m_core->position();
-    filebar->SetPosition(progressPermille(p, m_core->length()));
-    if (!slider_held)
-        show_time->SetText(format_mmss(p));
 }
 
 // --- Playback ---
@@ -528,13 +358,13 @@ void TForm_main::volChange()
 void TForm_main::volMouseDown()
 {
     m_savedDisplayText = show_time->Text();
-    slider_held = true;
+    m_displays->setSliderHeld(true);
 }
 
 void TForm_main::volMouseUp()
 {
     show_time->SetText(m_savedDisplayText);
-    slider_held = false;
+    m_displays->setSliderHeld(false);
 }
 
 void TForm_main::stepVolume(int step)
@@ -575,12 +405,12 @@ void TForm_main::filebarMouseDown()
         return;
     m_core->holdPosition();
     show_zt->stop();
-    slider_held = true;
+    m_displays->setSliderHeld(true);
 }
 
 void TForm_main::filebarMouseMove()
 {
-    if (!slider_held)
+    if (!m_displays->sliderHeld())
         return;
     m_core->dragPosition(seekTarget(m_core->length(), filebar->Position()));
     show_time->SetText(format_mmss(m_core->position()));
@@ -590,7 +420,7 @@ void TForm_main::filebarMouseUp()
 {
     if (list().playlist().isEmpty())
         return;
-    slider_held = false;
+    m_displays->setSliderHeld(false);
     m_core->releasePosition(seekTarget(m_core->length(), filebar->Position()));
     if (!show_zt->isActive())
         show_zt->start();
@@ -615,17 +445,8 @@ void TForm_main::restartAlarm()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTimer::singleShot(0, this, guarded([this] {
-                           if (!m_autoPlayRun)
-                               return;
-                           m_autoPlayRun->cancel();
-                           if (m_core->device().Opened() || m_core->running())
-                               N16Click();
-                           // A fresh start reads the list from list.ini, which holds
-                           // this list, and begins at its first entry: so does this run.
-                           TPlaylist &l = list().playlist();
-                           if (l.ListBox_hide().Count() > 0)
-                               l.makeCurrent(0);
-                           m_autoPlayRun->start();
+                           if (m_autoPlayRun)
+                               m_autoPlayRun->restart();
                        }));
 }
 
@@ -664,69 +485,38 @@ void TForm_main::wheelEvent(QWheelEvent *event)
 
 // --- Displays and window modes ---
 
-void TForm_main::Timer1Timer()
+void TForm_main::show_ztTimer()
 {
-    int left = message_word->left() - 1;
-    if (left < -message_word->width())
-        left = messages_window->width();
-    message_word->setLeft(left);
+    m_displays->show_ztTimer();
 }
 
-void TForm_main::applyLayout(bool small)
+void TForm_main::Timer1Timer()
 {
-    placeSkinControls(this, mainControlTable(), small);
-    messages_window->raise();
+    m_displays->Timer1Timer();
 }
 
 void TForm_main::window_none()
 {
-    applyLayout(false);
+    m_modes->applyLayout(false);
 }
 
 void TForm_main::window_min()
 {
-    applyLayout(true);
+    m_modes->applyLayout(true);
 }
 
 void TForm_main::N26Click()
 {
-    if (skinform->GraphicName() != kNormalFace) {
-        skinform->SetGraphicName(kNormalFace);
-        message_word->setLeft(0);
-        window_none();
-        return;
-    }
-    // Asked before the face changes: the resize notes the old place as the small one.
-    const QPoint small = m_places->place(TWindowPlaces::Mode::Small, QSize(340, 30),
-                                         QPoint(m_screenWidth() - 490, 0));
-    skinform->SetGraphicName(kSmallFace);
-    move(small);
-    N20->setChecked(true);
-    setStaysOnTop(true);
-    message_word->setLeft(0);
-    window_min();
+    m_modes->switchMode();
 }
 
 // --- Window commands ---
 
-void TForm_main::setStaysOnTop(bool on)
-{
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const QPoint place = pos();
-    const bool wasVisible = isVisible();
-    // Changing the flags hides the window; it comes back at the same place.
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    move(place);
-    if (wasVisible)
-        show();
-}
-
 void TForm_main::N20Click()
 {
-    const bool on = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool on = !m_modes->staysOnTop();
     N20->setChecked(on);
-    setStaysOnTop(on);
+    m_modes->setStaysOnTop(on);
 }
 
 void TForm_main::showFormList()
@@ -841,38 +631,6 @@ void TForm_main::contextMenuEvent(QContextMenuEvent *event)
 void TForm_main::popupMenuFromKeyboard()
 {
     PopupMenu1.ensure()->popup(mapToGlobal(rect().center()));
-}
-
-// Hidden or minimised, the scrolling strip would wake the player twenty times a
-// second for nothing to see; it goes on from where it stood when the window returns.
-void TForm_main::followVisibility()
-{
-    if (!Timer1)
-        return; // a state change while the window is being built
-    const bool seen = isVisible() && !isMinimized();
-    if (!seen)
-        Timer1->stop();
-    else if (!Timer1->isActive())
-        Timer1->start();
-}
-
-void TForm_main::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    followVisibility();
-}
-
-void TForm_main::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    followVisibility();
-}
-
-void TForm_main::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        followVisibility();
 }
 
 void TForm_main::closeEvent(QCloseEvent *event)

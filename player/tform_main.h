@@ -19,6 +19,7 @@ class TAutoCloseTiming;
 class TAutoPlayRun;
 class TForm_list;
 class THelpWindow;
+class TMainDisplays;
 class TPowerActions;
 class TSkinButton;
 class TSkinCheckBox;
@@ -27,12 +28,13 @@ class TSkinForm;
 class TSkinImageText;
 class TSkinSlider;
 class TStripLabel;
-class TWindowPlaces;
+class TWindowModes;
 
 // The player's main window: a small frameless window drawn from the skin, a view of
 // playback (TPlaybackCore, which it holds): its handlers forward to the core, and
-// its check marks, title strip, status digit, displays and the application title
-// follow the core's signals. The playlist lives in the playlist window.
+// its check marks follow the core's signals, as its displays and the application
+// title do (TMainDisplays). Its two modes are TWindowModes', its menu is built from
+// the table in mainmenu.cpp. The playlist lives in the playlist window.
 //
 // The constructor builds every control and runs FormCreate. The playlist window is
 // built afterwards and attached with attachFormList() before its start-up (which
@@ -152,7 +154,10 @@ public:
     void seekBack(); // Left: 5 s back
     void seekOn();   // Right: 5 s on
 
-    bool sliderHeld() const { return slider_held; }
+    bool sliderHeld() const;
+    // The menu over the face, for the keyboard (Shift+F10); the Menu key brings it
+    // up at the pointer, as a right click does.
+    void popupMenuFromKeyboard();
 
     // --- Components ---
     TSkinEngine *SkinEngine1 = nullptr;
@@ -191,6 +196,7 @@ public:
     QAction *Help1 = nullptr;
     QAction *AlarmStop = nullptr, *AlarmSnooze = nullptr, *AlarmSep = nullptr;
 
+    // The displays' timers.
     QTimer *show_zt = nullptr; // 1000 ms: the displays while an entry runs
     QTimer *Timer1 = nullptr;  // 50 ms: title strip
 
@@ -201,36 +207,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
-    void buildMenu();
-    void buildKeys();
-    // The menu over the face, for the keyboard (Shift+F10); the Menu key brings it
-    // up at the pointer, as a right click does.
-    void popupMenuFromKeyboard();
-    QMenu *buildPopupMenu();
-    void buildTimers();
-    // The title strip scrolls only while the window can be seen.
-    void followVisibility();
-    void applyLayout(bool small);
-    // The controls and displays follow playback's signals from here on.
+    // The controls follow playback's signals from here on.
     void followCore();
     // Volume Up (+5) and Volume Down (-5).
     void stepVolume(int step);
-    void showNoTrack();
-    void showStatus();
-    void setStaysOnTop(bool on);
     void showFormList();
     void checkOnly(QAction *checked, std::initializer_list<QAction *> group);
     TForm_list &list() const;
 
     TPlaybackCore *m_core = nullptr;
+    TMainDisplays *m_displays = nullptr;
+    TWindowModes *m_modes = nullptr;
     TForm_list *m_list = nullptr;
     bool m_listPlaced = false; // the playlist window has had its first place
     std::unique_ptr<TPowerActions> m_power;
@@ -238,12 +230,9 @@ private:
     TAutoPlayRun *m_autoPlayRun = nullptr;
     FileChooser m_chooser;
     QStringList m_arguments;
-    std::function<int()> m_screenWidth;
-    TWindowPlaces *m_places = nullptr; // the window's own child
     std::function<void()> m_quit;
     THelpWindow *m_help = nullptr; // made at the first F1
 
-    bool slider_held = false;
     QString m_savedDisplayText;
     int m_wheelTurn = 0; // eighths of a degree not yet turned into volume steps
 };

@@ -28,6 +28,8 @@ public:
     // startEntry, heard from `ms` in (a position another player had reached).
     virtual void startEntryAt(int k, int32_t ms) = 0;
 
+    // An entry or source is open, starting, playing or paused.
+    virtual bool active() const = 0;
     // The name of what plays or is starting; empty when nothing is.
     virtual QString entryName() const = 0;
     virtual bool shuffle() const = 0;

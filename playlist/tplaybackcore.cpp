@@ -573,6 +573,11 @@ TPlaybackCore::Status TPlaybackCore::status() const
     }
 }
 
+bool TPlaybackCore::active() const
+{
+    return m_device->Opened() || m_running;
+}
+
 QString TPlaybackCore::openFileName() const
 {
     return m_device->Opened() ? m_device->FileName : QString();

@@ -101,6 +101,7 @@ public:
     Status status() const;
     // An entry plays, is paused, or the next one is about to start.
     bool running() const { return m_running; }
+    bool active() const override;
     // The entry the device has open (-1: none, or a source outside the list).
     int entry() const { return m_entry; }
     QString entryName() const override { return m_name; }

@@ -22,6 +22,7 @@ public:
     std::function<QString(int)> pathOf; // entry k's path (the playlist's)
     bool shuffleOn = false;
     bool alarm = false;
+    bool open = false; // a start succeeded and no Stop came since
 
     explicit FakePlayback(QStringList &record) : calls(record) {}
 
@@ -36,6 +37,7 @@ public:
         if (onStop)
             onStop();
         calls << QStringLiteral("Stop");
+        open = false;
         emit stopped();
     }
     void startEntryAt(int k, int32_t ms) override
@@ -49,8 +51,10 @@ public:
         calls << QStringLiteral("start ") + path;
         if (unplayable.contains(path))
             throw EMCIDeviceError(QStringLiteral("Resource not found."));
+        open = true;
         emit entryStarted(-1, name);
     }
+    bool active() const override { return open; }
     QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return vol; }

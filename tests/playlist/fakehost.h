@@ -27,6 +27,7 @@ public:
     }
     void startFile(const QString &, const QString &) override {}
     void startEntryAt(int k, int32_t) override { startEntry(k); }
+    bool active() const override { return !started.isEmpty(); }
     QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return 120; }

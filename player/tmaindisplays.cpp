@@ -1,0 +1,144 @@
+#include "player/tmaindisplays.h"
+
+#include "audio/tmediaplayer.h"
+#include "common/apptitle.h"
+#include "common/guard.h"
+#include "player/timetext.h"
+#include "player/tstriplabel.h"
+#include "playlist/tplaybackcore.h"
+#include "skin/tskinimagetext.h"
+#include "skin/tskinslider.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+QTimer *makeTimer(QObject *parent, const char *name, int interval)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(interval);
+    return t;
+}
+} // namespace
+
+TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *parent)
+    : QObject(parent), show_zt(makeTimer(this, "show_zt", 1000)),
+      Timer1(makeTimer(this, "Timer1", 50)), m_views(views), m_core(core)
+{
+    connect(show_zt, &QTimer::timeout, this, guarded([this] { show_ztTimer(); }));
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+    m_views.window->installEventFilter(this);
+
+    connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
+        m_views.message_word->setCaption(name);
+        setApplicationTitle(name);
+        if (!show_zt->isActive())
+            show_zt->start();
+    });
+    connect(&core, &TPlaybackCore::stopped, this, [this] {
+        show_zt->stop();
+        m_views.view_zt->SetText(QStringLiteral("3"));
+        m_views.show_time->SetText(QStringLiteral("00:00"));
+        m_views.filebar->SetPosition(0);
+        showNoTrack();
+    });
+    connect(&core, &TPlaybackCore::stateChanged, this, [this] { showStatus(); });
+    connect(&core, &TPlaybackCore::seeked, this, [this](int32_t ms) { showPosition(ms); });
+}
+
+QString TMainDisplays::noTrack()
+{
+    return QCoreApplication::translate("TForm_main", "No MP3 Playing...");
+}
+
+void TMainDisplays::setApplicationTitle(const QString &title)
+{
+    ::setApplicationTitle(title);
+    m_views.window->setWindowTitle(title);
+}
+
+void TMainDisplays::setTitleStrip(const QString &caption)
+{
+    if (m_core.running() && m_views.window->windowTitle() == m_views.message_word->caption())
+        setApplicationTitle(caption);
+    m_views.message_word->setCaption(caption);
+}
+
+void TMainDisplays::showNoTrack()
+{
+    m_views.message_word->setCaption(noTrack());
+    setApplicationTitle(noTrack());
+}
+
+void TMainDisplays::showStatus()
+{
+    switch (m_core.device().Mode()) {
+    case TMediaPlayer::mpPlaying:
+        m_views.view_zt->SetText(QStringLiteral("1"));
+        break;
+    case TMediaPlayer::mpPaused:
+        m_views.view_zt->SetText(QStringLiteral("2"));
+        break;
+    case TMediaPlayer::mpStopped:
+        m_views.view_zt->SetText(QStringLiteral("3"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TMainDisplays::showPosition(int ms)
+{
+    m_views.filebar->SetPosition(progressPermille(ms, m_core.length()));
+    if (!m_held)
+        m_views.show_time->SetText(format_mmss(ms));
+}
+
+// The end of an entry is playback's to find, from the pipeline; this only shows.
+void TMainDisplays::show_ztTimer()
+{
+    showStatus();
+    if (m_core.device().Mode() == TMediaPlayer::mpPlaying)
+        showPosition(m_core.position());
+}
+
+void TMainDisplays::Timer1Timer()
+{
+    TStripLabel *strip = m_views.message_word;
+    int left = strip->left() - 1;
+    if (left < -strip->width())
+        left = m_views.messages_window->width();
+    strip->setLeft(left);
+}
+
+// Hidden or minimised, the scrolling strip would wake the player twenty times a
+// second for nothing to see.
+void TMainDisplays::followVisibility()
+{
+    const QWidget *w = m_views.window;
+    const bool seen = w->isVisible() && !w->isMinimized();
+    if (!seen)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+bool TMainDisplays::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_views.window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            followVisibility();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

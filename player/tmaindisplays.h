@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QWidget;
+class TPlaybackCore;
+class TSkinImageText;
+class TSkinSlider;
+class TStripLabel;
+
+// The main window's displays as views of playback: the title strip (message_word)
+// scrolling in its black box (messages_window), the status digit (view_zt), the
+// running time (show_time), the position bar (filebar) and the application title.
+// They follow the core's signals. show_zt refreshes the running time and the bar
+// once a second while an entry runs; Timer1 scrolls the strip while the window can
+// be seen, and goes on from where it stood when the window returns.
+//
+// The displays never command playback; the sliders' handlers in the window do, and
+// tell the displays when a slider is held.
+class TMainDisplays : public QObject
+{
+    Q_OBJECT
+public:
+    struct Views
+    {
+        QWidget *window;
+        QWidget *messages_window;
+        TStripLabel *message_word;
+        TSkinImageText *show_time;
+        TSkinImageText *view_zt;
+        TSkinSlider *filebar;
+    };
+
+    // Follows `core` from here on; `views` are the window's and outlive this.
+    TMainDisplays(const Views &views, TPlaybackCore &core, QObject *parent = nullptr);
+
+    // What the title strip shows while nothing plays, in the user's language.
+    static QString noTrack();
+
+    void show_ztTimer();
+    void Timer1Timer();
+
+    // Sets the strip; when what runs is shown under the strip's old caption (an entry
+    // started in its file-name form), the application title takes the new one too.
+    void setTitleStrip(const QString &caption);
+    void setApplicationTitle(const QString &title);
+
+    // A slider is held: the running time shows the slider's value, not the position.
+    bool sliderHeld() const { return m_held; }
+    void setSliderHeld(bool held) { m_held = held; }
+
+    QTimer *const show_zt; // 1000 ms: the displays while an entry runs
+    QTimer *const Timer1;  // 50 ms: title strip
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showNoTrack();
+    // The status digit: 1 playing, 2 paused, 3 stopped.
+    void showStatus();
+    void showPosition(int ms);
+    void followVisibility();
+
+    Views m_views;
+    TPlaybackCore &m_core;
+    bool m_held = false;
+};

@@ -1,0 +1,81 @@
+#include "player/twindowmodes.h"
+
+#include "player/mainlayout.h"
+#include "player/tform_main.h"
+#include "player/tstriplabel.h"
+#include "player/windowplaces.h"
+#include "skin/tskinform.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+int primaryScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+} // namespace
+
+TWindowModes::TWindowModes(TForm_main &window)
+    : QObject(&window), m_window(window), m_screenWidth(primaryScreenWidth),
+      m_places(new TWindowPlaces(&window, [this] {
+          return small() ? TWindowPlaces::Mode::Small : TWindowPlaces::Mode::Normal;
+      }))
+{
+    m_window.move(m_places->place(TWindowPlaces::Mode::Normal, QSize(340, 59), m_window.pos()));
+}
+
+bool TWindowModes::small() const
+{
+    return m_window.skinform->GraphicName() != QLatin1String(kNormalFace);
+}
+
+void TWindowModes::setScreenWidthSource(std::function<int()> source)
+{
+    m_screenWidth = source ? std::move(source) : std::function<int()>(primaryScreenWidth);
+}
+
+void TWindowModes::applyLayout(bool small)
+{
+    placeSkinControls(&m_window, mainControlTable(), small);
+    m_window.messages_window->raise();
+}
+
+void TWindowModes::switchMode()
+{
+    if (small()) {
+        m_window.skinform->SetGraphicName(QLatin1String(kNormalFace));
+        m_window.message_word->setLeft(0);
+        applyLayout(false);
+        return;
+    }
+    // Asked before the face changes: the resize notes the old place as the small one.
+    const QPoint place = m_places->place(TWindowPlaces::Mode::Small, QSize(340, 30),
+                                         QPoint(m_screenWidth() - 490, 0));
+    m_window.skinform->SetGraphicName(QLatin1String(kSmallFace));
+    m_window.move(place);
+    m_window.N20->setChecked(true);
+    setStaysOnTop(true);
+    m_window.message_word->setLeft(0);
+    applyLayout(true);
+}
+
+bool TWindowModes::staysOnTop() const
+{
+    return m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TWindowModes::setStaysOnTop(bool on)
+{
+    if (staysOnTop() == on)
+        return;
+    const QPoint place = m_window.pos();
+    const bool wasVisible = m_window.isVisible();
+    // Changing the flags hides the window; it comes back at the same place.
+    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    m_window.move(place);
+    if (wasVisible)
+        m_window.show();
+}
