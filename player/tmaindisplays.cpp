@@ -36,6 +36,7 @@ TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *p
     connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
         m_views.message_word->setCaption(name);
         setApplicationTitle(name);
+        m_titleShowsEntry = true;
         if (!show_zt->isActive())
             show_zt->start();
     });
@@ -44,6 +45,7 @@ TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *p
         m_views.view_zt->SetText(QStringLiteral("3"));
         m_views.show_time->SetText(QStringLiteral("00:00"));
         m_views.filebar->SetPosition(0);
+        m_titleShowsEntry = false;
         showNoTrack();
     });
     connect(&core, &TPlaybackCore::stateChanged, this, [this] { showStatus(); });
@@ -63,7 +65,7 @@ void TMainDisplays::setApplicationTitle(const QString &title)
 
 void TMainDisplays::setTitleStrip(const QString &caption)
 {
-    if (m_core.running() && m_views.window->windowTitle() == m_views.message_word->caption())
+    if (m_titleShowsEntry)
         setApplicationTitle(caption);
     m_views.message_word->setCaption(caption);
 }

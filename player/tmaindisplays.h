@@ -42,8 +42,9 @@ public:
     void show_ztTimer();
     void Timer1Timer();
 
-    // Sets the strip; when what runs is shown under the strip's old caption (an entry
-    // started in its file-name form), the application title takes the new one too.
+    // Sets the strip. From the start of an entry until playback stops, the application
+    // title shows the entry's name and takes the new caption too (an entry started in
+    // its file-name form takes its tag name once it is read).
     void setTitleStrip(const QString &caption);
     void setApplicationTitle(const QString &title);
 
@@ -67,4 +68,5 @@ private:
     Views m_views;
     TPlaybackCore &m_core;
     bool m_held = false;
+    bool m_titleShowsEntry = false; // an entry was heard and playback has not stopped
 };
