@@ -12,6 +12,7 @@
 #include "playlist/listcontrols.h"
 #include "playlist/playlistfile.h"
 #include "playlist/playlistformats.h"
+#include "playlist/tdeferredsave.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayback.h"
@@ -579,7 +580,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    writePlaylistAs(file, m_playlist->ListBox_hide().Items(), m_playlist->listbox_show().Items());
+    TDeferredSave::save(*m_playlist, file, this);
 }
 
 void TForm_list::LoadSBtnClick()

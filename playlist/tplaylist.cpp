@@ -14,8 +14,7 @@
 
 TPlaylist::TPlaylist(TPlayerHost *host, QString listIni, QObject *parent)
     : QObject(parent), m_host(host), m_listIni(std::move(listIni)), m_paths(new TListBox(this)),
-      m_names(new TListBox(this)), m_pool(new TListBox(this)),
-      m_fill(std::make_unique<TNameFill>())
+      m_names(new TListBox(this)), m_pool(new TListBox(this)), m_fill(std::make_unique<TNameFill>())
 {
     connect(m_fill.get(), &TNameFill::namesRead, this,
             guarded([this](const QList<TNameResult> &r) { applyReadNames(r); }));
@@ -120,9 +119,13 @@ void TPlaylist::removeSelected()
 
 void TPlaylist::clear()
 {
+    const bool pending = m_fill->busy();
     m_fill->cancel();
     m_names->Clear();
     m_paths->Clear();
+    // No entry is left to wait for: whoever waits for the names goes on.
+    if (pending)
+        emit shownNamesFilled();
 }
 
 void TPlaylist::move(int from, int to)
@@ -235,6 +238,7 @@ void TPlaylist::addShownNames(const QStringList &paths)
 
 void TPlaylist::rebuildShownNames()
 {
+    const bool pending = m_fill->busy();
     m_fill->cancel();
     const int remembered = m_names->ItemIndex();
     const QString suffix =
@@ -270,6 +274,8 @@ void TPlaylist::rebuildShownNames()
         m_host->setTitleStrip(retitle);
     m_names->setItemIndex(remembered);
     m_fill->enqueue(std::move(jobs));
+    if (pending && !m_fill->busy())
+        emit shownNamesFilled();
 }
 
 void TPlaylist::applyReadNames(const QList<TNameResult> &results)

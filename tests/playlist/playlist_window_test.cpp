@@ -872,6 +872,35 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, a})); // an empty path is no M3U entry
 }
 
+// The titles of a saved list are the shown names: a Save while the tags are still
+// being read waits for them, and one the end of the program overtakes writes what
+// was shown.
+TEST_F(PlaylistWindow, ASaveWhileTagsAreReadWaitsForTheTitles)
+{
+    const QString a = song(QStringLiteral("a.mp3"));
+    const QString b = song(QStringLiteral("b.mp3"), "ABC", "Song");
+    const QByteArray tail = "\n#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n";
+    for (const bool quitFirst : {false, true}) {
+        writeList({b, a});
+        TForm_list &f = open();
+        ASSERT_TRUE(f.playlist().namesPending());
+        const QString saved = path(QStringLiteral("saved.m3u"));
+        QFile::remove(saved);
+        f.setDialogRunner([&](QFileDialog *) { return saved; });
+        f.SaveSBtnClick();
+        EXPECT_FALSE(QFile::exists(saved)) << quitFirst;
+        if (quitFirst) {
+            form.reset();
+            EXPECT_EQ(fixtures::readFile(saved),
+                      "#EXTM3U\n#EXTINF:-1,b\n" + QFile::encodeName(b) + tail);
+            continue;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 20000);
+        EXPECT_EQ(fixtures::readFile(saved),
+                  "#EXTM3U\n#EXTINF:-1,ABC - Song\n" + QFile::encodeName(b) + tail);
+    }
+}
+
 TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
 {
     QByteArray bytes;
