@@ -690,6 +690,11 @@ void TForm_list::FormCreate()
     fillOrKeep(Panel2, closeRead, m_autoCloseRead);
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
 
+    // The page may show the next alarm before the manager has said whether it is there.
+    connect(m_service.get(), &TServiceControl::startupLookDone, this, [this] {
+        if (TAutoPlayPanel *panel = Panel1.ifBuilt())
+            panel->refreshNextAlarm();
+    });
     m_service->OpenAtStartup(m_host && m_host->alarmRun());
 
     m_started = true;

@@ -33,12 +33,21 @@ TServiceControl::~TServiceControl() = default;
 
 void TServiceControl::OpenAtStartup(bool alarmRun)
 {
-    const bool found = findUnit();
-    const UnitFile file = unitFile();
-    if (found && file != UnitFile::Stale)
-        return;
-    if (alarmRun || (!found && file == UnitFile::Current))
-        return;
+    // Asked in the background: a manager that does not answer would otherwise hold
+    // up the window, and an alarm's first sound, for a timeout per call.
+    m_startupLook = true;
+    lookForUnit([this, alarmRun](bool found) {
+        const UnitFile file = unitFile();
+        if (!(found && file != UnitFile::Stale) && !alarmRun &&
+            !(!found && file == UnitFile::Current))
+            runInstaller();
+        m_startupLook = false;
+        emit startupLookDone();
+    });
+}
+
+void TServiceControl::runInstaller()
+{
     // The installer runs in the player's environment, but the folder is handed over
     // as decided here, so the unit's service reads the auto.ini this player writes.
     QProcess installer;
@@ -92,12 +101,8 @@ TServiceControl::UnitFile TServiceControl::packagedUnitFile(const QString &packa
     }
 }
 
-void TServiceControl::send(const QDBusMessage &message, bool async, Reply then)
+void TServiceControl::send(const QDBusMessage &message, Reply then)
 {
-    if (!async) {
-        then(m_bus.call(message, QDBus::Block, kCallTimeoutMs));
-        return;
-    }
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
         watcher->deleteLater();
@@ -105,14 +110,7 @@ void TServiceControl::send(const QDBusMessage &message, bool async, Reply then)
     });
 }
 
-bool TServiceControl::findUnit()
-{
-    bool found = false;
-    lookForUnit(false, [&found](bool f) { found = f; });
-    return found;
-}
-
-void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> then, size_t method)
+void TServiceControl::lookForUnit(std::function<void(bool found)> then, size_t method)
 {
     // GetUnit knows only loaded units; LoadUnit also reads one from disk.
     static const char *const kMethods[] = {"GetUnit", "LoadUnit"};
@@ -128,16 +126,16 @@ void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> th
         QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
                                        SystemdManager::kInterface, QLatin1String(kMethods[method]));
     call << QLatin1String(kUnitName);
-    send(call, async, [this, async, then, method](const QDBusMessage &reply) {
+    send(call, [this, then, method](const QDBusMessage &reply) {
         m_managerAbsent = SystemdManager::isAbsent(reply);
         if (m_managerAbsent)
             return then(false);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             m_unitPath = reply.arguments().constFirst().value<QDBusObjectPath>().path();
         if (m_unitPath.isEmpty())
-            return lookForUnit(async, then, method + 1);
+            return lookForUnit(then, method + 1);
         // LoadUnit answers for a unit without a file too, as "not-found".
-        property(QStringLiteral("LoadState"), async, [this, then](const QString &state) {
+        property(QStringLiteral("LoadState"), [this, then](const QString &state) {
             if (state == QLatin1String("not-found"))
                 m_unitPath.clear();
             then(!m_unitPath.isEmpty());
@@ -145,14 +143,13 @@ void TServiceControl::lookForUnit(bool async, std::function<void(bool found)> th
     });
 }
 
-void TServiceControl::property(const QString &name, bool async,
-                               std::function<void(const QString &)> then)
+void TServiceControl::property(const QString &name, std::function<void(const QString &)> then)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         SystemdManager::kService, m_unitPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     call << SystemdManager::kUnitInterface << name;
-    send(call, async, [then = std::move(then)](const QDBusMessage &reply) {
+    send(call, [then = std::move(then)](const QDBusMessage &reply) {
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return then(QString());
         then(reply.arguments().constFirst().value<QDBusVariant>().variant().toString());
@@ -165,7 +162,7 @@ void TServiceControl::request(const char *method, std::function<void(bool)> then
         QDBusMessage::createMethodCall(SystemdManager::kService, SystemdManager::kPath,
                                        SystemdManager::kInterface, QLatin1String(method));
     call << QLatin1String(kUnitName) << QStringLiteral("replace");
-    send(call, true, [then = std::move(then)](const QDBusMessage &reply) {
+    send(call, [then = std::move(then)](const QDBusMessage &reply) {
         then(reply.type() == QDBusMessage::ReplyMessage);
     });
 }
@@ -177,7 +174,7 @@ void TServiceControl::waitWhile(const QString &state, int pauseMs, std::function
     // The poll holds itself only through the pending call or timer, so that it ends
     // with the last of them.
     *poll = [this, state, pauseMs, then, waited, weak = std::weak_ptr(poll)] {
-        property(QStringLiteral("ActiveState"), true,
+        property(QStringLiteral("ActiveState"),
                  [this, state, pauseMs, then, waited, poll = weak.lock()](const QString &current) {
                      if (current.isEmpty() || current != state || waited->elapsed() >= kPollLimitMs)
                          return then();
@@ -199,6 +196,18 @@ void TServiceControl::Restart(std::function<void()> done)
         return;
     }
     m_restarting = true;
+    // The unit the start-up look is finding is not looked for twice at once.
+    if (m_startupLook) {
+        connect(
+            this, &TServiceControl::startupLookDone, this, [this] { restartUnit(); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    restartUnit();
+}
+
+void TServiceControl::restartUnit()
+{
     const auto stopUnit = [this] {
         request("StopUnit", [this](bool taken) {
             if (taken)
@@ -211,7 +220,7 @@ void TServiceControl::Restart(std::function<void()> done)
         return stopUnit();
     // On a first start the installer made the unit after the look at start-up; an
     // alarm saved in this run must not wait for the next login to be armed.
-    lookForUnit(true, [this, stopUnit](bool found) {
+    lookForUnit([this, stopUnit](bool found) {
         if (found)
             stopUnit();
         else

@@ -31,7 +31,8 @@ public:
                              QDBusConnection bus = QDBusConnection::sessionBus());
     ~TServiceControl() override;
 
-    // Called once, when the playlist window is created. Asks the manager for the unit
+    // Called once, when the playlist window is created; returns at once, and
+    // startupLookDone() tells when what follows is done. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
     // manager cannot be reached or the unit is not installed, starts the installer
     // "<installerPath> -install" as a separate process and does not wait for it,
@@ -44,6 +45,8 @@ public:
     // manager, installing again would change nothing), nor in an alarm run (nobody
     // may be there to answer the installer's message box).
     void OpenAtStartup(bool alarmRun = false);
+    // The look of OpenAtStartup() is under way.
+    bool lookingAtStartup() const { return m_startupLook; }
 
     // Called after the Auto Play settings are saved; returns at once, and `done`
     // (may be empty) runs when the restart is over. A unit that OpenAtStartup() did
@@ -70,14 +73,22 @@ public:
     static constexpr int kStartPollMs = 20;
     static constexpr int kPollLimitMs = 30000;
 
+signals:
+    // The look of OpenAtStartup() has its answer, and the installer has been
+    // started when it was needed.
+    void startupLookDone();
+
 private:
     using Reply = std::function<void(const QDBusMessage &reply)>;
-    // Sends `message`; `then` gets the reply, at once when `async` is false, from
-    // the event loop otherwise.
-    void send(const QDBusMessage &message, bool async, Reply then);
-    // Looks for the unit (GetUnit, then LoadUnit), then tells `then` whether it found it.
-    void lookForUnit(bool async, std::function<void(bool found)> then, size_t method = 0);
-    bool findUnit();
+    // Sends `message`; `then` gets the reply (or the error) from the event loop.
+    void send(const QDBusMessage &message, Reply then);
+    // Looks for the unit (GetUnit, then LoadUnit), then tells `then` whether it found
+    // it: at once when there is no bus, from the event loop otherwise.
+    void lookForUnit(std::function<void(bool found)> then, size_t method = 0);
+    // "<installerPath> -install", not waited for.
+    void runInstaller();
+    // The restart's stop and start, once the unit is known.
+    void restartUnit();
     // The unit file in the user's unit folder against the one the installer would
     // write now. A unit the manager found without such a file was made elsewhere or
     // by hand, and is not the player's to replace.
@@ -90,7 +101,7 @@ private:
     UnitFile unitFile() const;
     // The same for an installed player, whose installation ships the unit.
     UnitFile packagedUnitFile(const QString &packaged) const;
-    void property(const QString &name, bool async, std::function<void(const QString &)> then);
+    void property(const QString &name, std::function<void(const QString &)> then);
     // StopUnit or StartUnit, then `then` with whether the manager took it.
     void request(const char *method, std::function<void(bool)> then);
     // Polls ActiveState every pauseMs while it reads `state`, from kSettleMs on.
@@ -105,4 +116,5 @@ private:
     bool m_restartAgain = false;
     std::vector<std::function<void()>> m_whenRestarted;
     bool m_managerAbsent = false;
+    bool m_startupLook = false;
 };

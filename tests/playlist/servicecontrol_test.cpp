@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -83,6 +84,16 @@ QStringList unitRequests(const SystemdMock &manager)
     return manager.calls().filter(QRegularExpression(QStringLiteral("^(Stop|Start)Unit ")));
 }
 
+// The start-up look, to its end.
+void openAtStartup(TServiceControl &control, bool alarmRun = false)
+{
+    QSignalSpy done(&control, &TServiceControl::startupLookDone);
+    control.OpenAtStartup(alarmRun);
+    if (done.isEmpty()) {
+        ASSERT_TRUE(done.wait(20000));
+    }
+}
+
 // Restarts and serves the event loop until the restart is over; false if it never ends.
 bool restart(TServiceControl &control, int timeoutMs = 40000)
 {
@@ -99,7 +110,7 @@ TEST(ServiceControl, RestartStopsThenStartsTheUnit)
     FakeInstaller installer;
 
     TServiceControl control(installer.path(), manager.connection());
-    control.OpenAtStartup();
+    openAtStartup(control);
     EXPECT_TRUE(control.hasUnit());
     EXPECT_TRUE(installer.runs(300).isEmpty());
 
@@ -111,6 +122,31 @@ TEST(ServiceControl, RestartStopsThenStartsTheUnit)
     EXPECT_EQ(unitRequests(manager),
               (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),
                            QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
+}
+
+// A manager slow to answer holds up neither the start nor a restart asked for
+// meanwhile, which goes on once the unit is known.
+TEST(ServiceControl, TheStartUpLookDoesNotWaitForTheManager)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    manager.addManagerMethod("GetUnit", "s", "o",
+                             "import time\ntime.sleep(1.5)\n"
+                             "ret = '/org/freedesktop/systemd1/unit/dawnlark_service'");
+    FakeInstaller installer;
+    TServiceControl control(installer.path(), manager.connection());
+    QSignalSpy done(&control, &TServiceControl::startupLookDone);
+    control.OpenAtStartup();
+    EXPECT_TRUE(control.lookingAtStartup());
+    EXPECT_TRUE(done.isEmpty());
+    ASSERT_TRUE(restart(control));
+    EXPECT_EQ(done.size(), 1);
+    EXPECT_TRUE(control.hasUnit());
+    EXPECT_EQ(unitRequests(manager),
+              (QStringList{QStringLiteral("StopUnit \"dawnlark.service\" \"replace\""),
+                           QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"")}));
+    EXPECT_TRUE(installer.runs(300).isEmpty());
 }
 
 TEST(ServiceControl, RestartWaitsWhileTheUnitIsDeactivating)
@@ -128,7 +164,7 @@ TEST(ServiceControl, RestartWaitsWhileTheUnitIsDeactivating)
         "{'ActiveState': 'inactive'}) and False)\n"
         "ret = '/org/freedesktop/systemd1/Job/1'");
     TServiceControl control(QString(), manager.connection());
-    control.OpenAtStartup();
+    openAtStartup(control);
     ASSERT_TRUE(control.hasUnit());
 
     QElapsedTimer t;
@@ -149,7 +185,7 @@ TEST(ServiceControl, RestartWaitsOnNothingAndAnOkDuringItRestartsAgain)
     ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
     manager.addUnit(QStringLiteral("dawnlark.service"));
     TServiceControl control(QString(), manager.connection());
-    control.OpenAtStartup();
+    openAtStartup(control);
     ASSERT_TRUE(control.hasUnit());
 
     int firstDone = 0;
@@ -197,7 +233,7 @@ TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)
         FakeInstaller installer;
 
         TServiceControl control(installer.path(), bus.connection());
-        control.OpenAtStartup();
+        openAtStartup(control);
         EXPECT_FALSE(control.hasUnit()) << c.what;
         EXPECT_EQ(control.managerAbsent(), c.bus != SystemdMock::Manager) << c.what;
         EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")}) << c.what;
@@ -223,7 +259,7 @@ TEST(ServiceControl, UnitInstalledDuringTheRunIsRestarted)
                              "loaded.', name='org.freedesktop.systemd1.NoSuchUnit')");
     FakeInstaller installer;
     TServiceControl control(installer.path(), manager.connection());
-    control.OpenAtStartup();
+    openAtStartup(control);
     ASSERT_FALSE(control.hasUnit());
     ASSERT_EQ(installer.runs(), QStringList{QStringLiteral("-install")});
 
@@ -275,7 +311,7 @@ TEST(ServiceControl, AUnitFileOfAnotherCopyIsWrittenAgain)
         f.close();
 
         TServiceControl control(installer.path(), manager.connection());
-        control.OpenAtStartup();
+        openAtStartup(control);
         EXPECT_TRUE(control.hasUnit()) << c.what;
         EXPECT_EQ(installer.runs(c.rewritten ? 1000 : 300),
                   c.rewritten ? QStringList{QStringLiteral("-install")} : QStringList())
@@ -329,7 +365,7 @@ TEST(ServiceControl, AnInstalledPlayerHasTheShippedUnitEnabledForItsSettings)
         if (c.ownUnit)
             write(TUserUnit::path(), TUserUnit::text(installer.path(), settingsDirectory()));
         TServiceControl control(installer.path(), manager.connection());
-        control.OpenAtStartup();
+        openAtStartup(control);
         EXPECT_TRUE(control.hasUnit()) << c.what;
         EXPECT_EQ(installer.runs(c.installerRuns ? 1000 : 300),
                   c.installerRuns ? QStringList{QStringLiteral("-install")} : QStringList())
@@ -345,7 +381,7 @@ TEST(ServiceControl, NoBusRunsTheInstaller)
     TServiceControl control(installer.path(),
                             QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
                                                           QStringLiteral("nowhere")));
-    control.OpenAtStartup();
+    openAtStartup(control);
     EXPECT_FALSE(control.hasUnit());
     EXPECT_TRUE(control.managerAbsent());
     EXPECT_EQ(installer.runs(), QStringList{QStringLiteral("-install")});
@@ -388,7 +424,7 @@ TEST(ServiceControl, NoInstallerForAUnitInPlaceOrDuringAnAlarm)
             writeUnit(qstrcmp(c.unitFor, "self") == 0 ? installer.path()
                                                       : QString::fromLatin1(c.unitFor));
         TServiceControl control(installer.path(), bus.connection());
-        control.OpenAtStartup(c.alarmRun);
+        openAtStartup(control, c.alarmRun);
         EXPECT_TRUE(control.managerAbsent()) << c.what;
         EXPECT_EQ(installer.runs(c.installerRuns ? 1000 : 300),
                   c.installerRuns ? QStringList{QStringLiteral("-install")} : QStringList())
