@@ -371,9 +371,10 @@ void TForm_main::stepVolume(int step)
 {
     m_savedDisplayText = message_word->caption();
     const QString kept = show_time->Text();
-    if (step > 0 ? vol->Position() >= 200 : vol->Position() <= 0)
+    const int level = m_core->volume();
+    if (step > 0 ? level >= 200 : level <= 0)
         return;
-    m_core->setVolume(vol->Position() + step);
+    m_core->setVolume(level + step);
     // The displays show no trace of the change.
     message_word->setCaption(m_savedDisplayText);
     show_time->SetText(kept);
