@@ -20,6 +20,7 @@ public:
 
     // Reads the file once; later calls do nothing.
     void load();
+    bool loaded() const { return m_loaded; }
     // The tag text kept for `path` read at this size and time; false when there is
     // none or the file has changed since.
     bool find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText);

@@ -80,7 +80,7 @@ TNameFill::Stamp TNameFill::stamp(const QString &path)
     return s;
 }
 
-TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
+TTagRead TNameFill::read(const TNameJob &job, const Stamp &st, bool cached)
 {
     TTagRead r;
     if (!st.found)
@@ -89,12 +89,12 @@ TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
         r.readable = true;
         return r;
     }
-    if (m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
+    if (cached && m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
         r.readable = true;
         return r;
     }
     r = readTags(job.path);
-    if (r.readable && r.regular)
+    if (cached && r.readable && r.regular)
         m_cache->insert(st.native, r.size, r.mtimeNs, r.tagText);
     return r;
 }
@@ -102,7 +102,6 @@ TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
 void TNameFill::run()
 {
     setpriority(PRIO_PROCESS, ::gettid(), kNice);
-    m_cache->load();
     for (;;) {
         Batch batch;
         {
@@ -122,6 +121,9 @@ void TNameFill::run()
         QElapsedTimer sincePost;
         sincePost.start();
         const QList<TNameJob> &jobs = batch.jobs;
+        const bool cached = m_cache->loaded() || jobs.size() >= kCacheFrom;
+        if (cached)
+            m_cache->load();
         std::vector<Stamp> stamps;
         for (qsizetype first = 0; first < jobs.size(); first += kStatChunk) {
             if (batch.generation != m_generation.load())
@@ -143,7 +145,7 @@ void TNameFill::run()
                 h.join();
             for (qsizetype i = 0; i < n; ++i) {
                 const TNameJob &job = jobs.at(first + i);
-                results.append(TNameResult{job, read(job, stamps[size_t(i)])});
+                results.append(TNameResult{job, read(job, stamps[size_t(i)], cached)});
                 if (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs) {
                     post(batch.generation, results);
                     sincePost.restart();

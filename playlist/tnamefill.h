@@ -42,6 +42,11 @@ class TNameFill : public QObject
 public:
     // cacheFile: empty for the default place of the tag cache.
     explicit TNameFill(const QString &cacheFile = QString(), QObject *parent = nullptr);
+
+    // The cache, which may hold a whole library, is loaded by the first batch of at
+    // least this many jobs; smaller ones read their few files without it, so that a
+    // start with a short list (an alarm's) does not carry the library in memory.
+    static constexpr qsizetype kCacheFrom = 256;
     // Stops the reading (saving what the cache has learnt) and waits for it.
     ~TNameFill() override;
 
@@ -74,7 +79,7 @@ private:
         qint64 mtimeNs = 0;
     };
     static Stamp stamp(const QString &path);
-    TTagRead read(const TNameJob &job, const Stamp &st);
+    TTagRead read(const TNameJob &job, const Stamp &st, bool cached);
     void post(quint64 generation, QList<TNameResult> &results);
     void deliver(quint64 generation, const QList<TNameResult> &results);
 

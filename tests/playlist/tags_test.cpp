@@ -7,6 +7,7 @@
 #include "playlist/tform_list.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
+#include "playlist/tnamefill.h"
 #include "tests/playlist/fakehost.h"
 #include "playlist/tservicecontrol.h"
 #include "tests/support/fixtures.h"
@@ -302,7 +303,7 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
 
 TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
 {
-    const QStringList paths = library(100);
+    const QStringList paths = library(int(TNameFill::kCacheFrom));
     writeList(paths);
     open();
     waitForNames();
@@ -325,6 +326,16 @@ TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
     waitForNames();
     EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
 
+    // A short list reads its few files and leaves the library's cache alone.
+    writeList(paths.mid(50, 3));
+    open();
+    waitForNames();
+    EXPECT_EQ(form->playlist().listbox_show().Strings(0), QStringLiteral("1. A50 - NEW"));
+    writeList(paths);
+    open();
+    waitForNames();
+    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
+
     // One nanosecond later: read again.
     setTime((before.st_mtim.tv_nsec + 1) % 1000000000);
     form->bt4Click();
@@ -334,7 +345,7 @@ TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
 
 TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
 {
-    const QStringList paths = library(100);
+    const QStringList paths = library(int(TNameFill::kCacheFrom));
     writeList(paths);
     open();
     waitForNames();
