@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <chrono>
 #include <gst/gst.h>
 #include <sys/stat.h>
 #include <thread>
@@ -288,8 +289,8 @@ struct GstPlaybin::BusContext
             const bool fromNext = !fromOutput && o->isNextsError(msg);
             QMetaObject::invokeMethod(
                 o,
-                [o, gen, text, fromOutput, fromNext] {
-                    o->deliverError(gen, text, fromOutput, fromNext);
+                [o, gen, text, fromOutput, fromNext, uri = sourceUri(msg)] {
+                    o->deliverError(gen, text, fromOutput, fromNext, uri);
                 },
                 Qt::QueuedConnection);
             break;
@@ -556,13 +557,20 @@ void GstPlaybin::close()
     {
         std::lock_guard lock(m_nextLock);
         m_nextUri.clear();
+        m_takenUris.clear();
+        m_pending = 0;
+        m_takes = m_takesTold = m_takesAnswered = 0;
+        m_lastTakenFailed = false;
+        // A streaming thread waiting for an answer gives up before the pipeline
+        // goes down, which needs it.
+        if (m_pipeline)
+            ++m_generation;
     }
-    m_nextTaken = false;
+    m_answered.notify_all();
     m_prerollTimer.stop();
     m_deferredNextFailure.clear();
     if (!m_pipeline)
         return;
-    ++m_generation;
     g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
     gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
     // Nothing may stay queued on the bus: a message keeps its element alive.
@@ -663,7 +671,7 @@ void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
 }
 
 void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool fromOutput,
-                              bool fromNext)
+                              bool fromNext, const QByteArray &uri)
 {
     if (!m_pipeline || generation != m_generation)
         return;
@@ -680,8 +688,18 @@ void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool 
         return;
     }
     if (fromNext) {
-        if (m_nextTaken.exchange(false))
-            emit nextFailed(message);
+        {
+            std::lock_guard lock(m_nextLock);
+            // The files taken before it have been read to their end: only the last
+            // can fail, once. A failure comes in more than one message.
+            if (m_takenUris.empty() || m_lastTakenFailed ||
+                (!uri.isEmpty() && m_takenUris.back() != uri))
+                return;
+            m_lastTakenFailed = true;
+            m_takenUris.pop_back();
+            m_pending = int(m_takenUris.size());
+        }
+        emit nextFailed(message);
         return;
     }
     if (m_opening) {
@@ -708,6 +726,9 @@ bool GstPlaybin::queueNext(const QString &path)
         g_free(made);
     }
     std::lock_guard lock(m_nextLock);
+    // Queued as what follows the file before the take: the answer to the take follows.
+    if (m_takesTold != m_takes)
+        return false;
     m_nextUri = uri;
     return true;
 }
@@ -715,22 +736,52 @@ bool GstPlaybin::queueNext(const QString &path)
 void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
 {
     auto *o = static_cast<GstPlaybin *>(self);
-    std::lock_guard lock(o->m_nextLock);
-    if (o->m_nextUri.isEmpty())
+    std::unique_lock lock(o->m_nextLock);
+    const uint64_t generation = o->m_generation.load();
+    // A file taken a moment ago was read to its end at once: what follows it is
+    // being chosen on the Qt side.
+    o->m_answered.wait_for(lock, std::chrono::milliseconds(kAnswerWaitMs), [o, generation] {
+        return o->m_generation.load() != generation || o->m_takesAnswered == o->m_takes;
+    });
+    if (o->m_generation.load() != generation || o->m_nextUri.isEmpty())
         return; // the stream ends
     g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
-    o->m_takenUri = std::exchange(o->m_nextUri, {});
-    o->m_nextTaken = true;
+    o->m_takenUris.push_back(std::exchange(o->m_nextUri, {}));
+    o->m_lastTakenFailed = false;
+    o->m_pending = int(o->m_takenUris.size());
+    ++o->m_takes;
+    QMetaObject::invokeMethod(
+        o, [o, generation] { o->deliverTaken(generation); }, Qt::QueuedConnection);
+}
+
+void GstPlaybin::deliverTaken(uint64_t generation)
+{
+    if (!m_pipeline || generation != m_generation)
+        return;
+    {
+        std::lock_guard lock(m_nextLock);
+        ++m_takesTold;
+    }
+    emit nextTaken();
+    {
+        std::lock_guard lock(m_nextLock);
+        m_takesAnswered = m_takesTold;
+    }
+    m_answered.notify_all();
 }
 
 void GstPlaybin::deliverStreamStart(uint64_t generation)
 {
     // The stream that opens starts before it has prerolled: only a later one joins.
-    if (!m_pipeline || generation != m_generation || m_opening || !m_nextTaken.exchange(false))
+    if (!m_pipeline || generation != m_generation || m_opening)
         return;
     {
         std::lock_guard lock(m_nextLock);
-        m_currentUri = m_takenUri;
+        if (m_takenUris.empty())
+            return;
+        m_currentUri = m_takenUris.front();
+        m_takenUris.pop_front();
+        m_pending = int(m_takenUris.size());
     }
     emit nextStarted();
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 
 typedef struct _GstElement GstElement;
@@ -58,14 +60,20 @@ public:
     // false when the seek is refused.
     bool seek(int64_t ms);
 
-    // The local file that follows the open one without a gap: playbin takes it when
-    // the open stream is about to finish (from its streaming thread), and it plays
-    // on in the same pipeline. Empty: none, the stream ends. Replaces one queued
-    // earlier that has not been taken yet. False when the path makes no URI.
+    // The local file that follows the last one taken (or the open one) without a
+    // gap: playbin takes it when the stream before it is about to finish (from its
+    // streaming thread), nextTaken() follows, and it plays on in the same pipeline.
+    // Empty: none, the stream ends there. Replaces one queued earlier that has not
+    // been taken yet. False when the path makes no URI, and when a take has not yet
+    // been told (nextTaken() is on its way: what follows that one is queued then).
+    //
+    // A short file is read to its end before it is heard: its own about-to-finish
+    // then waits up to kAnswerWaitMs for the answer to its nextTaken().
     bool queueNext(const QString &path);
-    // A queued file has been taken and has not yet started (nextStarted) or failed:
-    // a failure now is the next file's.
-    bool nextPending() const { return m_nextTaken.load(); }
+    static constexpr int kAnswerWaitMs = 250;
+    // Queued files have been taken and not yet started (nextStarted) or failed: a
+    // failure now is the last one's.
+    bool nextPending() const { return m_pending.load() > 0; }
 
     // Milliseconds; -1 when GStreamer cannot tell (yet).
     int64_t positionMs() const;
@@ -91,10 +99,12 @@ signals:
     void openFailed(const QString &message);
     // The stream has played to its end.
     void endOfStream();
-    // The queued file has started where the last one ended.
+    // The queued file has been taken: the next queueNext() is what follows it.
+    void nextTaken();
+    // The first file taken and not yet heard has started where the last one ended.
     void nextStarted();
-    // The queued file cannot be played: GStreamer's message text. The open one plays
-    // on to its end, and nothing follows it.
+    // The last file taken cannot be played: GStreamer's message text. What plays
+    // and what was taken before it play on to their end, and nothing follows them.
     void nextFailed(const QString &message);
     // A streaming error after open(): GStreamer's message text.
     void failed(const QString &message);
@@ -115,9 +125,12 @@ private:
     void failOpening(const QString &message);
     void deliverEnd(uint64_t generation, uint64_t seekCount);
     void deliverStreamStart(uint64_t generation);
+    void deliverTaken(uint64_t generation);
     // playbin's about-to-finish, on a streaming thread.
     static void onAboutToFinish(GstElement *playbin, void *self);
-    void deliverError(uint64_t generation, const QString &message, bool fromOutput, bool fromNext);
+    // `uri`: the file's whose source failed, empty when that is not known.
+    void deliverError(uint64_t generation, const QString &message, bool fromOutput, bool fromNext,
+                      const QByteArray &uri = {});
     // An error of the file queued next, on any thread.
     bool isNextsError(GstMessage *msg);
 
@@ -138,8 +151,13 @@ private:
     QTimer m_prerollTimer;
     // The queued file's URI, read and cleared by the streaming thread.
     std::mutex m_nextLock;
+    std::condition_variable m_answered; // a take was answered, or the pipeline went
     QByteArray m_nextUri;
-    QByteArray m_takenUri;   // taken at about-to-finish, not yet heard
-    QByteArray m_currentUri; // the file heard now
-    std::atomic<bool> m_nextTaken{false};
+    std::deque<QByteArray> m_takenUris; // taken at about-to-finish, not yet heard
+    QByteArray m_currentUri;            // the file heard now
+    uint64_t m_takes = 0;               // by the streaming thread, this pipeline
+    uint64_t m_takesTold = 0;           // nextTaken() emitted for them
+    uint64_t m_takesAnswered = 0;       // and returned
+    std::atomic<int> m_pending{0};      // m_takenUris.size()
+    bool m_lastTakenFailed = false;     // and was dropped from m_takenUris
 };

@@ -49,7 +49,8 @@ struct TMediaPlayer::Private
     int32_t resumeAt = 0;
     QElapsedTimer withoutOutput;
     QTimer retry;
-    QString next; // queued to play on without a gap
+    QString next;      // queued to play on without a gap
+    QStringList taken; // taken by the pipeline, not yet heard, in order
 
     // PLAYING, unless nothing would hear it: then the mode alone says playing.
     bool run() { return waiting || playbin.play(); }
@@ -96,8 +97,12 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
         reconnectOutput();
     });
     connect(&d->playbin, &GstPlaybin::failed, this, &TMediaPlayer::fail);
+    connect(&d->playbin, &GstPlaybin::nextTaken, this, [this] {
+        d->taken << std::exchange(d->next, QString());
+        emit NextAccepted();
+    });
     connect(&d->playbin, &GstPlaybin::nextStarted, this, [this] {
-        FileName = std::exchange(d->next, QString());
+        FileName = d->taken.isEmpty() ? QString() : d->taken.takeFirst();
         d->length = 0;
         d->lastPosition = 0;
         d->resumeAt = 0;
@@ -118,11 +123,13 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
         d->mode = mpStopped;
         d->lastError = message;
         d->next.clear();
+        d->taken.clear();
         qCDebug(lcAudio) << "cannot open" << FileName << ":" << message;
         emit OpenFailed(message);
     });
     connect(&d->playbin, &GstPlaybin::nextFailed, this, [this](const QString &message) {
-        qCWarning(lcAudio) << "cannot play" << d->next << "next:" << message;
+        const QString failed = d->taken.isEmpty() ? QString() : d->taken.takeLast();
+        qCWarning(lcAudio) << "cannot play" << failed << "next:" << message;
         d->next.clear();
         emit NextFailed(message);
     });
@@ -298,6 +305,7 @@ void TMediaPlayer::Close()
     d->waiting = false;
     d->onTone = false;
     d->next.clear();
+    d->taken.clear();
     if (!d->playbin.isOpen())
         return;
     d->playbin.close();

@@ -86,12 +86,14 @@ public:
     void SeekKeepingMode(int32_t ms);
     // Moves to 0 -> stopped; records no error.
     void Rewind();
-    // The local file that plays on from the end of FileName without a gap (empty:
-    // none). When it starts, NextStarted comes and FileName, Position and Length are
-    // its own. A file that cannot be played there is reported by NextFailed, and
-    // FileName plays on to its end (OnNotify). Forgotten by Open and Close.
+    // The local file that plays on from the end of FileName, or of the last file the
+    // pipeline has taken (NextAccepted), without a gap (empty: none). When it
+    // starts, NextStarted comes and FileName, Position and Length are its own. A file
+    // that cannot be played there is reported by NextFailed, and what plays and was
+    // taken before it play on to their end (OnNotify). Forgotten by Open and Close;
+    // ignored while a NextAccepted is on its way (its handlers queue anew).
     void QueueNext(const QString &path);
-    // The queued file has been taken by the pipeline: it is the one to be heard next.
+    // Queued files have been taken by the pipeline and are still to be heard.
     bool NextTaken() const;
 
     bool Opened() const;
@@ -127,9 +129,11 @@ signals:
     void OpenDone();
     // OpenAsync could not open FileName: GStreamer's text; closed.
     void OpenFailed(const QString &message);
-    // The queued file has started where FileName ended; FileName is now its path.
+    // The pipeline has taken the queued file: a QueueNext now is what follows it.
+    void NextAccepted();
+    // The first file taken has started where FileName ended; FileName is now its path.
     void NextStarted();
-    // The queued file cannot be played (GStreamer's text); nothing is queued now.
+    // The last file taken cannot be played (GStreamer's text); nothing is queued now.
     void NextFailed(const QString &message);
 
 private:

@@ -22,6 +22,7 @@ TPlaybackCore::TPlaybackCore(QObject *parent)
     // The end of an entry, or a failure while it played: the advance goes on. Its
     // errors are the error box's, as those of any handler.
     connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { deviceEnded(); }));
+    connect(m_device, &TMediaPlayer::NextAccepted, this, guarded([this] { accepted(); }));
     connect(m_device, &TMediaPlayer::NextStarted, this, guarded([this] { joined(); }));
     connect(m_device, &TMediaPlayer::OpenDone, this, guarded([this] { opened(); }));
     connect(m_device, &TMediaPlayer::OpenFailed, this,
@@ -88,12 +89,13 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFai
     m_device->setAlarmOutput(m_alarm);
     // The advance is queued before anything plays: a short entry is drained before
     // it has started.
+    forgetQueue();
     m_queued = k >= 0 && m_list->current() == k ? peekAdvance() : Advance{};
     try {
         m_device->OpenAsync(m_queued.path);
         m_device->Play();
     } catch (const EDawnlarkError &) {
-        m_queued = {};
+        forgetQueue();
         m_running = false;
         m_entry = -1;
         emit stateChanged();
@@ -126,7 +128,7 @@ void TPlaybackCore::openFailed(const QString &reason)
 {
     const int failed = m_entry;
     m_entry = -1;
-    m_queued = {};
+    forgetQueue();
     qCWarning(lcPlayer) << "entry" << failed << "does not play:" << reason;
     switch (m_onFailure) {
     case OnFailure::Report:
@@ -235,7 +237,7 @@ void TPlaybackCore::Play()
 
 void TPlaybackCore::Stop()
 {
-    m_queued = {};
+    forgetQueue();
     m_joinFailures.clear();
     m_failures.clear();
     m_running = false;
@@ -256,7 +258,7 @@ void TPlaybackCore::Pause()
 
 void TPlaybackCore::close()
 {
-    m_queued = {};
+    forgetQueue();
     m_running = false;
     m_device->Close();
 }
@@ -285,18 +287,29 @@ int TPlaybackCore::shuffle_pick()
     return m_list->drawFromPool([this](QStringList &pool) { return ::shuffle_pick(pool, m_draw); });
 }
 
-TPlaybackCore::Advance TPlaybackCore::peekAdvance() const
+TPlaybackCore::Advance TPlaybackCore::peekAdvance(const QList<Advance> &taken) const
 {
     const TPlaylist &l = *m_list;
     const int n = l.count();
     Advance a;
     if (n == 0)
         return a;
+    // Entries taken under a list that has changed since are not gone on from.
+    for (const Advance &t : taken)
+        if (t.k < 0 || t.k >= n || l.path(t.k) != t.path)
+            return a;
     if (m_shuffle) {
         // The draw of shuffle_pick on a copy: the pool is drawn from when the entry
         // is heard. A pool that no longer matches the playlist is filled first.
         a.refill = l.List2().Count() != n;
         QStringList pool = a.refill ? l.ListBox_hide().Items() : l.List2().Items();
+        // The pool as it will be once the entries taken before this one are heard.
+        for (const Advance &t : taken) {
+            if (t.refill)
+                pool = l.ListBox_hide().Items();
+            pool[t.k] = QString();
+            a.refill = false;
+        }
         int k = ::shuffle_pick(pool, m_draw);
         if (k == pool.size()) {
             if (!m_continuous)
@@ -307,7 +320,7 @@ TPlaybackCore::Advance TPlaybackCore::peekAdvance() const
         }
         a.k = k;
     } else {
-        const int current = l.current();
+        const int current = taken.isEmpty() ? l.current() : taken.last().k;
         int next = current + 1;
         if (current == n - 1) {
             if (!m_continuous)
@@ -340,20 +353,38 @@ int TPlaybackCore::nextAdvanceEntry()
     return a.k;
 }
 
+void TPlaybackCore::forgetQueue()
+{
+    m_queued = {};
+    m_taken.clear();
+    m_failedNext = {};
+}
+
 void TPlaybackCore::queueNext()
 {
-    // Once the pipeline has taken the queued entry, that one is heard next.
-    if (!m_list || !m_running || m_entry < 0 || !m_device->Opened() || m_device->NextTaken())
+    // Nothing is taken after an entry that failed: the pipeline stops there.
+    if (!m_list || !m_running || m_entry < 0 || !m_device->Opened() || m_failedNext.k >= 0)
         return;
-    // The advance goes on from the entry that plays, which the path list's current
-    // entry is unless the playlist changed under it.
-    m_queued = m_list->current() == m_entry ? peekAdvance() : Advance{};
+    // The advance goes on from the last entry taken, or from the entry that plays,
+    // which the path list's current entry is unless the playlist changed under it.
+    m_queued =
+        !m_taken.isEmpty() || m_list->current() == m_entry ? peekAdvance(m_taken) : Advance{};
     m_device->QueueNext(m_queued.path);
+}
+
+void TPlaybackCore::accepted()
+{
+    if (!m_running)
+        return;
+    // A short entry is read to its end before it is heard: the one after it is
+    // queued now, not at its join.
+    m_taken << std::exchange(m_queued, {});
+    queueNext();
 }
 
 void TPlaybackCore::joined()
 {
-    Advance a = std::exchange(m_queued, {});
+    Advance a = m_taken.isEmpty() ? Advance{} : m_taken.takeFirst();
     TPlaylist &l = *m_list;
     // The list may have changed since the entry was queued: it is where its path is.
     if (a.path != m_device->FileName || a.k >= l.count() || l.path(a.k) != a.path) {
@@ -369,6 +400,9 @@ void TPlaybackCore::joined()
     }
     m_entry = a.k;
     ++m_serial;
+    // An entry that failed after this one is passed over once this one has played.
+    if (m_failedNext.k >= 0 && m_taken.isEmpty())
+        passOver(std::exchange(m_failedNext, {}));
     queueNext();
     emit entryStarted(a.k, m_name);
     emit stateChanged();
@@ -383,21 +417,45 @@ void TPlaybackCore::deviceEnded()
 
 void TPlaybackCore::nextFailed(const QString &reason)
 {
-    if (!m_running || m_queued.k < 0 || !m_list)
+    if (!m_running || m_taken.isEmpty() || !m_list)
         return;
-    // The queued entry cannot be heard: it is passed over once the one playing has
-    // ended. That end comes from the device, or, where the pipeline holds it for
-    // the entry that failed, after what is left of the one playing.
-    const Advance failed = std::exchange(m_queued, {});
+    // The last entry taken cannot be heard: it is passed over once the one playing,
+    // and those taken before it, have ended.
+    const Advance failed = m_taken.takeLast();
+    m_queued = {};
     qCWarning(lcPlayer) << "entry" << failed.k << "does not play:" << reason;
+    m_joinFailures << reason;
+    if (m_taken.isEmpty())
+        passOver(failed);
+    else
+        m_failedNext = failed;
+}
+
+void TPlaybackCore::passOver(const Advance &failed)
+{
     if (failed.k < m_list->count() && m_list->path(failed.k) == failed.path)
         commitAdvance(failed);
-    m_joinFailures << reason;
-    const qint64 left =
-        std::clamp<qint64>(qint64(m_device->Length()) - m_device->Position(), 0, 10000) + 500;
-    QTimer::singleShot(std::chrono::milliseconds(left), this, guarded([this, serial = m_serial] {
+    waitForTheStall();
+}
+
+// The end comes from the device, or, where the pipeline holds it for the entry that
+// failed, after what is left of the one playing. A length not known yet at a join,
+// or a pause, puts that end off: what is left is waited for again while the entry
+// still moves or is paused.
+void TPlaybackCore::waitForTheStall()
+{
+    const auto left = [this] { return qint64(m_device->Length()) - m_device->Position(); };
+    const qint64 wait = std::clamp<qint64>(left(), 0, 10000) + 500;
+    QTimer::singleShot(std::chrono::milliseconds(wait), this,
+                       guarded([this, left, at = m_device->Position(), serial = m_serial] {
                            if (!m_running || serial != m_serial)
                                return;
+                           const bool moving = m_device->Position() > at ||
+                                               m_device->Mode() == TMediaPlayer::mpPaused;
+                           if (left() > 500 && moving) {
+                               waitForTheStall();
+                               return;
+                           }
                            // The pipeline waits for the entry that failed for ever.
                            m_device->Close();
                            advance();

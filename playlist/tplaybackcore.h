@@ -55,8 +55,9 @@ public:
     void replaceAndPlay(const QStringList &chosen);
     // The draw of shuffle_pick (default: clockDraw).
     void setShuffleDraw(ShuffleDraw draw);
-    // The entry queued to follow the playing one (-1: none).
-    int queuedEntry() const { return m_queued.k; }
+    // The entry queued to follow the playing one, taken by the device or not (-1:
+    // none).
+    int queuedEntry() const { return m_taken.isEmpty() ? m_queued.k : m_taken.first().k; }
 
     // --- TPlayback ---
     void Play() override;
@@ -131,12 +132,21 @@ private:
         bool refill = false;
         QString path;
     };
-    // The advance from the path list's current entry, leaving the playlist as it is.
-    Advance peekAdvance() const;
+    // The advance from the path list's current entry, leaving the playlist as it is;
+    // past entries taken and not yet heard, from the last of them as if each had
+    // been heard (none when the list has changed under them).
+    Advance peekAdvance(const QList<Advance> &taken = {}) const;
     // Makes the advance's entry current (drawn from the pool in shuffle play).
     void commitAdvance(const Advance &a);
-    // Queues the advance from the entry that plays on the device.
+    // Queues the advance from the last entry taken, or from the entry that plays.
     void queueNext();
+    // The device has taken the queued entry; the one after it is queued.
+    void accepted();
+    void forgetQueue();
+    // Makes the entry that failed at the join current, and goes on after it once
+    // the entry playing has ended.
+    void passOver(const Advance &failed);
+    void waitForTheStall();
     // The queued entry is heard now.
     void joined();
     // The entry that played has ended (or failed): the advance.
@@ -184,7 +194,9 @@ private:
     int m_entry = -1;
     int32_t m_startAt = 0; // where the entry that opens is heard from (0: its start)
     QString m_name;
-    Advance m_queued;
+    Advance m_queued;           // given to the device, not yet taken
+    QList<Advance> m_taken;     // taken by the device, not yet heard, in order
+    Advance m_failedNext;       // failed after m_taken, passed over once they are heard
     QStringList m_joinFailures; // reported with the next advance
     QStringList m_failures;     // of the run of failures going on
     OnFailure m_onFailure = OnFailure::Report;

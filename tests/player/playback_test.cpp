@@ -25,6 +25,36 @@ protected:
             out << shortFile(i);
         return out;
     }
+    // The recording of one second of the tone at 8000 Hz: every sample once, and
+    // no 5-ms window between the first and the last sound below half its level.
+    static void checkNoHole(const QByteArray &raw)
+    {
+        const auto *samples = reinterpret_cast<const int16_t *>(raw.constData());
+        const qsizetype n = raw.size() / 2;
+        EXPECT_NEAR(double(n), 8000.0, 80.0) << "every sample once";
+        // 5-ms windows between the first and the last sound: none falls below half the
+        // tone's level.
+        const int window = 40;
+        double full = 0;
+        std::vector<double> rms;
+        for (qsizetype w = 0; w + window <= n; w += window) {
+            double sum = 0;
+            for (int i = 0; i < window; ++i)
+                sum += double(samples[w + i]) * samples[w + i];
+            rms.push_back(std::sqrt(sum / window));
+            full = std::max(full, rms.back());
+        }
+        ASSERT_GT(full, 1000.0);
+        size_t first = 0, last = rms.size();
+        while (first < last && rms[first] < full / 2)
+            ++first;
+        while (last > first && rms[last - 1] < full / 2)
+            --last;
+        int quiet = 0;
+        for (size_t w = first; w < last; ++w)
+            quiet += rms[w] < full / 2;
+        EXPECT_EQ(quiet, 0) << "windows below half the level at the join";
+    }
     QString playing() { return QFileInfo(device().FileName).fileName(); }
     // Lets the playing entry end and waits for what playback does then: the next
     // entry starts, or playback ends.
@@ -155,9 +185,9 @@ TEST_F(PlaybackTest, ShuffleWithContinuousPlayRefillsTheUsedUpPool)
     playOut(); // used up: refilled, and t0 is drawn again
     EXPECT_EQ(playing(), QStringLiteral("t0.wav"));
     EXPECT_EQ(list().playlist().List2().Items(), (QStringList{QString(), shortFile(1)}));
-    // The first advance joins; these entries are shorter than what the pipeline
-    // reads ahead, so the one after is queued too late to join.
-    EXPECT_GE(joins.count(), 1);
+    // Every advance joins, though these entries are shorter than what the pipeline
+    // reads ahead: the one after each is queued as soon as it is taken.
+    EXPECT_EQ(joins.count(), 2);
     EXPECT_TRUE(main().show_zt->isActive());
 }
 
@@ -444,6 +474,28 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
 
 // Every start goes one way: a file chosen for Play on an empty list after an alarm
 // run is music again, not the alarm's stream.
+// A short entry is taken before it is heard, and so is the one after it: when
+// that one cannot be played, the short one still plays to its end, and the entry
+// after the failed one follows it.
+TEST_F(PlaybackTest, AnEntryThatFailsAfterAShortOneIsPassedOverAfterIt)
+{
+    const QString missing = m_dir.filePath(QStringLiteral("missing.wav"));
+    writeListIni({shortFile(0), shortFile(1), missing, shortFile(2)});
+    start();
+    QSignalSpy started(&main().core(), &TPlaybackCore::entryStarted);
+    click(main().Button_play);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == QLatin1String("t2.wav"); }, 10000));
+    ASSERT_TRUE(waitOpened());
+    QStringList heard;
+    for (const QList<QVariant> &args : started)
+        heard << args.at(1).toString();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("1. t0"), QStringLiteral("2. t1"),
+                                  QStringLiteral("4. t2")}));
+    EXPECT_EQ(list().playlist().current(), 3);
+    ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
+    EXPECT_TRUE(m_errors[0].startsWith(QLatin1String("Resource"))) << m_errors[0].toStdString();
+}
+
 TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
 {
     writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
@@ -468,11 +520,12 @@ TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
 // One tone split into two files at a sample boundary plays as one: the second file
 // is queued while the first plays and joins it without a hole, and the list, the
 // title and what MPRIS reads move when it is heard.
-TEST_F(PlaybackTest, TwoHalvesOfAToneJoinWithoutAHole)
+// One second of a tone cut into parts at sample boundaries: two halves, and parts
+// far shorter than what the pipeline reads ahead, which are read to their end
+// before they are heard.
+TEST_F(PlaybackTest, PartsOfAToneJoinWithoutAHole)
 {
     const QString whole = m_dir.filePath(QStringLiteral("whole.wav"));
-    const QString a = m_dir.filePath(QStringLiteral("a.wav"));
-    const QString b = m_dir.filePath(QStringLiteral("b.wav"));
     const auto sox = [](const QStringList &args) {
         ASSERT_EQ(fixtures::run(QStringLiteral("sox"), args), 0) << args.join(u' ').toStdString();
     };
@@ -480,52 +533,38 @@ TEST_F(PlaybackTest, TwoHalvesOfAToneJoinWithoutAHole)
          QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), whole,
          QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
          QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5")});
-    sox({whole, a, QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("3001s")});
-    sox({whole, b, QStringLiteral("trim"), QStringLiteral("3001s")});
-    const QString recording = m_dir.filePath(QStringLiteral("heard.raw"));
-    qputenv("DAWNLARK_AUDIO_SINK",
-            "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=8000 ! "
-            "filesink location=" +
-                recording.toUtf8());
-    writeListIni({a, b});
-    start();
-    QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
-    click(main().Button_play);
-    EXPECT_EQ(main().core().queuedEntry(), 1);
-    EXPECT_EQ(list().playlist().current(), 0) << "the list moves when the join is heard";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main().core().running(); }, 5000));
-    EXPECT_EQ(joins.count(), 1);
-    EXPECT_EQ(list().playlist().current(), 1);
-    EXPECT_EQ(playing(), QStringLiteral("b.wav"));
-    m_list.reset();
-    m_main.reset();
-
-    const QByteArray raw = fixtures::readFile(recording);
-    const auto *samples = reinterpret_cast<const int16_t *>(raw.constData());
-    const qsizetype n = raw.size() / 2;
-    EXPECT_NEAR(double(n), 8000.0, 80.0) << "every sample once";
-    // 5-ms windows between the first and the last sound: none falls below half the
-    // tone's level.
-    const int window = 40;
-    double full = 0;
-    std::vector<double> rms;
-    for (qsizetype w = 0; w + window <= n; w += window) {
-        double sum = 0;
-        for (int i = 0; i < window; ++i)
-            sum += double(samples[w + i]) * samples[w + i];
-        rms.push_back(std::sqrt(sum / window));
-        full = std::max(full, rms.back());
+    const std::vector<int> cuts[] = {{3001}, {1601, 3203, 4807, 6400}};
+    for (const std::vector<int> &at : cuts) {
+        SCOPED_TRACE(at.size() + 1);
+        QStringList parts;
+        for (size_t i = 0; i <= at.size(); ++i) {
+            const QString part =
+                m_dir.filePath(QStringLiteral("p%1of%2.wav").arg(i).arg(at.size()));
+            const int from = i == 0 ? 0 : at[i - 1];
+            QStringList trim{whole, part, QStringLiteral("trim"), QStringLiteral("%1s").arg(from)};
+            if (i < at.size())
+                trim << QStringLiteral("%1s").arg(at[i] - from);
+            sox(trim);
+            parts << part;
+        }
+        const QString recording = m_dir.filePath(QStringLiteral("heard.raw"));
+        qputenv("DAWNLARK_AUDIO_SINK",
+                "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=8000 ! "
+                "filesink location=" +
+                    recording.toUtf8());
+        writeListIni(parts);
+        start();
+        QSignalSpy joins(&device(), &TMediaPlayer::NextStarted);
+        click(main().Button_play);
+        EXPECT_EQ(main().core().queuedEntry(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main().core().running(); }, 5000));
+        EXPECT_EQ(joins.count(), qsizetype(at.size()));
+        EXPECT_EQ(list().playlist().current(), int(at.size()));
+        EXPECT_EQ(playing(), QFileInfo(parts.last()).fileName());
+        m_list.reset();
+        m_main.reset();
+        checkNoHole(fixtures::readFile(recording));
     }
-    ASSERT_GT(full, 1000.0);
-    size_t first = 0, last = rms.size();
-    while (first < last && rms[first] < full / 2)
-        ++first;
-    while (last > first && rms[last - 1] < full / 2)
-        --last;
-    int quiet = 0;
-    for (size_t w = first; w < last; ++w)
-        quiet += rms[w] < full / 2;
-    EXPECT_EQ(quiet, 0) << "windows below half the level at the join";
 }
 
 // The window never waits for an entry to open: a Stop or a Next while it opens
