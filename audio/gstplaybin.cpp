@@ -558,7 +558,6 @@ void GstPlaybin::close()
         std::lock_guard lock(m_nextLock);
         m_nextUri.clear();
         m_takenUris.clear();
-        m_pending = 0;
         m_takes = m_takesTold = m_takesAnswered = 0;
         m_lastTakenFailed = false;
         // A streaming thread waiting for an answer gives up before the pipeline
@@ -697,7 +696,6 @@ void GstPlaybin::deliverError(uint64_t generation, const QString &message, bool 
                 return;
             m_lastTakenFailed = true;
             m_takenUris.pop_back();
-            m_pending = int(m_takenUris.size());
         }
         emit nextFailed(message);
         return;
@@ -748,7 +746,6 @@ void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
     g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
     o->m_takenUris.push_back(std::exchange(o->m_nextUri, {}));
     o->m_lastTakenFailed = false;
-    o->m_pending = int(o->m_takenUris.size());
     ++o->m_takes;
     QMetaObject::invokeMethod(
         o, [o, generation] { o->deliverTaken(generation); }, Qt::QueuedConnection);
@@ -781,7 +778,6 @@ void GstPlaybin::deliverStreamStart(uint64_t generation)
             return;
         m_currentUri = m_takenUris.front();
         m_takenUris.pop_front();
-        m_pending = int(m_takenUris.size());
     }
     emit nextStarted();
 }

@@ -71,9 +71,6 @@ public:
     // then waits up to kAnswerWaitMs for the answer to its nextTaken().
     bool queueNext(const QString &path);
     static constexpr int kAnswerWaitMs = 250;
-    // Queued files have been taken and not yet started (nextStarted) or failed: a
-    // failure now is the last one's.
-    bool nextPending() const { return m_pending.load() > 0; }
 
     // Milliseconds; -1 when GStreamer cannot tell (yet).
     int64_t positionMs() const;
@@ -158,6 +155,5 @@ private:
     uint64_t m_takes = 0;               // by the streaming thread, this pipeline
     uint64_t m_takesTold = 0;           // nextTaken() emitted for them
     uint64_t m_takesAnswered = 0;       // and returned
-    std::atomic<int> m_pending{0};      // m_takenUris.size()
     bool m_lastTakenFailed = false;     // and was dropped from m_takenUris
 };

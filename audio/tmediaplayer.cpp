@@ -135,11 +135,6 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent), d(std::make_uniqu
     });
 }
 
-bool TMediaPlayer::NextTaken() const
-{
-    return d->playbin.nextPending();
-}
-
 void TMediaPlayer::QueueNext(const QString &path)
 {
     // The alarm tone is no file, and a device waiting for an output replays from

@@ -93,8 +93,6 @@ public:
     // taken before it play on to their end (OnNotify). Forgotten by Open and Close;
     // ignored while a NextAccepted is on its way (its handlers queue anew).
     void QueueNext(const QString &path);
-    // Queued files have been taken by the pipeline and are still to be heard.
-    bool NextTaken() const;
 
     bool Opened() const;
     // Milliseconds; Position reads 0 and Mode mpNotReady while nothing is open.

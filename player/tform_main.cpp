@@ -190,11 +190,6 @@ TForm_list &TForm_main::list() const
     return *m_list;
 }
 
-void TForm_main::setApplicationTitle(const QString &title)
-{
-    m_displays->setApplicationTitle(title);
-}
-
 // --- Start-up ---
 
 void TForm_main::FormCreate()

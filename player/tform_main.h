@@ -72,8 +72,6 @@ public:
     // The volume word for a level: both channels at level x 256.
     static uint32_t volumeWord(int level) { return TPlaybackCore::volumeWord(level); }
     TPlaybackCore &core() const { return *m_core; }
-    // The application title: the taskbar text of the window.
-    void setApplicationTitle(const QString &title);
 
     // --- TPlayerHost ---
     QWidget *mainWindow() override { return this; }
