@@ -38,6 +38,10 @@ Groups (all by default):
   answers   MPRIS answers while an entry opens on a slow file system (bench/slowfs.py,
             FUSE, each read answered after 0.5 s): the slowest PlaybackStatus over the
             4 s after an OpenUri of it, and after a Play of it already in the list.
+  cache     the tag store: a cold fill of 100,000 files (exec until the store holds
+            their rows; wall and CPU), then the peak RSS of a 1,000-entry start whose
+            store also holds those 100,000, against the same start with a store of
+            its own 1,000 only.
   playlist  bench/playlist_bench (Google Benchmark), medians of its repetitions.
   skin      bench/skin_bench, the same way.
 
@@ -52,6 +56,7 @@ import os
 import re
 import shutil
 import signal
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -66,7 +71,7 @@ DROP_10K_ONTO_10K = "BM_Drop/files:10000/onto:10000"
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import harness  # noqa: E402
 
-GROUPS = ("playing", "idle", "start", "gap", "answers", "playlist", "skin")
+GROUPS = ("playing", "idle", "start", "gap", "answers", "cache", "playlist", "skin")
 BUS_NAME = "org.mpris.MediaPlayer2.dawnlark"
 MPRIS_PATH = "/org/mpris/MediaPlayer2"
 TITLE_IDLE = "No MP3 Playing..."
@@ -395,7 +400,7 @@ class Bench:
             path = os.path.join(lib, f"track{i:04d}.mp3")
             os.link(self.mp3, path)
             self.thousand.append(path)
-        if "start" in self.args.only:
+        if {"start", "cache"} & self.args.only:
             # 100,000 entries, in folders of 1,000 as a music library has them; each
             # folder links to a copy of its own (a file takes some 65,000 links).
             self.hundred_k = []
@@ -957,6 +962,41 @@ class Bench:
                 os.killpg(p.pid, signal.SIGTERM)
             p.wait(10)
 
+    @staticmethod
+    def stored_rows(cache_home):
+        """Rows the player's tag store holds (a cache written whole counts as all)."""
+        folder = os.path.join(cache_home, "dawnlark")
+        if os.path.exists(os.path.join(folder, "tags.cache")):
+            return float("inf")
+        store = os.path.join(folder, "tags.sqlite")
+        if not os.path.exists(store):
+            return 0
+        try:
+            with contextlib.closing(sqlite3.connect(f"file:{store}?mode=ro", uri=True,
+                                                    timeout=0.2)) as db:
+                return db.execute("SELECT count(*) FROM tags").fetchone()[0]
+        except sqlite3.Error:
+            return 0
+
+    def run_cache(self):
+        stamp = time.monotonic_ns()
+        small, big = self.desk.path(f"cache-small-{stamp}"), self.desk.path(f"cache-big-{stamp}")
+
+        def start(entries, home, rows, at_least=0.0):
+            app, exe = self.player_dir(entries)
+            return measure([exe], self.x_env(XDG_CACHE_HOME=home), app, timeout=600,
+                           stop_when=lambda e, _: e >= at_least and self.stored_rows(home) >= rows)
+
+        cold = start(self.hundred_k, big, len(self.hundred_k))
+        self.add("cache.cold.wall", cold.wall)
+        self.add("cache.cold.cpu", cold.cpu)
+        # Each store learns the 1,000 once; then the two starts are measured in turn,
+        # each given the same 3 s in which its names are long since filled in.
+        start(self.thousand, big, len(self.hundred_k) + len(self.thousand))
+        start(self.thousand, small, len(self.thousand))
+        self.add("cache.small.rss", start(self.thousand, small, 0, 3.0).rss_mib)
+        self.add("cache.big.rss", start(self.thousand, big, 0, 3.0).rss_mib)
+
     def run_micro(self, name, wanted):
         exe = os.path.join(self.build, "bench", name)
         if not os.access(exe, os.X_OK):
@@ -993,6 +1033,8 @@ class Bench:
                 self.run_gap()
             if "answers" in only:
                 self.run_answers()
+            if "cache" in only:
+                self.run_cache()
         if "playlist" in only:
             log("playlist_bench")
             self.run_micro("playlist_bench", ["BM_Refresh/1000", "BM_Refresh/10000", "BM_Add/1000",
@@ -1120,6 +1162,10 @@ class Bench:
             # A drop costs in proportion to its files, not to the square of the list.
             row("Drop, 10,000 files ms", self.micro[DROP_10K][0], "Drop, 1,000 files",
                 self.micro[DROP_1K][0], "≤ 12 ×", 12, "{:.3f}")
+        row("Cold fill of 100,000 tagged files: wall s", m("cache.cold.wall"))
+        row("Cold fill of 100,000 tagged files: CPU s", m("cache.cold.cpu"))
+        row("Start, 1,000 entries, store of 101,000: peak RSS MiB", m("cache.big.rss"),
+            "store of its own 1,000", m("cache.small.rss"), "≤ 1.05 ×", 1.05, "{:.1f}")
         return out
 
     def table(self):

@@ -2,71 +2,94 @@
 
 #include "common/logging.h"
 #include "common/pathcodec.h"
-#include "common/replacefile.h"
 
-#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
+
 #include <cerrno>
-#include <csignal>
-#include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char kMagic[] = "DLTAGS1\n";
-constexpr qsizetype kMagicSize = 8;
-// A cache beyond this is not ours, or damaged: it is not worth the memory.
-constexpr qint64 kMaxFileSize = 512ll << 20;
-// Above this many entries, those no playlist of this run used are dropped.
-constexpr int kKeepUnused = 200000;
+// "DLTG": a store of any other program, or of none, is never trusted.
+constexpr int kApplicationId = 0x444C5447;
+constexpr int kSchemaVersion = 1;
+// A row is marked as named again at most this often, so that a big list's daily
+// start does not rewrite every row.
+constexpr qint64 kTouchEveryDays = 7;
+// Rows checked for a file that is gone, per run, from where the last run stopped.
+constexpr int kSweepRows = 512;
 
-QByteArray readWhole(const QByteArray &native)
+constexpr char kSchema[] =
+    "CREATE TABLE tags(path BLOB PRIMARY KEY NOT NULL, size INTEGER NOT NULL,"
+    " mtime INTEGER NOT NULL, text TEXT NOT NULL, seen INTEGER NOT NULL, sum INTEGER NOT NULL)"
+    " WITHOUT ROWID;"
+    "CREATE TABLE meta(key TEXT PRIMARY KEY NOT NULL, value BLOB) WITHOUT ROWID;";
+
+// Each row carries a sum of its own fields: the store's pages are checked by
+// SQLite as they are read, but a flipped bit inside a row's text is not, and a row
+// that does not add up says the store was damaged.
+qint64 rowSum(const QByteArray &path, qint64 size, qint64 mtimeNs, QStringView text)
 {
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
+    quint64 h = 14695981039346656037ull;
+    auto mix = [&h](const void *data, size_t n) {
+        const auto *b = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(path.constData(), size_t(path.size()));
+    mix(&size, sizeof size);
+    mix(&mtimeNs, sizeof mtimeNs);
+    mix(text.utf16(), size_t(text.size()) * 2);
+    return qint64(h);
+}
+
+// The cache of the versions before the store, a file of our own format.
+constexpr char kOldMagic[] = "DLTAGS1\n";
+
+bool isCorruption(int rc)
+{
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Gone for good, not merely out of reach: the folder is there and the file is
+// not. A file on an unplugged disk or behind a folder we cannot enter keeps its
+// row for when it is back.
+bool goneForGood(const QByteArray &native)
+{
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize) {
-        bytes.resize(qsizetype(st.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
+    if (::stat(native.constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    const qsizetype slash = native.lastIndexOf('/');
+    if (slash <= 0)
+        return false;
+    const QByteArray folder = native.left(slash);
+    return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void removeOldCache(const QString &storeFile)
+{
+    const QByteArray old =
+        encodePath(QFileInfo(storeFile).absolutePath() + QStringLiteral("/tags.cache"));
+    const int fd = ::open(old.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    char head[sizeof kOldMagic - 1] = {};
+    struct stat st;
+    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                      ::read(fd, head, sizeof head) == qsizetype(sizeof head) &&
+                      memcmp(head, kOldMagic, sizeof head) == 0;
     ::close(fd);
-    return bytes;
-}
-
-// Temporaries of runs that were killed while writing.
-void removeStaleTemporaries(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    const QString prefix = info.fileName() + QStringLiteral(".tmp-");
-    QDir dir = info.absoluteDir();
-    for (const QString &name :
-         dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        bool ok = false;
-        const qint64 pid = QStringView(name).mid(prefix.size()).toLongLong(&ok);
-        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            dir.remove(name);
-    }
-}
-
-quint16 checksumOf(QByteArrayView bytes)
-{
-    return qChecksum(bytes, Qt::ChecksumItuV41);
+    if (ours)
+        ::unlink(old.constData());
 }
 
 } // namespace
@@ -76,12 +99,17 @@ TTagCache::TTagCache(QString fileName)
 {
 }
 
+TTagCache::~TTagCache()
+{
+    close();
+}
+
 QString TTagCache::defaultFileName()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty())
         return QString();
-    return base + QStringLiteral("/dawnlark/tags.cache");
+    return base + QStringLiteral("/dawnlark/tags.sqlite");
 }
 
 void TTagCache::load()
@@ -89,86 +117,265 @@ void TTagCache::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    if (m_fileName.isEmpty())
+    m_today = QDateTime::currentSecsSinceEpoch() / 86400;
+    if (m_fileName.isEmpty() || !QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
-    const QByteArray bytes = readWhole(encodePath(m_fileName));
-    if (bytes.size() < kMagicSize + 2 || !bytes.startsWith(kMagic))
-        return;
-    const QByteArrayView body =
-        QByteArrayView(bytes).sliced(kMagicSize, bytes.size() - kMagicSize - 2);
-    const auto *tail = reinterpret_cast<const uchar *>(bytes.constData() + bytes.size() - 2);
-    if (checksumOf(body) != quint16(tail[0] << 8 | tail[1]))
-        return;
-    const QByteArray payload = body.toByteArray();
-    QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 count = 0;
-    in >> count;
-    QHash<QByteArray, Entry> entries;
-    entries.reserve(qsizetype(std::min<quint32>(count, quint32(payload.size() / 24))));
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QByteArray path;
-        Entry e;
-        in >> path >> e.size >> e.mtimeNs >> e.text;
-        entries.insert(path, std::move(e));
+    if (!open() || !trusted()) {
+        setAside();
+        if (open() && !trusted())
+            close();
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd() || entries.size() > qsizetype(count))
+    if (m_db)
+        removeOldCache(m_fileName);
+}
+
+bool TTagCache::open()
+{
+    const QByteArray native = encodePath(m_fileName);
+    struct stat st;
+    // Only a plain file of our own: a link, a pipe or another user's file is not
+    // opened at all, and the names are read without a cache.
+    if (::lstat(native.constData(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
+        return false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_PRIVATECACHE;
+    const int rc = sqlite3_open_v2(native.constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        qCDebug(lcPlaylist) << "tag cache not opened:" << sqlite3_errstr(rc);
+        close();
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 200);
+    ::chmod(native.constData(), 0600);
+    return true;
+}
+
+bool TTagCache::trusted()
+{
+    if (!m_db)
+        return false;
+    auto pragma = [this](const char *sql) -> qint64 {
+        sqlite3_stmt *st = nullptr;
+        qint64 value = -1;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            value = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+        return value;
+    };
+    // A journal or a store too damaged to read its header fails here.
+    const qint64 pages = pragma("PRAGMA page_count");
+    if (pages < 0)
+        return false;
+    if (pages == 0) {
+        // One transaction, so that a kill leaves a new store or none, never one
+        // without its mark.
+        const QByteArray create =
+            QByteArray("BEGIN;") + QByteArray(kSchema) + QByteArray("PRAGMA application_id=") +
+            QByteArray::number(kApplicationId) + QByteArray(";PRAGMA user_version=") +
+            QByteArray::number(kSchemaVersion) + QByteArray(";COMMIT;");
+        if (sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    } else {
+        if (pragma("PRAGMA application_id") != kApplicationId ||
+            pragma("PRAGMA user_version") != kSchemaVersion)
+            return false;
+    }
+    // The rows a run touches are few: a small page cache keeps the memory of a
+    // short list's start the same whatever the store holds.
+    sqlite3_exec(m_db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    return sqlite3_prepare_v3(m_db, "SELECT size, mtime, text, seen, sum FROM tags WHERE path=?1",
+                              -1, SQLITE_PREPARE_PERSISTENT, &m_find, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(m_db,
+                              "INSERT OR REPLACE INTO tags(path, size, mtime, text, seen, sum)"
+                              " VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                              -1, SQLITE_PREPARE_PERSISTENT, &m_insert, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(m_db, "UPDATE tags SET seen=?2 WHERE path=?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &m_touch, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(m_db, "DELETE FROM tags WHERE path=?1", -1, SQLITE_PREPARE_PERSISTENT,
+                              &m_forget, nullptr) == SQLITE_OK;
+}
+
+void TTagCache::close()
+{
+    for (sqlite3_stmt **st : {&m_find, &m_insert, &m_touch, &m_forget}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_inTransaction = false;
+}
+
+void TTagCache::setAside()
+{
+    close();
+    const QByteArray native = encodePath(m_fileName);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
         return;
-    // Whatever was read before the load is newer than the file.
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        entries.insert(it.key(), it.value());
-    m_entries = std::move(entries);
+    qCInfo(lcPlaylist) << "tag cache set aside and built anew:" << m_fileName;
+    const QByteArray aside = native + ".damaged";
+    std::rename(native.constData(), aside.constData());
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        ::unlink(QByteArray(native + suffix).constData());
+}
+
+void TTagCache::failed(int rc)
+{
+    if (!isCorruption(rc))
+        return;
+    setAside();
+    if (open() && !trusted())
+        close();
+}
+
+bool TTagCache::begin()
+{
+    if (!m_db)
+        return false;
+    if (!m_inTransaction)
+        m_inTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return m_inTransaction;
 }
 
 bool TTagCache::find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText)
 {
-    const auto it = m_entries.find(path);
-    if (it == m_entries.end() || it->size != size || it->mtimeNs != mtimeNs)
+    if (!m_db)
         return false;
-    it->used = true;
-    *tagText = it->text;
-    return true;
+    sqlite3_bind_blob(m_find, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(m_find);
+    bool hit = false;
+    bool sound = true;
+    qint64 seen = m_today;
+    if (rc == SQLITE_ROW) {
+        ++m_rowsRead;
+        const qint64 rowSize = sqlite3_column_int64(m_find, 0);
+        const qint64 rowTime = sqlite3_column_int64(m_find, 1);
+        const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(m_find, 2));
+        const QString rowText = QString::fromUtf16(text, sqlite3_column_bytes16(m_find, 2) / 2);
+        seen = sqlite3_column_int64(m_find, 3);
+        sound = sqlite3_column_int64(m_find, 4) == rowSum(path, rowSize, rowTime, rowText);
+        hit = sound && rowSize == size && rowTime == mtimeNs;
+        if (hit)
+            *tagText = rowText;
+    }
+    sqlite3_reset(m_find);
+    sqlite3_clear_bindings(m_find);
+    if (!sound) {
+        failed(SQLITE_CORRUPT);
+        return false;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        failed(rc);
+        return false;
+    }
+    if (hit && seen + kTouchEveryDays <= m_today && begin()) {
+        sqlite3_bind_blob(m_touch, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(m_touch, 2, m_today);
+        sqlite3_step(m_touch);
+        sqlite3_reset(m_touch);
+    }
+    return hit;
 }
 
 void TTagCache::insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const QString &tagText)
 {
-    Entry &e = m_entries[path];
-    e.used = true;
-    if (e.size == size && e.mtimeNs == mtimeNs && e.text == tagText && !e.text.isNull())
+    if (!m_loaded)
+        load();
+    if (!begin())
         return;
-    e.size = size;
-    e.mtimeNs = mtimeNs;
-    e.text = tagText.isNull() ? QStringLiteral("") : tagText;
-    m_dirty = true;
+    sqlite3_bind_blob(m_insert, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(m_insert, 2, size);
+    sqlite3_bind_int64(m_insert, 3, mtimeNs);
+    sqlite3_bind_text16(m_insert, 4, tagText.utf16(), int(tagText.size() * 2), SQLITE_STATIC);
+    sqlite3_bind_int64(m_insert, 5, m_today);
+    sqlite3_bind_int64(m_insert, 6, rowSum(path, size, mtimeNs, tagText));
+    const int rc = sqlite3_step(m_insert);
+    sqlite3_reset(m_insert);
+    sqlite3_clear_bindings(m_insert);
+    if (rc != SQLITE_DONE)
+        failed(rc);
+}
+
+void TTagCache::forget(const QByteArray &path)
+{
+    if (!m_db || !goneForGood(path) || !begin())
+        return;
+    sqlite3_bind_blob(m_forget, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+    sqlite3_step(m_forget);
+    sqlite3_reset(m_forget);
+}
+
+int TTagCache::count()
+{
+    if (!m_loaded)
+        load();
+    if (!m_db)
+        return 0;
+    sqlite3_stmt *st = nullptr;
+    int n = 0;
+    if (sqlite3_prepare_v2(m_db, "SELECT count(*) FROM tags", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return n;
 }
 
 void TTagCache::save()
 {
-    if (!m_dirty || m_fileName.isEmpty())
+    if (!m_db)
         return;
-    m_dirty = false;
-    if (m_entries.size() > kKeepUnused)
-        m_entries.removeIf([](const auto &it) { return !it.value().used; });
-
-    QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_0);
-        out << quint32(m_entries.size());
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            out << it.key() << it->size << it->mtimeNs << it->text;
+    if (!m_swept && begin()) {
+        m_swept = true;
+        // Rows no list named for long, and a slice of the rest checked for files
+        // that are gone, from where the last run's slice ended.
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, "DELETE FROM tags WHERE seen < ?1", -1, &st, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, m_today - kForgetDays);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        QByteArray cursor;
+        if (sqlite3_prepare_v2(m_db, "SELECT value FROM meta WHERE key='sweep'", -1, &st,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            cursor = QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)),
+                                sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+        QList<QByteArray> slice;
+        if (sqlite3_prepare_v2(m_db, "SELECT path FROM tags WHERE path > ?1 ORDER BY path LIMIT ?2",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            // An empty blob, not NULL, so that every path sorts after it.
+            sqlite3_bind_blob(st, 1, cursor.isEmpty() ? "" : cursor.constData(), int(cursor.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, kSweepRows);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                slice.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)),
+                                        sqlite3_column_bytes(st, 0)));
+        }
+        sqlite3_finalize(st);
+        for (const QByteArray &path : std::as_const(slice))
+            forget(path);
+        const QByteArray next = slice.size() < kSweepRows ? QByteArray() : slice.last();
+        if (sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO meta(key, value) VALUES('sweep', ?1)",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_blob(st, 1, next.constData(), int(next.size()), SQLITE_STATIC);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
     }
-    const quint16 sum = checksumOf(payload);
-    QByteArray bytes = QByteArray(kMagic, kMagicSize) + payload;
-    bytes += char(sum >> 8);
-    bytes += char(sum & 0xFF);
-
-    const QString dir = QFileInfo(m_fileName).absolutePath();
-    if (!QDir().mkpath(dir))
+    if (!m_inTransaction)
         return;
-    // Leftovers of the writer before replaceFileAtomically, which named its
-    // temporaries by the process id.
-    removeStaleTemporaries(m_fileName);
-    if (!replaceFileAtomically(encodePath(m_fileName), bytes, 0600))
-        qCDebug(lcPlaylist) << "tag cache not written:" << strerror(errno);
+    m_inTransaction = false;
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        qCDebug(lcPlaylist) << "tag cache not written:" << sqlite3_errstr(rc);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        failed(rc);
+    }
 }

@@ -1,45 +1,70 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 // What the tags of each file gave, kept between runs so that a refresh of a big
 // playlist reads no file whose size and modification time (in nanoseconds) are as
-// they were. The file is ours alone: a missing or damaged one counts as empty and
-// is written anew, without a word. Not thread-safe; one thread uses it.
+// they were. The rows live in an SQLite store looked up by path, so a run holds
+// only the rows of the files it lists, whatever the store's size. The store is
+// ours alone: one that is damaged or not ours is set aside (renamed with the
+// suffix ".damaged") and built anew, without a word. Rows of files that are gone,
+// or that no list named for kForgetDays, are dropped. Not thread-safe; one thread
+// uses it.
 class TTagCache
 {
 public:
-    // fileName: where the cache lives; empty for the default,
-    // $XDG_CACHE_HOME/dawnlark/tags.cache.
+    // A row that no list named for this many days is dropped.
+    static constexpr int kForgetDays = 180;
+
+    // fileName: where the store lives; empty for the default,
+    // $XDG_CACHE_HOME/dawnlark/tags.sqlite.
     explicit TTagCache(QString fileName = QString());
+    ~TTagCache();
+    TTagCache(const TTagCache &) = delete;
+    TTagCache &operator=(const TTagCache &) = delete;
 
     static QString defaultFileName();
     const QString &fileName() const { return m_fileName; }
 
-    // Reads the file once; later calls do nothing.
+    // Opens the store once; later calls do nothing. Reads no row.
     void load();
     bool loaded() const { return m_loaded; }
     // The tag text kept for `path` read at this size and time; false when there is
     // none or the file has changed since.
     bool find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText);
     void insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const QString &tagText);
-    bool dirty() const { return m_dirty; }
-    int count() const { return int(m_entries.size()); }
-    // Replaces the file (a new one beside it, then a rename); gives up silently.
+    // A listed file that is no longer there.
+    void forget(const QByteArray &path);
+    bool dirty() const { return m_inTransaction; }
+    // Rows in the store (a count, not a load).
+    int count();
+    // Rows fetched by find() in this run.
+    qint64 rowsRead() const { return m_rowsRead; }
+    // Writes what this run learnt; gives up silently.
     void save();
 
 private:
-    struct Entry
-    {
-        qint64 size = 0;
-        qint64 mtimeNs = 0;
-        QString text;
-        bool used = false; // looked up or read in this run
-    };
+    bool open();
+    bool trusted();
+    void setAside();
+    void close();
+    bool begin();
+    // A failure that says the store is not a sound one of ours: set it aside.
+    void failed(int rc);
+
     QString m_fileName;
-    QHash<QByteArray, Entry> m_entries;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_find = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+    sqlite3_stmt *m_touch = nullptr;
+    sqlite3_stmt *m_forget = nullptr;
+    qint64 m_today = 0;
+    qint64 m_rowsRead = 0;
     bool m_loaded = false;
-    bool m_dirty = false;
+    bool m_inTransaction = false;
+    bool m_swept = false;
 };

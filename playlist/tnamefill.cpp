@@ -80,21 +80,23 @@ TNameFill::Stamp TNameFill::stamp(const QString &path)
     return s;
 }
 
-TTagRead TNameFill::read(const TNameJob &job, const Stamp &st, bool cached)
+TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
 {
     TTagRead r;
-    if (!st.found)
+    if (!st.found) {
+        m_cache->forget(st.native);
         return r;
+    }
     if (!st.regular) {
         r.readable = true;
         return r;
     }
-    if (cached && m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
+    if (m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
         r.readable = true;
         return r;
     }
     r = readTags(job.path);
-    if (cached && r.readable && r.regular)
+    if (r.readable && r.regular)
         m_cache->insert(st.native, r.size, r.mtimeNs, r.tagText);
     return r;
 }
@@ -121,9 +123,7 @@ void TNameFill::run()
         QElapsedTimer sincePost;
         sincePost.start();
         const QList<TNameJob> &jobs = batch.jobs;
-        const bool cached = m_cache->loaded() || jobs.size() >= kCacheFrom;
-        if (cached)
-            m_cache->load();
+        m_cache->load();
         std::vector<Stamp> stamps;
         for (qsizetype first = 0; first < jobs.size(); first += kStatChunk) {
             if (batch.generation != m_generation.load())
@@ -145,7 +145,7 @@ void TNameFill::run()
                 h.join();
             for (qsizetype i = 0; i < n; ++i) {
                 const TNameJob &job = jobs.at(first + i);
-                results.append(TNameResult{job, read(job, stamps[size_t(i)], cached)});
+                results.append(TNameResult{job, read(job, stamps[size_t(i)])});
                 if (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs) {
                     post(batch.generation, results);
                     sincePost.restart();

@@ -34,7 +34,7 @@ struct TNameResult
 // Reads the tags of playlist entries on a thread of its own, through the tag
 // cache, and hands the results back on the thread that owns it, in batches
 // (namesRead). The reading thread runs at a lower priority and is started by the
-// first job; the cache is loaded by it and saved by it whenever it runs out of
+// first job; the cache is opened by it and saved by it whenever it runs out of
 // work. Results are only ever delivered for jobs queued since the last cancel().
 class TNameFill : public QObject
 {
@@ -43,10 +43,6 @@ public:
     // cacheFile: empty for the default place of the tag cache.
     explicit TNameFill(const QString &cacheFile = QString(), QObject *parent = nullptr);
 
-    // The cache, which may hold a whole library, is loaded by the first batch of at
-    // least this many jobs; smaller ones read their few files without it, so that a
-    // start with a short list (an alarm's) does not carry the library in memory.
-    static constexpr qsizetype kCacheFrom = 256;
     // Stops the reading (saving what the cache has learnt) and waits for it.
     ~TNameFill() override;
 
@@ -79,7 +75,7 @@ private:
         qint64 mtimeNs = 0;
     };
     static Stamp stamp(const QString &path);
-    TTagRead read(const TNameJob &job, const Stamp &st, bool cached);
+    TTagRead read(const TNameJob &job, const Stamp &st);
     void post(quint64 generation, QList<TNameResult> &results);
     void deliver(quint64 generation, const QList<TNameResult> &results);
 

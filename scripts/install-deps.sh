@@ -10,7 +10,7 @@ packages=(
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     libsystemd-dev libxext-dev libx11-dev libcap-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libtag1-dev
+    libtag1-dev libsqlite3-dev
     # translations: lupdate and lrelease, and Qt's own translations of its dialogs
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     # run: decoders and the desktop audio output

@@ -4,6 +4,7 @@ released, and the status is 0."""
 
 import os
 import signal
+import sqlite3
 import subprocess
 import time
 import unittest
@@ -14,6 +15,14 @@ from player_desk import Player, alarm_settings, auto_ini, desktop, tone
 NOTIFY = ("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
 MPRIS = "org.mpris.MediaPlayer2.dawnlark"
 ENTRIES = 40000
+
+
+def cached_rows(store):
+    """Rows committed to the tag store: none while the first fill still runs."""
+    if not os.path.exists(store):
+        return 0
+    with sqlite3.connect(f"file:{store}?mode=ro", uri=True, timeout=5) as db:
+        return db.execute("SELECT count(*) FROM tags").fetchone()[0]
 
 
 def has_owner(desk, name):
@@ -40,7 +49,7 @@ class QuitSignals(unittest.TestCase):
                 os.link(mp3, path)
                 paths.append(path)
             app = desk.install_app(auto_ini(), paths)
-            cache = os.path.join(desk.home, ".cache", "dawnlark", "tags.cache")
+            cache = os.path.join(desk.home, ".cache", "dawnlark", "tags.sqlite")
             env = dict(desk.env, DAWNLARK_AUDIO_SINK="fakesink")
             for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
                 with self.subTest(sig.name):
@@ -49,10 +58,10 @@ class QuitSignals(unittest.TestCase):
                     proc = desk.spawn(f"Pebbleplay-{sig.name}", [os.path.join(app, "Pebbleplay")],
                                       env=env, cwd=app)
                     Player(desk).main()
-                    self.assertFalse(os.path.exists(cache), "the fill ended before the signal")
+                    self.assertEqual(cached_rows(cache), 0, "the fill ended before the signal")
                     os.kill(proc.pid, sig)
                     self.assertEqual(proc.wait(30), 0, desk.log(f"Pebbleplay-{sig.name}")[-800:])
-                    self.assertTrue(os.path.getsize(cache) > 0)
+                    self.assertGreater(cached_rows(cache), 0)
                     self.assertFalse(has_owner(desk, MPRIS))
 
     def test_sigterm_during_an_alarm_closes_its_notification(self):

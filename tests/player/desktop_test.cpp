@@ -148,7 +148,7 @@ TEST_F(DesktopTest, F1ShowsOurManualWithEveryVisibleMenuItemAndItsKey)
     for (const char *section :
          {"The windows", "Menu and keys", "Auto Play", "Auto Close",
           "How the alarm wakes the computer", "Where things are kept", "When no alarm rings",
-          "~/.config/dawnlark/", "tags.cache", "loginctl enable-linger"})
+          "~/.config/dawnlark/", "tags.sqlite", "loginctl enable-linger"})
         EXPECT_TRUE(text.contains(QLatin1String(section))) << section;
     for (const TMenuItemDef &item : mainMenuTable()) {
         const QString caption = QString::fromLatin1(item.caption).section(QLatin1Char('('), 0, 0);

@@ -37,7 +37,7 @@ TEST(KilledWrites, LeaveNoTemporaryBehind)
         {"save", "Saved list.m3u8"}, // Save List As
         {"list", "list.ini"},
         {"ini", "auto.ini"},
-        {"cache", "tags.cache"},
+        {"cache", "tags.sqlite"},
     };
     constexpr int kKills = 25;
     for (const Case &c : cases) {

@@ -5,16 +5,17 @@
 #include "playlist/shownname.h"
 #include "playlist/tagcache.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tnamefill.h"
-#include "tests/playlist/fakehost.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
+#include "tests/playlist/fakehost.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <taglib/xiphcomment.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -262,8 +264,9 @@ TEST_F(TagFill, EvenAShortListShowsFileNamesAtOnceAndTagNamesSoonAfter)
     writeList(paths);
     TForm_list &f = open();
     EXPECT_TRUE(f.playlist().namesPending());
-    EXPECT_EQ(f.playlist().listbox_show().Items(),
-              (QStringList{QStringLiteral("1. f0"), QStringLiteral("2. f1"), QStringLiteral("3. f2")}));
+    EXPECT_EQ(
+        f.playlist().listbox_show().Items(),
+        (QStringList{QStringLiteral("1. f0"), QStringLiteral("2. f1"), QStringLiteral("3. f2")}));
     host.nextChoice = library(1, QStringLiteral("g"));
     f.N11Click();
     EXPECT_EQ(f.playlist().listbox_show().Strings(3), QStringLiteral("4. g0"));
@@ -303,14 +306,15 @@ TEST_F(TagFill, EditsDuringTheFillNeverNameTheWrongEntry)
 
 TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
 {
-    const QStringList paths = library(int(TNameFill::kCacheFrom));
+    const QStringList paths = library(60);
     writeList(paths);
     open();
     waitForNames();
     form.reset(); // saves the cache
     ASSERT_TRUE(QFile::exists(cacheFile()));
 
-    // The same bytes' length and time: the cache answers, the file is not read.
+    // The same bytes' length and time: the cache answers, the file is not read,
+    // for a short list as for the whole one.
     const QString edited = paths.at(50);
     struct stat before;
     ASSERT_EQ(stat(QFile::encodeName(edited).constData(), &before), 0);
@@ -325,49 +329,129 @@ TEST_F(TagFill, TheCacheIsKeyedBySizeAndNanosecondTime)
     open();
     waitForNames();
     EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
-
-    // A short list reads its few files and leaves the library's cache alone.
     writeList(paths.mid(50, 3));
     open();
     waitForNames();
-    EXPECT_EQ(form->playlist().listbox_show().Strings(0), QStringLiteral("1. A50 - NEW"));
-    writeList(paths);
-    open();
-    waitForNames();
-    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - T50"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(0), QStringLiteral("1. A50 - T50"));
 
     // One nanosecond later: read again.
     setTime((before.st_mtim.tv_nsec + 1) % 1000000000);
     form->bt4Click();
     waitForNames();
-    EXPECT_EQ(form->playlist().listbox_show().Strings(50), QStringLiteral("51. A50 - NEW"));
+    EXPECT_EQ(form->playlist().listbox_show().Strings(0), QStringLiteral("1. A50 - NEW"));
+}
+
+// A library's store, then a start with a few of its files: only their rows are
+// read, and the memory it takes does not follow the store's size. Rows of files
+// that are gone, and rows no list named for long, leave the store.
+TEST(TagStore, AShortListReadsOnlyItsOwnRows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tags.sqlite"));
+    // Not there yet, as on a disk that is not plugged in.
+    const QString folder = dir.filePath(QStringLiteral("music"));
+    constexpr int kRows = 30000;
+    auto pathOf = [&](int i) {
+        return QFile::encodeName(folder + QStringLiteral("/%1 Some Long Song Name.mp3").arg(i));
+    };
+    {
+        TTagCache cache(file);
+        for (int i = 0; i < kRows; ++i)
+            cache.insert(pathOf(i), i, 1000 + i, QStringLiteral("Artist %1 - Title %1").arg(i));
+        cache.save();
+        EXPECT_EQ(cache.count(), kRows);
+    }
+    ASSERT_GT(QFileInfo(file).size(), 3 << 20);
+
+    sqlite3_memory_highwater(1);
+    const sqlite3_int64 used = sqlite3_memory_used();
+    {
+        TTagCache cache(file);
+        cache.load();
+        QString text;
+        for (int i : {7, 15000, 29999}) {
+            ASSERT_TRUE(cache.find(pathOf(i), i, 1000 + i, &text)) << i;
+            EXPECT_EQ(text, QStringLiteral("Artist %1 - Title %1").arg(i));
+        }
+        EXPECT_FALSE(cache.find(pathOf(8), 8, 1, &text)); // changed since
+        EXPECT_EQ(cache.rowsRead(), 4);
+        EXPECT_LT(sqlite3_memory_highwater(0) - used, 1 << 20);
+    }
+
+    // The disk is back with the file of row 1 alone. Rows 1 and 2 were named
+    // lately, the rest half a year ago.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    fixtures::writeFile(QFile::decodeName(pathOf(1)), "x");
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        const QByteArray age =
+            "UPDATE tags SET seen = seen - " + QByteArray::number(TTagCache::kForgetDays + 1) +
+            " WHERE path NOT IN (x'" + pathOf(1).toHex() + "', x'" + pathOf(2).toHex() + "')";
+        EXPECT_EQ(sqlite3_exec(db, age.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        TTagCache cache(file);
+        cache.load();
+        cache.save();
+        EXPECT_EQ(cache.count(), 1);
+        QString text;
+        EXPECT_TRUE(cache.find(pathOf(1), 1, 1001, &text));
+    }
 }
 
 TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
 {
-    const QStringList paths = library(int(TNameFill::kCacheFrom));
+    const QStringList paths = library(100);
     writeList(paths);
     open();
     waitForNames();
     form.reset();
     const QByteArray good = fixtures::readFile(cacheFile());
-    TTagCache original;
-    original.load();
-    ASSERT_GT(original.count(), 90);
-    QByteArray flipped = good;
-    flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x20);
-    const QByteArray damages[] = {good.left(good.size() / 2), flipped, QByteArray(5000, '\xff'),
-                                  QByteArray()};
+    const int rows = TTagCache().count();
+    ASSERT_EQ(rows, 100);
+
+    QByteArray header = good;
+    header[3] = char(header[3] ^ 0x20);
+    QByteArray page = good;
+    page.replace(4096, 512, QByteArray(512, '\xff')); // the list's first page
+    QByteArray text = good; // one letter of one tag, which the page checks miss
+    const qsizetype at = text.indexOf("A42 - T42");
+    ASSERT_GT(at, 0);
+    text[at + 1] = '7';
+    QTemporaryDir other;
+    const QString foreignFile = other.filePath(QStringLiteral("other.db"));
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(foreignFile).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE tags(path BLOB, text TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const QByteArray damages[] = {
+        header, good.left(good.size() / 2), page,
+        text,   QByteArray(5000, '\xff'),   fixtures::readFile(foreignFile)};
     for (const QByteArray &damaged : damages) {
+        SCOPED_TRACE(&damaged - damages);
+        QFile::remove(cacheFile() + QStringLiteral(".damaged"));
         fixtures::writeFile(cacheFile(), damaged);
         open();
         waitForNames();
         expectNamesMatchPaths();
         form.reset();
-        TTagCache reread;
-        reread.load();
-        EXPECT_EQ(reread.count(), original.count());
+        EXPECT_TRUE(QFile::exists(cacheFile() + QStringLiteral(".damaged")));
+        // Rows found before the damage showed are read again by the next start.
+        open();
+        waitForNames();
+        form.reset();
+        EXPECT_EQ(TTagCache().count(), rows);
     }
+    // An empty file is a new store.
+    fixtures::writeFile(cacheFile(), QByteArray());
+    open();
+    waitForNames();
+    form.reset();
+    EXPECT_EQ(TTagCache().count(), rows);
     // Not a file at all: the names are read, nothing is kept.
     QFile::remove(cacheFile());
     ASSERT_TRUE(QDir().mkpath(cacheFile()));
