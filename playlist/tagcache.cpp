@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/readfile.h"
 #include "common/replacefile.h"
 
 #include <QDataStream>
@@ -24,30 +25,6 @@ constexpr qsizetype kMagicSize = 8;
 constexpr qint64 kMaxFileSize = 512ll << 20;
 // Above this many entries, those no playlist of this run used are dropped.
 constexpr int kKeepUnused = 200000;
-
-QByteArray readWhole(const QByteArray &native)
-{
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize) {
-        bytes.resize(qsizetype(st.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // Temporaries of runs that were killed while writing.
 void removeStaleTemporaries(const QString &fileName)
@@ -91,7 +68,7 @@ void TTagCache::load()
     m_loaded = true;
     if (m_fileName.isEmpty())
         return;
-    const QByteArray bytes = readWhole(encodePath(m_fileName));
+    const QByteArray bytes = readOwnFile(encodePath(m_fileName), kMaxFileSize).bytes;
     if (bytes.size() < kMagicSize + 2 || !bytes.startsWith(kMagic))
         return;
     const QByteArrayView body =
