@@ -15,11 +15,10 @@ QString FileContent::reason() const
     switch (status) {
     case ReadStatus::NotRegular:
         return QCoreApplication::translate("FileContent", "Not a regular file.");
-    case ReadStatus::Untrusted:
-        return QCoreApplication::translate("FileContent",
-                                           "It lies in a folder or behind a link of another user.");
+    case ReadStatus::Untrusted: // as the system says of what it refuses
+        return QString::fromLocal8Bit(std::strerror(EACCES));
     case ReadStatus::TooLarge:
-        return QCoreApplication::translate("FileContent", "The file is too large.");
+        return QString::fromLocal8Bit(std::strerror(EFBIG));
     case ReadStatus::Read:
         return {};
     case ReadStatus::Missing:

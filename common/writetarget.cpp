@@ -74,7 +74,9 @@ bool resolve(const QByteArray &path, QByteArray *target, bool ownFile)
 
 bool isTrustedFolder(uid_t owner, mode_t mode)
 {
-    return trustedOwner(owner) && !(mode & S_IWOTH);
+    // In a folder that everyone may write to, only a sticky one keeps others from
+    // renaming or removing what is ours, as /tmp does.
+    return trustedOwner(owner) && (!(mode & S_IWOTH) || (mode & S_ISVTX));
 }
 
 bool resolveWriteTarget(const QByteArray &path, QByteArray *target)

@@ -14,9 +14,9 @@ bool resolveWriteTarget(const QByteArray &path, QByteArray *target);
 
 // The same for the programs' own files (the settings folder's, what they keep for
 // themselves), for reading and writing: besides, every folder on the way, the
-// target's included, must belong to the running user or root and must not be
-// writable by everyone (EACCES), so that nobody else can swap what we are about
-// to read or replace.
+// target's included, must belong to the running user or root, and one that
+// everyone may write to must be sticky (EACCES), so that nobody else can swap
+// what we are about to read or replace.
 bool resolveOwnFile(const QByteArray &path, QByteArray *target);
 
 // Whether a folder with this owner and mode may hold our own files.

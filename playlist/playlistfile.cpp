@@ -80,6 +80,10 @@ namespace {
 
 [[noreturn]] void throwOpenError(const QString &fileName, const FileContent &file)
 {
+    if (file.status == ReadStatus::NotRegular)
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
+                                 .arg(QDir::toNativeSeparators(fileName)));
     throw EDawnlarkError(QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(fileName), file.reason()));
 }

@@ -170,7 +170,7 @@ TEST(SpecialFiles, AListIniThatIsAPipeIsNotReplaced)
 }
 
 // A settings folder the running user does not own (as with sudo -E, or a settings
-// folder of another account), or one everyone may write to, is refused for
+// folder of another account), or one everyone may change, is refused for
 // reading and for writing, and so is a link that neither the running user nor
 // root made: the files they lead to stay as they were.
 TEST(OwnFiles, AnotherUsersLinksAndFoldersAreRefused)
@@ -194,7 +194,6 @@ TEST(OwnFiles, AnotherUsersLinksAndFoldersAreRefused)
         {"folder_of_nobody_link_of_ours", 65534, 0755, false},
         {"our_folder_link_of_nobody", 0, 0755, true},
         {"our_folder_writable_by_all", 0, 0777, false},
-        {"our_shared_sticky_folder", 0, 01777, false},
     };
     for (const Setup &s : setups) {
         SCOPED_TRACE(s.name);

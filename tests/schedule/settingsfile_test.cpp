@@ -287,8 +287,7 @@ TEST(IniLargeFile, ReadsAndWritesInMemoryOfTheFilesOrder)
               2 * size);
     EXPECT_EQ(value, QStringLiteral("1"));
     EXPECT_LT(peakGrowth([&] {
-                  ini.WriteString(QStringLiteral("auto"), QStringLiteral("w1"),
-                                  QStringLiteral("1"));
+                  ini.WriteString(QStringLiteral("auto"), QStringLiteral("w1"), QStringLiteral("1"));
               }),
               3 * size);
     EXPECT_EQ(QFileInfo(path).size(), size + 6);
@@ -296,31 +295,31 @@ TEST(IniLargeFile, ReadsAndWritesInMemoryOfTheFilesOrder)
               QStringLiteral("1"));
 }
 
-// A link somebody else made must not turn our write into one over the file it
-// points to; our own links are followed, also when the file they lead to does not
-// exist yet. (More of both in tests/player/files_test.cpp.)
+// In a folder others may write to, a link somebody else made must not turn our
+// write into one over the file it points to; our own links are followed, also
+// when the file they lead to does not exist yet.
 TEST(IniLinks, OnlyLinksTheWriterMayTrustAreFollowed)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("links"))));
+    fixtures::makeSharedFolder(dir.filePath(QStringLiteral("shared")));
     const QString mine = dir.filePath(QStringLiteral("mine.ini"));
     writeFile(mine, "[auto]\r\nw0=0\r\n");
-    const QString own = dir.filePath(QStringLiteral("links/own.ini"));
+    const QString own = dir.filePath(QStringLiteral("shared/own.ini"));
     fixtures::makeLink("../mine.ini", own);
     TIniFile(own).WriteString(QStringLiteral("auto"), QStringLiteral("w0"), QStringLiteral("1"));
     EXPECT_EQ(readFile(mine), QByteArray("[auto]\r\nw0=1\r\n"));
     EXPECT_TRUE(QFileInfo(own).isSymLink());
 
-    const QString dangling = dir.filePath(QStringLiteral("links/new.ini"));
+    const QString dangling = dir.filePath(QStringLiteral("shared/new.ini"));
     fixtures::makeLink("../made.ini", dangling);
     TIniFile(dangling).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
                                    QStringLiteral("1"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))), QByteArray("[auto]\r\nw0=1\r\n"));
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))),
+              QByteArray("[auto]\r\nw0=1\r\n"));
     EXPECT_EQ(QDir::current().entryList({QStringLiteral("*made.ini*")}), QStringList());
 
     if (geteuid() != 0)
         GTEST_SKIP() << "a link of another user needs root to make";
-    fixtures::makeSharedFolder(dir.filePath(QStringLiteral("shared")));
     const QString planted = dir.filePath(QStringLiteral("shared/auto.ini"));
     fixtures::makeLink("../mine.ini", planted, true);
     try {
