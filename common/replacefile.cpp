@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -17,8 +18,13 @@ constexpr int kNameAttempts = 16;
 struct Split
 {
     QByteArray folder; // "." for a bare name
-    QByteArray prefix; // ".<name>."
+    QByteArray prefix; // ".<name>.dawnlark-write."
 };
+
+// A form of name nobody gives a file of their own, so that the clean-up never
+// takes one for ours: the hidden target's name, our mark and 16 hex digits.
+constexpr QByteArrayView kMark = "dawnlark-write.";
+constexpr qsizetype kRandomDigits = 16;
 
 Split split(const QByteArray &path)
 {
@@ -27,23 +33,23 @@ Split split(const QByteArray &path)
     s.folder = slash < 0    ? QByteArrayLiteral(".")
                : slash == 0 ? QByteArrayLiteral("/")
                             : path.left(slash);
-    s.prefix = QByteArray(1, '.') + path.mid(slash + 1) + QByteArray(1, '.');
+    s.prefix = QByteArray(1, '.') + path.mid(slash + 1) + QByteArray(1, '.') + kMark.toByteArray();
     return s;
 }
 
 QByteArray tempName(const Split &s)
 {
+    const quint64 random = QRandomGenerator::global()->generate64();
     return s.folder + QByteArray(1, '/') + s.prefix +
-           QByteArray::number(QRandomGenerator::global()->generate(), 36);
+           QByteArray::number(random, 16).rightJustified(kRandomDigits, '0');
 }
 
 bool isTempName(QByteArrayView entry, const QByteArray &prefix)
 {
-    if (!entry.startsWith(prefix) || entry.size() == prefix.size() ||
-        entry.size() - prefix.size() > 13)
+    if (!entry.startsWith(prefix) || entry.size() != prefix.size() + kRandomDigits)
         return false;
     for (char c : entry.sliced(prefix.size()))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     return true;
 }
@@ -120,13 +126,15 @@ bool giveName(int fd, const Split &s, QByteArray *named)
 
 } // namespace
 
-void removeKilledTemporaries(const QByteArray &path)
+QList<QByteArray> removeKilledTemporaries(const QByteArray &path, int olderThanSeconds)
 {
+    QList<QByteArray> removed;
     const Split s = split(path);
     DIR *dir = ::opendir(s.folder.constData());
     if (!dir)
-        return;
+        return removed;
     const int dfd = ::dirfd(dir);
+    const time_t now = ::time(nullptr);
     while (const dirent *e = ::readdir(dir)) {
         if (!isTempName(QByteArrayView(e->d_name, qsizetype(qstrlen(e->d_name))), s.prefix))
             continue;
@@ -135,16 +143,20 @@ void removeKilledTemporaries(const QByteArray &path)
         if (fd < 0)
             continue;
         struct stat held, named;
-        // The lock is free only when its writer has gone; the name must still be
-        // that file, not one that a later write has just given it.
+        // Ours alone: a regular file of the running user with no other name. The
+        // lock is free only when its writer has gone; the name must still be that
+        // file, not one that a later write has just given it.
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            held.st_nlink == 1 && now - held.st_mtime >= olderThanSeconds &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlinkat(dfd, e->d_name, 0);
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+            ::unlinkat(dfd, e->d_name, 0) == 0)
+            removed << QByteArray(e->d_name);
         ::close(fd);
     }
     ::closedir(dir);
+    return removed;
 }
 
 bool replaceFileAtomically(const QByteArray &path, const QByteArray &bytes, mode_t mode)
@@ -153,6 +165,12 @@ bool replaceFileAtomically(const QByteArray &path, const QByteArray &bytes, mode
     removeKilledTemporaries(path);
     struct stat old;
     const bool existed = ::stat(path.constData(), &old) == 0;
+    // A pipe, a device or a folder in its place is not ours to replace; reading it
+    // is refused as well, so both sides agree that it is there and unusable.
+    if (existed && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
 
     // A second try only when a named temporary vanished before its lock was taken:
     // another process's clean-up took it for a killed write's.

@@ -1,6 +1,7 @@
 #include "common/tuserunit.h"
 
 #include "common/errors.h"
+#include "common/readfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,12 +134,12 @@ QString TUserUnit::packagedUnit(const QString &executable)
     const QString unit =
         QDir::cleanPath(QFileInfo(executable).absolutePath() +
                         QStringLiteral("/../lib/systemd/user/") + QLatin1String(kName));
-    QFile file(unit);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent file = readWholeFile(QFile::encodeName(unit));
+    if (!file.ok())
         return QString();
     try {
         // Another copy's unit, or one the user changed, is not this program's to enable.
-        return QString::fromUtf8(file.readAll()) == packagedText(executable) ? unit : QString();
+        return QString::fromUtf8(file.bytes) == packagedText(executable) ? unit : QString();
     } catch (const std::exception &) {
         return QString();
     }

@@ -17,12 +17,29 @@ QByteArray folderOf(const QByteArray &path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-} // namespace
+bool trustedOwner(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
 
-bool resolveWriteTarget(const QByteArray &path, QByteArray *target)
+bool folderAllows(const QByteArray &path)
+{
+    struct stat dir;
+    if (::stat(folderOf(path).constData(), &dir) != 0)
+        return false;
+    if (!isTrustedFolder(dir.st_uid, dir.st_mode)) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
+}
+
+bool resolve(const QByteArray &path, QByteArray *target, bool ownFile)
 {
     QByteArray current = path;
     for (int links = 0;; ++links) {
+        if (ownFile && !folderAllows(current))
+            return false;
         struct stat link;
         if (::lstat(current.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
             *target = current;
@@ -32,12 +49,7 @@ bool resolveWriteTarget(const QByteArray &path, QByteArray *target)
             errno = ELOOP;
             return false;
         }
-        const QByteArray folder = folderOf(current);
-        struct stat dir;
-        if (::stat(folder.constData(), &dir) != 0)
-            return false;
-        if (link.st_uid != ::geteuid() && link.st_uid != dir.st_uid &&
-            (dir.st_mode & (S_IWGRP | S_IWOTH))) {
+        if (!trustedOwner(link.st_uid)) {
             errno = EACCES;
             return false;
         }
@@ -52,8 +64,27 @@ bool resolveWriteTarget(const QByteArray &path, QByteArray *target)
         to.truncate(n);
         if (!to.startsWith('/')) {
             to.prepend('/');
-            to.prepend(folder);
+            to.prepend(folderOf(current));
         }
         current = to;
     }
+}
+
+} // namespace
+
+bool isTrustedFolder(uid_t owner, mode_t mode)
+{
+    // In a folder that everyone may write to, only a sticky one keeps others from
+    // renaming or removing what is ours, as /tmp does.
+    return trustedOwner(owner) && (!(mode & S_IWOTH) || (mode & S_ISVTX));
+}
+
+bool resolveWriteTarget(const QByteArray &path, QByteArray *target)
+{
+    return resolve(path, target, false);
+}
+
+bool resolveOwnFile(const QByteArray &path, QByteArray *target)
+{
+    return resolve(path, target, true);
 }

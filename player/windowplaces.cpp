@@ -2,6 +2,7 @@
 
 #include "common/exedir.h"
 #include "common/logging.h"
+#include "common/readfile.h"
 #include "common/replacefile.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ const char *const kKeys[] = {"normal", "small"};
 // Enough of the face to take hold of and drag back.
 constexpr int kGrabWidth = 64;
 constexpr int kGrabHeight = 20;
+// Two short lines; anything much longer is not ours.
+constexpr qint64 kMaxFileSize = 4096;
 bool s_keepOffscreen = false;
 
 std::optional<QPoint> parsePoint(QByteArrayView text)
@@ -43,10 +46,10 @@ TWindowPlaces::TWindowPlaces(QWidget *window, std::function<Mode()> mode, const 
     : QObject(window), m_window(window), m_mode(std::move(mode)),
       m_file(file.isEmpty() ? defaultFile() : file), m_saveTimer(new QTimer(this))
 {
-    QFile in(m_file);
-    if (in.open(QIODevice::ReadOnly)) {
-        const QByteArray text = in.read(4096);
-        for (const QByteArray &line : text.split('\n')) {
+    // Refused when it is no regular file: a pipe there must not hold up the start.
+    const FileContent in = readOwnFile(QFile::encodeName(m_file), kMaxFileSize);
+    if (in.ok()) {
+        for (const QByteArray &line : in.bytes.split('\n')) {
             const qsizetype eq = line.indexOf('=');
             if (eq < 0)
                 continue;

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/pathcodec.h"
+#include "common/readfile.h"
 #include "common/replacefile.h"
 #include "common/writetarget.h"
 
@@ -12,9 +13,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 QStringList parsePlaylist(const QByteArray &bytes)
 {
@@ -78,26 +76,38 @@ QByteArray formatPlaylist(const QStringList &paths)
     return out;
 }
 
+namespace {
+
+[[noreturn]] void throwOpenError(const QString &fileName, const FileContent &file)
+{
+    if (file.status == ReadStatus::NotRegular)
+        throw EDawnlarkError(QCoreApplication::translate(
+                                 "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
+                                 .arg(QDir::toNativeSeparators(fileName)));
+    throw EDawnlarkError(QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(fileName), file.reason()));
+}
+
+} // namespace
+
 QByteArray readRegularFile(const QString &fileName)
 {
     // A named pipe would block the open until a writer comes and a device such as
     // /dev/zero would never end: only a regular file is read.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        throw EDawnlarkError(QCoreApplication::translate(
-                                 "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
-                                 .arg(QDir::toNativeSeparators(fileName)));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EDawnlarkError(
-            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EDawnlarkError(
-            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
-    return bytes;
+    const FileContent file = readWholeFile(encodePath(fileName));
+    if (!file.ok())
+        throwOpenError(fileName, file);
+    return file.bytes;
+}
+
+std::optional<QStringList> readOwnPlaylistFile(const QString &fileName)
+{
+    const FileContent file = readOwnFile(encodePath(fileName));
+    if (file.status == ReadStatus::Missing)
+        return std::nullopt;
+    if (!file.ok())
+        throwOpenError(fileName, file);
+    return parsePlaylist(file.bytes);
 }
 
 QStringList readPlaylistFile(const QString &fileName)
@@ -121,11 +131,24 @@ void writePlaylistFile(const QString &fileName, const QStringList &paths)
     replaceFile(fileName, formatPlaylist(paths));
 }
 
-void replaceFile(const QString &fileName, const QByteArray &bytes)
+void writeOwnPlaylistFile(const QString &fileName, const QStringList &paths)
+{
+    replaceFile(fileName, formatPlaylist(paths), true);
+}
+
+void replaceFile(const QString &fileName, const QByteArray &bytes, bool ownFile)
 {
     // A link leads the write to its file, unless somebody else may have planted it.
     QByteArray native;
-    if (!resolveWriteTarget(QFile::encodeName(fileName), &native) ||
-        !replaceFileAtomically(native, bytes))
+    const QByteArray path = encodePath(fileName);
+    if (!(ownFile ? resolveOwnFile(path, &native) : resolveWriteTarget(path, &native)))
         throwCreateError(fileName, errno);
+    if (!replaceFileAtomically(native, bytes)) {
+        if (errno == EINVAL) // what the reader refuses, the writer does not replace
+            throw EFCreateError(
+                QCoreApplication::translate("TPlaylistFile", "Cannot create file \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(fileName),
+                         QCoreApplication::translate("FileContent", "Not a regular file.")));
+        throwCreateError(fileName, errno);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The playlist file format of list.ini and of the user's saved playlists: one path
 // per line, each followed by CR LF; no header.
@@ -25,10 +26,16 @@ QByteArray formatPlaylist(const QStringList &paths);
 QStringList readPlaylistFile(const QString &fileName);
 // The bytes of a regular file; throws as readPlaylistFile does.
 QByteArray readRegularFile(const QString &fileName);
+// list.ini, one of the programs' own files: its links and folders are trusted only
+// as resolveOwnFile (common/writetarget.h) allows, and the same reason ends the
+// message when they are not. Nothing when it is missing; throws as readPlaylistFile.
+std::optional<QStringList> readOwnPlaylistFile(const QString &fileName);
 // Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
 // file as it was.
 void writePlaylistFile(const QString &fileName, const QStringList &paths);
+// The same for list.ini, trusted as readOwnPlaylistFile trusts it.
+void writeOwnPlaylistFile(const QString &fileName, const QStringList &paths);
 // The same atomic replacement for bytes of any format; flushed to the disk before
-// the rename.
-void replaceFile(const QString &fileName, const QByteArray &bytes);
+// the rename. A pipe, a device or a folder in the file's place is not replaced.
+void replaceFile(const QString &fileName, const QByteArray &bytes, bool ownFile = false);

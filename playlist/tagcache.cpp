@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/writetarget.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -133,8 +134,11 @@ bool TTagCache::open()
 {
     const QByteArray native = encodePath(m_fileName);
     struct stat st;
-    // Only a plain file of our own: a link, a pipe or another user's file is not
-    // opened at all, and the names are read without a cache.
+    // Only a plain file of our own in folders of our own: a link, a pipe or another
+    // user's file is not opened at all, and the names are read without a cache.
+    QByteArray target;
+    if (!resolveOwnFile(native, &target) || target != native)
+        return false;
     if (::lstat(native.constData(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
         return false;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |

@@ -667,7 +667,14 @@ QString TForm_list::runDialog(QFileDialog *dialog)
 
 void TForm_list::FormCreate()
 {
-    bt4Click();
+    try {
+        m_playlist->reload();
+    } catch (const EDawnlarkError &e) {
+        // A list.ini that is there but cannot be read (a pipe, another user's link)
+        // is said once the windows are up, so the start-up goes on, an alarm's
+        // included; the writes refuse it as well, so it is never replaced unseen.
+        QTimer::singleShot(0, this, [message = e.message()] { showErrorBox(message); });
+    }
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->playback().volume() : 0;

@@ -141,7 +141,7 @@ QStringList TPlaylist::replace(const QStringList &paths)
     const QStringList taken = admit(paths, &refused);
     if (taken.isEmpty() && !refused.isEmpty())
         return refused;
-    writePlaylistFile(m_listIni, taken);
+    writeOwnPlaylistFile(m_listIni, taken);
     m_paths->Assign(taken);
     nameAfterLoad();
     return refused;
@@ -176,15 +176,15 @@ void TPlaylist::invertSelection()
 
 void TPlaylist::write() const
 {
-    writePlaylistFile(m_listIni, m_paths->Items());
+    writeOwnPlaylistFile(m_listIni, m_paths->Items());
 }
 
 void TPlaylist::reload()
 {
-    if (!QFile::exists(m_listIni))
-        m_paths->Clear();
+    if (const std::optional<QStringList> paths = readOwnPlaylistFile(m_listIni))
+        m_paths->Assign(*paths);
     else
-        m_paths->Assign(readPlaylistFile(m_listIni));
+        m_paths->Clear();
     rebuildShownNames();
     followShown();
 }

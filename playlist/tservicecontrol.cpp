@@ -1,6 +1,7 @@
 #include "playlist/tservicecontrol.h"
 
 #include "common/exedir.h"
+#include "common/readfile.h"
 #include "common/systemdmanager.h"
 #include "common/tuserunit.h"
 
@@ -66,11 +67,11 @@ TServiceControl::UnitFile TServiceControl::unitFile() const
         return packagedUnitFile(packaged);
     // A unit written by another copy of the programs (a build folder, an older
     // install) would start that copy's service on that copy's settings.
-    QFile file(TUserUnit::path());
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent file = readWholeFile(QFile::encodeName(TUserUnit::path()));
+    if (!file.ok())
         return UnitFile::Missing;
     try {
-        return QString::fromUtf8(file.readAll()) ==
+        return QString::fromUtf8(file.bytes) ==
                        TUserUnit::text(m_installerPath, settingsDirectory())
                    ? UnitFile::Current
                    : UnitFile::Stale;
@@ -90,10 +91,10 @@ TServiceControl::UnitFile TServiceControl::packagedUnitFile(const QString &packa
     // The manager finds the shipped unit whether it is enabled or not.
     if (!QFileInfo(TUserUnit::wantsLink()).isSymLink())
         return UnitFile::Stale;
-    QFile dropIn(TUserUnit::dropInPath());
+    const FileContent dropIn = readWholeFile(QFile::encodeName(TUserUnit::dropInPath()));
     try {
-        return dropIn.open(QIODevice::ReadOnly) && QString::fromUtf8(dropIn.readAll()) ==
-                                                       TUserUnit::dropInText(settingsDirectory())
+        return dropIn.ok() &&
+                       QString::fromUtf8(dropIn.bytes) == TUserUnit::dropInText(settingsDirectory())
                    ? UnitFile::Current
                    : UnitFile::Stale;
     } catch (const std::exception &) {

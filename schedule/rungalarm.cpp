@@ -1,6 +1,7 @@
 #include "schedule/rungalarm.h"
 
 #include "common/exedir.h"
+#include "common/readfile.h"
 #include "common/replacefile.h"
 
 #include <QDir>
@@ -19,11 +20,11 @@ QString RungAlarmFile()
 
 AlarmInstant ReadRungAlarm(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    const FileContent f = readOwnFile(QFile::encodeName(file), 4096);
+    if (!f.ok())
         return {};
     const QDateTime at =
-        QDateTime::fromString(QString::fromLatin1(f.read(64)).trimmed(), kFormat);
+        QDateTime::fromString(QString::fromLatin1(f.bytes.left(64)).trimmed(), kFormat);
     if (!at.isValid())
         return {};
     return {at.date(), at.time()};

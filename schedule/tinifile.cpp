@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 
+#include "common/readfile.h"
 #include "common/replacefile.h"
 #include "common/writetarget.h"
 
@@ -9,9 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,40 +42,6 @@ template <typename F> void forEachLine(QByteArrayView data, F &&f)
             return;
         start = l.end;
     }
-}
-
-// The file's bytes when it is a regular file, read without blocking on a named
-// pipe or a device; false when it is missing, is no regular file or cannot be read.
-bool readRegularFile(const QByteArray &path, QByteArray *out, bool *exists)
-{
-    *exists = false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *exists = errno != ENOENT;
-        return false;
-    }
-    *exists = true;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    QByteArray bytes;
-    if (ok) {
-        bytes.reserve(qsizetype(st.st_size));
-        char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                ok = false;
-            if (got <= 0)
-                break;
-            bytes.append(buffer, qsizetype(got));
-        }
-    }
-    ::close(fd);
-    if (ok)
-        *out = std::move(bytes);
-    return ok;
 }
 
 // The name of a section header line, or a null string for any other line.
@@ -149,10 +114,10 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 QString TIniFile::ReadString(const QString &section, const QString &key,
                              const QString &defaultValue) const
 {
-    QByteArray data;
-    bool exists = false;
-    if (!readRegularFile(QFile::encodeName(m_fileName), &data, &exists))
+    const FileContent file = readOwnFile(QFile::encodeName(m_fileName));
+    if (!file.ok())
         return defaultValue;
+    const QByteArray &data = file.bytes;
     QString found;
     bool inSection = false;
     forEachLine(withoutBom(data), [&](const Line &l) {
@@ -180,15 +145,17 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
             QCoreApplication::translate("TIniFile", "Unable to write to %1").arg(m_fileName));
     };
 
-    // The file a link leads to is written, unless the link may have been planted
-    // by somebody else; a named pipe or a device in its place is never replaced.
+    // The file a link leads to is written, unless somebody else may have planted
+    // the link or may change the folder; a named pipe or a device in its place is
+    // never replaced.
     QByteArray target;
-    if (!resolveWriteTarget(QFile::encodeName(m_fileName), &target))
+    if (!resolveOwnFile(QFile::encodeName(m_fileName), &target))
         fail();
-    QByteArray old;
-    bool exists = false;
-    if (!readRegularFile(target, &old, &exists) && exists)
+    FileContent file = readWholeFile(target, -1, O_NOFOLLOW);
+    const bool exists = file.status != ReadStatus::Missing;
+    if (!file.ok() && exists)
         fail();
+    const QByteArray old = std::move(file.bytes);
 
     QByteArrayView bom;
     const QByteArrayView body = withoutBom(old, &bom);
@@ -254,7 +221,6 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     }
 
     // A settings file made read-only is the user's word that it stays as it is.
-    if ((exists && ::access(target.constData(), W_OK) != 0) ||
-        !replaceFileAtomically(target, out))
+    if ((exists && ::access(target.constData(), W_OK) != 0) || !replaceFileAtomically(target, out))
         fail();
 }

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/logging.h"
+#include "common/readfile.h"
 #include "skin/bmpfile.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 TSkinGraphics::TSkinGraphics() = default;
 TSkinGraphics::~TSkinGraphics() = default;
@@ -366,16 +368,28 @@ void TSkinGraphics::LoadFromBytes(const QByteArray &bytes)
 
 void TSkinGraphics::LoadFromFile(const QString &path)
 {
+    if (!path.startsWith(u':')) {
+        // A store on the disk is streamed, from a regular file only.
+        FileContent refused;
+        const int fd = openRegularFile(QFile::encodeName(path), &refused.status, &refused.error);
+        QFile file;
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
+            throw EDawnlarkError(
+                QCoreApplication::translate("TSkinGraphics", "Cannot open file \"%1\". %2")
+                    .arg(path, fd < 0 ? refused.reason() : file.errorString()));
+        }
+        TSkinUpdateGuard update(*this);
+        load(file, nullptr);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EDawnlarkError(
             QCoreApplication::translate("TSkinGraphics", "Cannot open file \"%1\". %2")
                 .arg(path, file.errorString()));
     TSkinUpdateGuard update(*this);
-    if (!path.startsWith(u':')) {
-        load(file, nullptr);
-        return;
-    }
     const auto source = DeferredSource::create(path, file.readAll());
     QBuffer buffer;
     buffer.setData(source->bytes());

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>FileContent</name>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+</context>
+<context>
     <name>NextAlarm</name>
     <message>
         <source>%1 d</source>

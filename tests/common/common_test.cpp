@@ -7,6 +7,7 @@
 #include "common/replacefile.h"
 #include "common/staletemporaries.h"
 #include "common/tuserunit.h"
+#include "tests/support/fixtures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,9 +16,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,28 +181,39 @@ TEST(SettingsDirectory, MakesTheUsersFolderPrivate)
 TEST(PathCodec, EveryByteStringComesBackAsItWas)
 {
     const QByteArray cases[] = {
-        "\xEF\xBB\xBF/m/a.mp3",          // a byte order mark first
-        "/m/\xEF\xBB\xBF.mp3",           // and inside
-        "\xEF\xBB\xBF",                  // and alone
-        "\xFF\xEF\xBB\xBF\xFE",          // between bytes that are no UTF-8
-        "\xEF\xBB\xBF\xE9t\xE9",         // first, before bytes that are no UTF-8
-        "\xEF\xBB",                      // a cut-short mark
+        "\xEF\xBB\xBF/m/a.mp3",            // a byte order mark first
+        "/m/\xEF\xBB\xBF.mp3",             // and inside
+        "\xEF\xBB\xBF",                    // and alone
+        "\xFF\xEF\xBB\xBF\xFE",            // between bytes that are no UTF-8
+        "\xEF\xBB\xBF\xE9t\xE9",           // first, before bytes that are no UTF-8
+        "\xEF\xBB",                        // a cut-short mark
         "/m/caf\xC3\xA9-\xF0\x9F\x8E\xB5", // valid UTF-8 of every length
-        "\xED\xA0\x80\xC0\xAF",          // an encoded surrogate and an overlong form
+        "\xED\xA0\x80\xC0\xAF",            // an encoded surrogate and an overlong form
     };
     for (const QByteArray &bytes : cases) {
         SCOPED_TRACE(bytes.toHex().toStdString());
         EXPECT_EQ(encodePath(decodePath(bytes)), bytes);
     }
-    EXPECT_EQ(decodePath("\xEF\xBB\xBF" "a"), QStringLiteral("\uFEFFa"));
+    EXPECT_EQ(decodePath("\xEF\xBB\xBF"
+                         "a"),
+              QStringLiteral("\uFEFFa"));
     EXPECT_EQ(decodePath("\xFF\xEF\xBB\xBF"), QString(QChar(0xDCFF)) + QChar(0xFEFF));
 }
 
-TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
+// The names our writer gives its temporaries, for the clean-up to find.
+QString ours(const char *target, const char *digits = "0123456789abcdef")
+{
+    return QStringLiteral(".%1.dawnlark-write.%2")
+        .arg(QLatin1String(target), QLatin1String(digits));
+}
+
+// Only what our writer left goes: the start-up's clean-up must never take a file
+// of the user's, whatever its name looks like, for one of ours.
+TEST(StaleTemporaries, OnlyOldLeftoversOfOurWriterGo)
 {
     QTemporaryDir dir;
-    const auto make = [&](const char *name, bool old) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+    const auto make = [&](const QString &name, bool old) {
+        const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
@@ -211,27 +223,42 @@ TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
                           QFileDevice::FileModificationTime);
         f.close();
     };
-    const char *gone[] = {".list.ini.k3x9q0", ".auto.ini.1", "auto.ini.QwErTy", "list.ini.abcdeF"};
-    const char *kept[] = {"list.ini", "auto.ini", "auto.ini.backup", "auto.ini.Backup1",
-                          ".list.ini.", ".list.ini.K3X", ".list.ini.bak~", "other.ini.QwErTy",
-                          ".other.ini.k3x9q0"};
-    for (const char *n : gone)
+    const QStringList gone{ours("list.ini"), ours("auto.ini", "00000000000000ff")};
+    const QStringList kept{
+        QStringLiteral("list.ini"), QStringLiteral("auto.ini"),
+        // names a user gives copies: the old forms of our writers matched them
+        QStringLiteral("auto.ini.Backup"), QStringLiteral("list.ini.Summer"),
+        QStringLiteral("auto.ini.backup"), QStringLiteral(".list.ini.old"),
+        QStringLiteral(".list.ini.k3x9q0"), QStringLiteral(".list.ini.dawnlark-write."),
+        ours("list.ini", "0123456789ABCDEF"), ours("list.ini", "0123456789abcde"),
+        ours("list.ini", "0123456789abcdef0"), ours("other.ini")};
+    for (const QString &n : gone + kept)
         make(n, true);
-    for (const char *n : kept)
-        make(n, true);
-    make(".list.ini.fresh1", false); // a write going on right now
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".list.ini.folder")));
-    ASSERT_EQ(symlink("auto.ini", QFile::encodeName(dir.filePath(QStringLiteral("auto.ini.LinkEd")))
-                                      .constData()),
+    const QString fresh = ours("list.ini", "fffffffffffffff0");
+    make(fresh, false); // a write going on right now
+    // A second name of a file of the user's, a link, a folder: none is our temporary.
+    const QString linked = ours("auto.ini", "1111111111111111");
+    make(QStringLiteral("copy"), true);
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath(QStringLiteral("copy"))).constData(),
+                     QFile::encodeName(dir.filePath(linked)).constData()),
               0);
+    const QString symlinked = ours("auto.ini", "2222222222222222");
+    fixtures::makeLink("auto.ini", dir.filePath(symlinked));
+    const QString folder = ours("list.ini", "3333333333333333");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+    QStringList expected = kept;
+    expected << fresh << QStringLiteral("copy") << linked << symlinked << folder;
+    if (::geteuid() == 0) { // another user's
+        const QString theirs = ours("list.ini", "4444444444444444");
+        make(theirs, true);
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(theirs)).constData(), 65534, 65534), 0);
+        expected << theirs;
+    }
 
     removeStaleTemporaries(dir.path(), {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
-    QStringList expected{QStringLiteral(".list.ini.fresh1"), QStringLiteral(".list.ini.folder"),
-                         QStringLiteral("auto.ini.LinkEd")};
-    for (const char *n : kept)
-        expected << QString::fromLatin1(n);
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot);
+    QStringList left =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
@@ -242,28 +269,31 @@ TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
 TEST(ReplaceFile, RemovesOnlyTheTemporariesNobodyHolds)
 {
     QTemporaryDir dir;
-    const auto make = [&](const char *name) {
-        const int fd = ::open(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(),
+    const auto make = [&](const QString &name) {
+        const int fd = ::open(QFile::encodeName(dir.filePath(name)).constData(),
                               O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         EXPECT_GE(fd, 0);
         return fd;
     };
-    ::close(make(".list.ini.k3x9q0"));
-    const int held = make(".list.ini.held1");
+    ::close(make(ours("list.ini")));
+    const QString heldName = ours("list.ini", "aaaaaaaaaaaaaaaa");
+    const int held = make(heldName);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    ::close(make(".list.ini.Other"));  // not a name we give
-    ::close(make(".auto.ini.k3x9q0")); // another target's
+    ::close(make(QStringLiteral(".list.ini.k3x9q0"))); // a user's, or an older writer's
+    ::close(make(ours("auto.ini")));                   // another target's
 
     const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("list.ini")));
     ASSERT_TRUE(replaceFileAtomically(target, "a\r\n"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left.join(u' ').toStdString(),
-              ".auto.ini.k3x9q0 .list.ini.Other .list.ini.held1 list.ini");
+    QStringList expected{ours("auto.ini"), QStringLiteral(".list.ini.k3x9q0"), heldName,
+                         QStringLiteral("list.ini")};
+    expected.sort();
+    EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
 
     ::close(held);
     removeKilledTemporaries(target);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".list.ini.held1"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(heldName)));
     QFile f(dir.filePath(QStringLiteral("list.ini")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a\r\n"));

@@ -2,9 +2,11 @@
 endless device, a folder. Opening one must fail at once like any file that cannot
 be played, never block the player: in an alarm run they are passed over and the
 next entry is heard; played by hand the error box comes within 5 s and the window
-goes on working."""
+goes on working. The same pipe in place of a file of the programs' own holds up
+neither program's start."""
 
 import os
+import stat
 import time
 import unittest
 
@@ -70,6 +72,37 @@ class SpecialFiles(unittest.TestCase):
                 desk.wait_for(lambda: box not in player.windows(), 5, "the error box to close")
             player.click(main, *NEXT)
             player.wait_title("4. good", 5)
+
+    def test_a_pipe_as_a_file_of_their_own_holds_up_neither_program(self):
+        with harness.Desktop("special-own") as desk:
+            desktop(desk)
+            good = tone(desk.path("good.wav"), [(30, 440)], 0.5)
+            app = desk.install_app(auto_ini())
+            state = os.path.join(desk.env["XDG_STATE_HOME"], "dawnlark")
+            os.makedirs(state, exist_ok=True)
+            list_ini = os.path.join(app, "list.ini")
+            for fifo in (os.path.join(state, "window.ini"), os.path.join(state, "last-alarm"),
+                         list_ini):
+                os.mkfifo(fifo)
+            desk.start_service(app)
+
+            desk.spawn("Pebbleplay", [os.path.join(app, "Pebbleplay")], cwd=app)
+            player = Player(desk)
+            player.main()  # up, whatever window.ini is
+            windows = {(340, 59), (340, 30), (317, 300)}
+
+            def refusal(what):
+                box = desk.wait_for(lambda: next((w for w, g in player.windows().items()
+                                                  if g[2:] not in windows), None), 10, what)
+                desk.xdotool("windowactivate", "--sync", str(box))
+                player.keys("Return")
+                desk.wait_for(lambda: box not in player.windows(), 5, "the error box to close")
+
+            # list.ini cannot be read: said at once, and an add does not replace it.
+            refusal("the error box for list.ini at the start")
+            desk.spawn("Pebbleplay-add", [os.path.join(app, "Pebbleplay"), good], cwd=app)
+            refusal("the error box for the add to list.ini")
+            self.assertTrue(stat.S_ISFIFO(os.lstat(list_ini).st_mode))
 
 
 if __name__ == "__main__":

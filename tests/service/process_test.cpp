@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -65,8 +66,9 @@ class ServiceProcess : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // Open to everyone: one case runs the service as an unprivileged user.
-        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        // Open to everyone: one case runs the service as an unprivileged user. Sticky,
+        // as /tmp is, or the service would not trust the settings in it.
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
         const QString bin = qEnvironmentVariable("DAWNLARK_BIN_DIR");
         ASSERT_FALSE(bin.isEmpty());
         ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Dawnlark"), path("Dawnlark")));
