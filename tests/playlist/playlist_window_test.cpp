@@ -544,14 +544,14 @@ TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
     }
 }
 
-TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
+TEST_F(PlaylistWindow, DroppedPathsKeepEveryByteAndAreClean)
 {
     TForm_list &f = open();
     host.player.shuffleOn = true;
     const QByteArray longName = "/music/" + QByteArray(300, 'n') + ".mp3";
     const QByteArray oddName = "/music/caf\xe9 \xff.mp3";
     QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"), "file://" + longName + "\r\nfile://" +
+    data.setData(QStringLiteral("text/uri-list"), "file:///../.." + longName + "\r\nfile://" +
                                                       oddName.toPercentEncoding("/") +
                                                       "\r\nhttp://example.org/x.mp3\r\n");
     dragDrop(data, QPoint(5, 5), &f);
