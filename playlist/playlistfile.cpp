@@ -78,26 +78,37 @@ QByteArray formatPlaylist(const QStringList &paths)
     return out;
 }
 
-QByteArray readRegularFile(const QString &fileName)
+void openRegularFile(QFile &file)
 {
     // A named pipe would block the open until a writer comes and a device such as
     // /dev/zero would never end: only a regular file is read.
+    const QString fileName = file.fileName();
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         throw EDawnlarkError(QCoreApplication::translate(
                                  "TPlaylistFile", "Cannot open file \"%1\". Not a regular file.")
                                  .arg(QDir::toNativeSeparators(fileName)));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throw EDawnlarkError(
             QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+}
+
+QByteArray readOpenFile(QFile &file)
+{
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         throw EDawnlarkError(
             QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     return bytes;
+}
+
+QByteArray readRegularFile(const QString &fileName)
+{
+    QFile f(fileName);
+    openRegularFile(f);
+    return readOpenFile(f);
 }
 
 QStringList readPlaylistFile(const QString &fileName)

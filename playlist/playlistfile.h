@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ QByteArray formatPlaylist(const QStringList &paths);
 QStringList readPlaylistFile(const QString &fileName);
 // The bytes of a regular file; throws as readPlaylistFile does.
 QByteArray readRegularFile(const QString &fileName);
+// readRegularFile in two steps, for a reader that looks at the file before it takes
+// its bytes: opens `file` (named already) for reading, then reads the rest of it.
+void openRegularFile(QFile &file);
+QByteArray readOpenFile(QFile &file);
 // Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
 // file as it was.
