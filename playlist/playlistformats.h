@@ -41,7 +41,7 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
                             const QStringList &shownNames, QString *error = nullptr);
 
 // The largest playlist file that is read: far beyond any playlist people keep
-// (some 300,000 entries as XSPF), far below what would make the player swap.
+// (some 250,000 entries as XSPF), far below what would make the player swap.
 constexpr qint64 kMaxPlaylistFileBytes = qint64(64) << 20;
 
 // Reads a playlist in the format of its extension, or as M3U when its first line is
