@@ -49,8 +49,8 @@ QString decodePath(const QByteArray &bytes)
 {
     // A byte order mark is part of a name like any other character: Qt's decoders
     // drop one at the start unless told not to.
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder strict(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString fast = strict.decode(bytes);
     if (!strict.hasError())
         return fast;

@@ -58,11 +58,6 @@ bool hasScheme(QByteArrayView line)
     return true;
 }
 
-QString resolve(const QString &path, const QString &folder)
-{
-    return cleanAbsolutePath(path, folder);
-}
-
 bool exists(const QString &path)
 {
     struct stat st;
@@ -88,12 +83,12 @@ QString entryPath(QByteArrayView line, const QString &folder, bool windows1252)
         return QString();
     const QByteArray bytes = line.toByteArray();
     if (windows1252 && !isValidUtf8(bytes)) {
-        const QString raw = resolve(decodePath(bytes), folder);
+        const QString raw = cleanAbsolutePath(decodePath(bytes), folder);
         if (!exists(raw))
-            return resolve(decodeWindows1252(bytes), folder);
+            return cleanAbsolutePath(decodeWindows1252(bytes), folder);
         return raw;
     }
-    return resolve(decodePath(bytes), folder);
+    return cleanAbsolutePath(decodePath(bytes), folder);
 }
 
 QStringList parseM3u(QByteArrayView text, const QString &folder, bool windows1252)
