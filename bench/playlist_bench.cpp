@@ -6,17 +6,19 @@
 // until every entry is listed and list.ini written (the tag names follow).
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "playlist/playlistformats.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaybackcore.h"
 #include "playlist/tplayerhost.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -159,6 +161,58 @@ BENCHMARK(BM_Drop)
     ->Args({10000, 0})
     ->Args({10000, 10000})
     ->Unit(benchmark::kMillisecond);
+
+// The resident set's peak in MB since the last resetPeak(), from /proc.
+double peakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Reading an XSPF file just under the size limit: time, and how far the resident
+// set rises above where it stood (the entries themselves take some of it).
+void BM_ReadXspf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.xspf"));
+    {
+        // Written entry by entry, so that no list of it stays in the heap.
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">\n  <trackList>\n");
+        const QByteArray folder = "file:///srv/music/" + QByteArray(120, 'f');
+        for (int i = 0; i < 240000; ++i)
+            out.write("    <track>\n      <location>" + folder + "/track%20" +
+                      QByteArray::number(i) + ".mp3</location>\n      <title>Artist - Title " +
+                      QByteArray::number(i) + "</title>\n    </track>\n");
+        out.write("  </trackList>\n</playlist>\n");
+    }
+    const qint64 size = QFileInfo(file).size();
+    double rise = 0;
+    for (auto _ : state) {
+        resetPeak();
+        const double before = peakRssMb();
+        const QStringList entries = readPlaylistAnyFormat(file);
+        rise = std::max(rise, peakRssMb() - before);
+        if (entries.size() != 240000)
+            state.SkipWithError("entries lost");
+    }
+    state.counters["file_MB"] = double(size) / (1 << 20);
+    state.counters["rss_rise_MB"] = rise;
+}
+BENCHMARK(BM_ReadXspf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

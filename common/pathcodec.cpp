@@ -1,5 +1,6 @@
 #include "common/pathcodec.h"
 
+#include <QDir>
 #include <QStringDecoder>
 
 namespace {
@@ -98,5 +99,20 @@ QByteArray encodePath(const QString &path)
         runStart = i + 1;
     }
     flush(n);
+    return out;
+}
+
+QString cleanAbsolutePath(const QString &path, const QString &folder)
+{
+    const bool relative = !path.startsWith(QLatin1Char('/'));
+    QString out =
+        QDir::cleanPath(relative && !folder.isEmpty() ? folder + QLatin1Char('/') + path : path);
+    // cleanPath keeps the ".." of "/../etc": the root's parent is the root itself.
+    qsizetype up = 0;
+    while (out.size() >= up + 3 && QStringView(out).sliced(up, 3) == QLatin1String("/..") &&
+           (out.size() == up + 3 || out.at(up + 3) == QLatin1Char('/')))
+        up += 3;
+    if (up > 0)
+        out = out.size() == up ? QStringLiteral("/") : out.sliced(up);
     return out;
 }

@@ -9,3 +9,8 @@
 // gives back exactly the bytes that decodePath() was given.
 QString decodePath(const QByteArray &bytes);
 QByteArray encodePath(const QString &path);
+
+// The absolute, clean form of a path: a relative one is taken from `folder` (when
+// there is one), "." and ".." are resolved as text and doubled slashes go; ".."
+// above the root stays at the root, as it does for the file system.
+QString cleanAbsolutePath(const QString &path, const QString &folder = QString());

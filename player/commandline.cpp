@@ -2,7 +2,6 @@
 
 #include "common/pathcodec.h"
 
-#include <QDir>
 #include <QSysInfo>
 #include <QUrl>
 #include <cctype>
@@ -42,7 +41,8 @@ QString localPathOfUri(const QByteArray &uri)
         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
         return {};
     // As a drop: the raw bytes, since toLocalFile would replace those that are not UTF-8.
-    return decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return cleanAbsolutePath(
+        decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
 }
 
 TCommandLine TCommandLine::parse(const QList<QByteArray> &arguments, const QByteArray &cwd)
@@ -77,10 +77,7 @@ TCommandLine TCommandLine::parse(const QList<QByteArray> &arguments, const QByte
                 line.paths << path;
             continue;
         }
-        const QString path = decodePath(argument);
-        line.paths << (path.startsWith(QLatin1Char('/'))
-                           ? QDir::cleanPath(path)
-                           : QDir::cleanPath(folder + QLatin1Char('/') + path));
+        line.paths << cleanAbsolutePath(decodePath(argument), folder);
     }
     return line;
 }

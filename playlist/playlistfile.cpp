@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 QStringList parsePlaylist(const QByteArray &bytes)
 {
@@ -108,6 +109,36 @@ std::optional<QStringList> readOwnPlaylistFile(const QString &fileName)
     if (!file.ok())
         throwOpenError(fileName, file);
     return parsePlaylist(file.bytes);
+}
+
+void openRegularFile(QFile &file)
+{
+    const QString fileName = file.fileName();
+    ReadStatus status = ReadStatus::Failed;
+    int error = 0;
+    const int fd = openRegularFile(encodePath(fileName), &status, &error);
+    if (fd < 0) {
+        FileContent failed;
+        failed.status = status;
+        failed.error = error;
+        throwOpenError(fileName, failed);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+}
+
+QByteArray readOpenFile(QFile &file)
+{
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    return bytes;
 }
 
 QStringList readPlaylistFile(const QString &fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +31,10 @@ QByteArray readRegularFile(const QString &fileName);
 // as resolveOwnFile (common/writetarget.h) allows, and the same reason ends the
 // message when they are not. Nothing when it is missing; throws as readPlaylistFile.
 std::optional<QStringList> readOwnPlaylistFile(const QString &fileName);
+// readRegularFile in two steps, for a reader that looks at the file before it takes
+// its bytes: opens `file` (named already) for reading, then reads the rest of it.
+void openRegularFile(QFile &file);
+QByteArray readOpenFile(QFile &file);
 // Replaces the file atomically (a new file beside it, one write, a rename).
 // Throws EFCreateError "Cannot create file "<path>". <reason>" and leaves an existing
 // file as it was.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -57,13 +58,6 @@ bool hasScheme(QByteArrayView line)
     return true;
 }
 
-QString resolve(const QString &path, const QString &folder)
-{
-    if (path.startsWith(QLatin1Char('/')) || folder.isEmpty())
-        return QDir::cleanPath(path);
-    return QDir::cleanPath(folder + QLatin1Char('/') + path);
-}
-
 bool exists(const QString &path)
 {
     struct stat st;
@@ -83,18 +77,18 @@ QString entryPath(QByteArrayView line, const QString &folder, bool windows1252)
         if (!host.isEmpty() && host.compare("localhost", Qt::CaseInsensitive) != 0)
             return QString();
         const QByteArray bytes = QByteArray::fromPercentEncoding(rest.sliced(slash).toByteArray());
-        return QDir::cleanPath(decodePath(bytes));
+        return cleanAbsolutePath(decodePath(bytes));
     }
     if (hasScheme(line))
         return QString();
     const QByteArray bytes = line.toByteArray();
     if (windows1252 && !isValidUtf8(bytes)) {
-        const QString raw = resolve(decodePath(bytes), folder);
+        const QString raw = cleanAbsolutePath(decodePath(bytes), folder);
         if (!exists(raw))
-            return resolve(decodeWindows1252(bytes), folder);
+            return cleanAbsolutePath(decodeWindows1252(bytes), folder);
         return raw;
     }
-    return resolve(decodePath(bytes), folder);
+    return cleanAbsolutePath(decodePath(bytes), folder);
 }
 
 QStringList parseM3u(QByteArrayView text, const QString &folder, bool windows1252)
@@ -138,6 +132,35 @@ QStringList parsePls(QByteArrayView text, const QString &folder)
     return out;
 }
 
+// Text for people to read: a file name's bytes that are not UTF-8 (held as lone
+// surrogates, pathcodec.h) most likely come from a Western code page, and any other
+// lone surrogate is no character at all. Unicode's encoders cannot write either.
+QString readableText(const QString &text)
+{
+    QString out;
+    QByteArray bytes;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            bytes += char(c.unicode() - 0xDC00);
+            if (i + 1 < n && text.at(i + 1).unicode() >= 0xDC80 &&
+                text.at(i + 1).unicode() <= 0xDCFF)
+                continue;
+            out += decodeWindows1252(bytes);
+            bytes.clear();
+            continue;
+        }
+        out += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+    }
+    return out;
+}
+
 // The name beside a path: the shown name less its "n. ", or the file's name less
 // its extension when the shown name is a bare number (a file that could not be read).
 QString title(const QStringList &shownNames, qsizetype i, const QString &path)
@@ -154,7 +177,7 @@ QString title(const QStringList &shownNames, qsizetype i, const QString &path)
     for (QChar &c : name)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             c = QLatin1Char(' ');
-    return name;
+    return readableText(name);
 }
 
 } // namespace
@@ -196,7 +219,7 @@ QStringList parsePlaylistAs(PlaylistFormat format, const QByteArray &bytes, cons
 }
 
 QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
-                            const QStringList &shownNames)
+                            const QStringList &shownNames, QString *error)
 {
     QByteArray out;
     switch (format) {
@@ -224,7 +247,7 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
         titles.reserve(paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i)
             titles << title(shownNames, i, paths.at(i));
-        return formatXspf(paths, titles);
+        return formatXspf(paths, titles, error);
     }
     }
     return out;
@@ -232,14 +255,24 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
 
 QStringList readPlaylistAnyFormat(const QString &fileName)
 {
-    const QByteArray bytes = readRegularFile(fileName);
+    QFile file(fileName);
+    openRegularFile(file);
+    if (file.size() > kMaxPlaylistFileBytes)
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile",
+                                        "Cannot read \"%1\": at %2 MB it is larger than a "
+                                        "playlist can be (%3 MB).")
+                .arg(QDir::toNativeSeparators(fileName))
+                .arg((file.size() + (1 << 20) - 1) >> 20)
+                .arg(kMaxPlaylistFileBytes >> 20));
     PlaylistFormat format = playlistFormatOf(fileName);
-    if (format == PlaylistFormat::Plain && withoutBom(bytes).startsWith("#EXTM3U"))
-        format = PlaylistFormat::M3u;
     const QString folder = QFileInfo(fileName).absolutePath();
     if (format == PlaylistFormat::Xspf) {
+        // Read as it comes: the document's text in UTF-16 is twice its size again.
         QString error;
-        QStringList entries = parseXspf(bytes, folder, &error);
+        QStringList entries = parseXspf(&file, folder, &error);
+        if (error.isEmpty() && file.error() != QFileDevice::NoError)
+            error = file.errorString();
         if (!error.isEmpty())
             throw EDawnlarkError(
                 QCoreApplication::translate("TPlaylistFile",
@@ -247,11 +280,30 @@ QStringList readPlaylistAnyFormat(const QString &fileName)
                     .arg(fileName, error));
         return entries;
     }
-    return parsePlaylistAs(format, bytes, folder);
+    const QByteArray bytes = readOpenFile(file);
+    if (format == PlaylistFormat::Plain && withoutBom(bytes).startsWith("#EXTM3U"))
+        format = PlaylistFormat::M3u;
+    if (format != PlaylistFormat::Plain)
+        return parsePlaylistAs(format, bytes, folder);
+    // Every line is an entry, an empty one too; a path is taken from the list's folder.
+    QStringList entries = parsePlaylist(bytes);
+    for (QString &entry : entries)
+        if (!entry.isEmpty())
+            entry = cleanAbsolutePath(entry, folder);
+    return entries;
 }
 
 void writePlaylistAs(const QString &fileName, const QStringList &paths,
                      const QStringList &shownNames)
 {
-    replaceFile(fileName, formatPlaylistAs(playlistFormatOf(fileName), paths, shownNames));
+    QString error;
+    const QByteArray bytes =
+        formatPlaylistAs(playlistFormatOf(fileName), paths, shownNames, &error);
+    if (!error.isEmpty())
+        throw EDawnlarkError(
+            QCoreApplication::translate("TPlaylistFile",
+                                        "Cannot save \"%1\": it would not be a well-formed "
+                                        "playlist (%2). The file was not written.")
+                .arg(QDir::toNativeSeparators(fileName), error));
+    replaceFile(fileName, bytes);
 }

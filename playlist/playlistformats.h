@@ -35,14 +35,22 @@ bool isPlaylistFileName(const QString &fileName);
 // start from.
 QStringList parsePlaylistAs(PlaylistFormat format, const QByteArray &bytes, const QString &folder);
 // The bytes of a playlist of `paths`, each path's own bytes; `shownNames` (at the
-// same index) give the names written beside them, without their numbers.
+// same index) give the names written beside them, without their numbers. Gives
+// nothing and sets *error when the format cannot hold them (formatXspf).
 QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
-                            const QStringList &shownNames);
+                            const QStringList &shownNames, QString *error = nullptr);
+
+// The largest playlist file that is read: far beyond any playlist people keep
+// (some 250,000 entries as XSPF), far below what would make the player swap.
+constexpr qint64 kMaxPlaylistFileBytes = qint64(64) << 20;
 
 // Reads a playlist in the format of its extension, or as M3U when its first line is
-// "#EXTM3U"; throws as readPlaylistFile does, and for an XSPF file that is not
-// well-formed XML.
+// "#EXTM3U"; every entry is a clean absolute path, relative ones taken from the
+// playlist's folder (a plain list's empty lines stay empty entries). Throws as
+// readPlaylistFile does, for a file larger than kMaxPlaylistFileBytes and for an
+// XSPF file that is not well-formed XML.
 QStringList readPlaylistAnyFormat(const QString &fileName);
-// Writes it in the format of its extension, replacing it as writePlaylistFile does.
+// Writes it in the format of its extension, replacing it as writePlaylistFile does;
+// throws EDawnlarkError, and writes nothing, when the format cannot hold it.
 void writePlaylistAs(const QString &fileName, const QStringList &paths,
                      const QStringList &shownNames);

@@ -498,8 +498,8 @@ QStringList TForm_list::droppedPaths(const QMimeData *data)
         const QUrl url = QUrl::fromEncoded(line);
         if (!url.isLocalFile())
             continue;
-        paths << decodePath(
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        paths << cleanAbsolutePath(
+            decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
     }
     return paths;
 }

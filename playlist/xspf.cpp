@@ -2,7 +2,8 @@
 
 #include "common/pathcodec.h"
 
-#include <QDir>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -50,15 +51,144 @@ QString locationPath(const QString &location, const QString &folder)
         }
         if (!rest.startsWith(QLatin1Char('/')))
             return QString();
-        return QDir::cleanPath(decoded(rest));
+        return cleanAbsolutePath(decoded(rest));
     }
     if (startsWithScheme(text))
         return QString();
-    const QString path = decoded(text);
-    if (path.startsWith(QLatin1Char('/')) || folder.isEmpty())
-        return QDir::cleanPath(path);
-    return QDir::cleanPath(folder + QLatin1Char('/') + path);
+    return cleanAbsolutePath(decoded(text), folder);
 }
+
+// The offset of the first byte that cannot be part of UTF-8 text, or the size when
+// there is none; *cut is the number of bytes at the end that start a sequence the
+// end cuts short (they are not counted as a fault).
+qsizetype utf8Fault(QByteArrayView bytes, qsizetype *cut)
+{
+    *cut = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte, which rules
+        // out overlong forms, encoded surrogates and values beyond U+10FFFF.
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        else
+            return i;
+        for (int k = 1; k < len; ++k) {
+            if (i + k == n) {
+                *cut = n - i;
+                return i;
+            }
+            const unsigned char b = p[i + k];
+            if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80)
+                return i;
+        }
+        i += len;
+    }
+    return n;
+}
+
+// The text of a file as the XML reader reads it, up to the first byte that is not
+// UTF-8. The reader's own decoder stops there as well, but names the line where the
+// block of text it had read began; this names the line of the byte.
+class Utf8Watch : public QIODevice
+{
+public:
+    explicit Utf8Watch(QIODevice *source) : m_source(source)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    // The line of the first byte that is not UTF-8; 0 while there is none.
+    qint64 faultLine() const { return m_faultLine; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_at == m_block.size() && !fill())
+            return 0;
+        const qint64 n = qMin(maxSize, qint64(m_block.size() - m_at));
+        memcpy(data, m_block.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    bool fill()
+    {
+        if (m_faultLine > 0)
+            return false;
+        m_block = m_cut + m_source->read(1 << 16);
+        m_at = 0;
+        m_cut.clear();
+        if (m_first) {
+            m_first = false;
+            m_check = declaresUtf8(m_block);
+        }
+        if (!m_check)
+            return !m_block.isEmpty();
+        qsizetype cut = 0;
+        qsizetype fault = utf8Fault(m_block, &cut);
+        // A sequence the end of the file cuts short is a fault like any other.
+        if (cut > 0 && m_source->atEnd())
+            cut = 0;
+        if (fault < m_block.size() && cut == 0) {
+            m_faultLine = m_line + QByteArrayView(m_block).first(fault).count('\n');
+        } else {
+            m_cut = m_block.sliced(fault);
+            fault = m_block.size() - cut;
+        }
+        m_block.truncate(fault);
+        m_line += m_block.count('\n');
+        return !m_block.isEmpty();
+    }
+
+    // XML is UTF-8 unless a byte order mark or its declaration says otherwise.
+    static bool declaresUtf8(QByteArrayView start)
+    {
+        if (start.startsWith("\xFE\xFF") || start.startsWith("\xFF\xFE") ||
+            (start.size() >= 2 && (start[0] == '\0' || start[1] == '\0')))
+            return false;
+        if (!start.startsWith("<?xml"))
+            return true;
+        const qsizetype end = start.indexOf("?>");
+        const QByteArrayView declaration = start.first(end < 0 ? start.size() : end);
+        const qsizetype at = declaration.indexOf("encoding");
+        if (at < 0)
+            return true;
+        QByteArrayView value = declaration.sliced(at + 8).trimmed();
+        if (!value.startsWith('='))
+            return true;
+        value = value.sliced(1).trimmed();
+        if (value.isEmpty())
+            return true;
+        const char quote = value[0];
+        value = value.sliced(1);
+        const qsizetype close = value.indexOf(quote);
+        const QByteArrayView name = close < 0 ? value : value.first(close);
+        return name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+               name.compare("UTF8", Qt::CaseInsensitive) == 0;
+    }
+
+    QIODevice *m_source;
+    QByteArray m_block, m_cut;
+    qsizetype m_at = 0;
+    qint64 m_line = 1;
+    qint64 m_faultLine = 0;
+    bool m_first = true;
+    bool m_check = true;
+};
 
 // XML 1.0 has no way to write most control characters, not even escaped.
 QString xmlText(const QString &text)
@@ -77,9 +207,10 @@ QString xmlText(const QString &text)
 
 } // namespace
 
-QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *error)
+QStringList parseXspf(QIODevice *device, const QString &folder, QString *error)
 {
-    QXmlStreamReader xml(bytes);
+    Utf8Watch watched(device);
+    QXmlStreamReader xml(&watched);
     QStringList out;
     // The element names from the root down, namespace aside: Audacious writes the
     // XSPF namespace, hand-made files often none.
@@ -115,12 +246,29 @@ QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *e
             break;
         }
     }
-    if (xml.hasError() && error)
+    if (!error)
+        return out;
+    // The reader saw the text up to the first byte that is not UTF-8; a fault of its
+    // own before that byte comes first, the end it met there is no fault of the text.
+    if (xml.hasError() &&
+        (watched.faultLine() == 0 || xml.error() != QXmlStreamReader::PrematureEndOfDocumentError))
         *error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    else if (watched.faultLine() > 0)
+        *error = QStringLiteral("line %1: %2")
+                     .arg(watched.faultLine())
+                     .arg(QCoreApplication::translate("TPlaylistFile", "the text is not UTF-8"));
     return out;
 }
 
-QByteArray formatXspf(const QStringList &paths, const QStringList &titles)
+QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return parseXspf(&buffer, folder, error);
+}
+
+QByteArray formatXspf(const QStringList &paths, const QStringList &titles, QString *error)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -142,5 +290,23 @@ QByteArray formatXspf(const QStringList &paths, const QStringList &titles)
         xml.writeEndElement();
     }
     xml.writeEndDocument();
-    return out;
+    // Text the writer cannot encode (a lone surrogate) leaves its elements without
+    // names and goes on; whatever else might slip through, the document is read back
+    // before anybody gets it.
+    QString fault;
+    if (xml.hasError()) {
+        fault = QCoreApplication::translate("TPlaylistFile",
+                                            "a name or title holds text that is not Unicode");
+    } else {
+        QXmlStreamReader check(out);
+        while (!check.atEnd())
+            check.readNext();
+        if (check.hasError())
+            fault = QStringLiteral("line %1: %2").arg(check.lineNumber()).arg(check.errorString());
+    }
+    if (fault.isEmpty())
+        return out;
+    if (error)
+        *error = fault;
+    return QByteArray();
 }

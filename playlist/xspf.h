@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +10,19 @@
 // Reading takes each playlist/trackList/track's first <location> that names a local
 // file: a file: URI (percent-decoded to the path's bytes, host empty or localhost),
 // or a URI reference without a scheme, taken from the playlist's folder when it is
-// relative. Locations of other schemes name no file and are passed over.
+// relative; each is a clean absolute path (cleanAbsolutePath). Locations of other
+// schemes name no file and are passed over.
 //
 // Writing gives each path as a file:// URI of its own bytes and the title beside it.
 
-// The entries of an XSPF document; `folder` is the folder relative locations start
-// from. A document that is not well-formed XML sets *error (line and reason) and
-// gives the entries before the fault.
+// The entries of an XSPF document, read as it comes from `device`; `folder` is the
+// folder relative locations start from. A document that is not well-formed XML (a
+// UTF-8 one that holds a byte that is not UTF-8 included) sets *error (line and
+// reason) and gives the entries before the fault.
+QStringList parseXspf(QIODevice *device, const QString &folder, QString *error = nullptr);
 QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *error = nullptr);
 // The document of `paths` with `titles` (at the same index; an empty one is left out).
-QByteArray formatXspf(const QStringList &paths, const QStringList &titles);
+// Gives nothing and sets *error when it would not be well-formed XML: a title holding
+// a lone surrogate cannot be written (a path can: it is written as its bytes).
+QByteArray formatXspf(const QStringList &paths, const QStringList &titles,
+                      QString *error = nullptr);

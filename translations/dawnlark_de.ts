@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>„%1“ kann nicht gelesen werden: keine XSPF-Wiedergabeliste (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>„%1“ kann nicht gelesen werden: mit %2 MB ist sie größer, als eine Wiedergabeliste sein darf (%3 MB).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>„%1“ kann nicht gespeichert werden: es wäre keine wohlgeformte Wiedergabeliste (%2). Die Datei wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>ein Name oder Titel enthält Text, der kein Unicode ist</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

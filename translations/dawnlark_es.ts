@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>No se puede leer «%1»: no es una lista de reproducción XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>No se puede leer «%1»: con %2 MB es más grande de lo que puede ser una lista de reproducción (%3 MB).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>No se puede guardar «%1»: no sería una lista de reproducción bien formada (%2). No se ha escrito el archivo.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no es UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>un nombre o un título contiene texto que no es Unicode</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

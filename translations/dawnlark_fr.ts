@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas une liste de lecture XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: avec %2&#xa0;Mo, elle dépasse la taille qu&apos;une liste de lecture peut avoir (%3&#xa0;Mo).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: ce ne serait pas une liste de lecture bien formée (%2). Le fichier n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>un nom ou un titre contient du texte qui n&apos;est pas de l&apos;Unicode</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

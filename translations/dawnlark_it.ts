@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>Impossibile leggere «%1»: non è una playlist XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>Impossibile leggere «%1»: con %2 MB è più grande di quanto possa essere una playlist (%3 MB).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>Impossibile salvare «%1»: non sarebbe una playlist ben formata (%2). Il file non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>il testo non è UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>un nome o un titolo contiene testo che non è Unicode</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

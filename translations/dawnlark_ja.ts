@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>「%1」を読み込めません: XSPF プレイリストではありません (%2)。</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>「%1」を読み込めません: %2 MB あり、プレイリストの上限 (%3 MB) を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>「%1」を保存できません: 整形式のプレイリストになりません (%2)。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>名前またはタイトルに Unicode ではないテキストが含まれています</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>Nie można odczytać „%1”: to nie jest lista odtwarzania XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>Nie można odczytać „%1”: ma %2 MB, więcej, niż może mieć lista odtwarzania (%3 MB).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>Nie można zapisać „%1”: nie byłaby to poprawnie zbudowana lista odtwarzania (%2). Plik nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>tekst nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>nazwa lub tytuł zawiera tekst, który nie jest Unicode</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>Não é possível ler &quot;%1&quot;: não é uma lista de reprodução XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>Não é possível ler &quot;%1&quot;: com %2 MB, é maior do que uma lista de reprodução pode ser (%3 MB).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>Não é possível salvar &quot;%1&quot;: não seria uma lista de reprodução bem formada (%2). O arquivo não foi gravado.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>o texto não é UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>um nome ou título contém texto que não é Unicode</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

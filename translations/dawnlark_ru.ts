@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>Не удаётся прочитать «%1»: это не список воспроизведения XSPF (%2).</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>Не удаётся прочитать «%1»: при размере %2 МБ он больше, чем может быть список воспроизведения (%3 МБ).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>Не удаётся сохранить «%1»: это был бы не правильно построенный список воспроизведения (%2). Файл не записан.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>имя или название содержит текст, который не является Юникодом</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

@@ -607,6 +607,22 @@
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>
         <translation>无法读取“%1”：它不是 XSPF 播放列表 (%2)。</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: at %2 MB it is larger than a playlist can be (%3 MB).</source>
+        <translation>无法读取“%1”：它有 %2 MB，超过了播放列表的上限 (%3 MB)。</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
+        <translation>无法保存“%1”：它不会是格式正确的播放列表 (%2)。文件未写入。</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>文本不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>a name or title holds text that is not Unicode</source>
+        <translation>名称或标题含有不是 Unicode 的文本</translation>
+    </message>
 </context>
 <context>
     <name>TPowerAction</name>

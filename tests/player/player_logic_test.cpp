@@ -141,6 +141,11 @@ TEST(CommandLine, PathsUrisAndTheAlarmSwitch)
          false,
          {"/tmp/a b.mp3", "/tmp/c.mp3"},
          {}},
+        // Above the root is the root.
+        {{"../../../../etc/passwd", "file:///a/../../etc/group"},
+         false,
+         {"/etc/passwd", "/etc/group"},
+         {}},
         // A colon after the first slash makes no scheme.
         {{"./a:b.mp3", "/m/a:b.mp3"}, false, {"/home/u/music/a:b.mp3", "/m/a:b.mp3"}, {}},
         {{"http://radio/x.mp3", "file://otherhost/a.mp3", "a.mp3"},

@@ -3,6 +3,7 @@
 #include "common/pathcodec.h"
 #include "playlist/folderscan.h"
 #include "playlist/playlistformats.h"
+#include "playlist/xspf.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -62,6 +63,11 @@ protected:
 TEST_F(PlaylistFormats, EachFileGivesItsEntries)
 {
     QDir().mkpath(folder());
+    // More steps up than the folder lies deep.
+    const QByteArray up = QByteArray("../").repeated(12);
+    const auto etc = [](const char *name) {
+        return QString::fromLatin1(QByteArray("/etc/") + name);
+    };
     // A file whose name is Latin-1 bytes exists: its .m3u line keeps those bytes.
     const QByteArray latin1Name = "caf\xe9.mp3";
     const QString existingLatin1 = decodePath(encodePath(folder()) + "/" + latin1Name);
@@ -98,8 +104,24 @@ TEST_F(PlaylistFormats, EachFileGivesItsEntries)
         // Any other extension is one path a line, as list.ini, unless it starts #EXTM3U.
         {"plain.txt",
          "#not a comment\r\n\r\nrel.mp3",
-         {QStringLiteral("#not a comment"), QString(), QStringLiteral("rel.mp3")}},
+         {inFolder("#not a comment"), QString(), inFolder("rel.mp3")}},
         {"other.lst", "#EXTM3U\n#EXTINF:-1,x\nrel.mp3\n", {inFolder("rel.mp3")}},
+        // ".." above the root stays at the root, in every format.
+        {"up.m3u8",
+         "#EXTM3U\n" + up + "etc/passwd\nfile:///../../etc/group\n",
+         {etc("passwd"), etc("group")}},
+        {"up.m3u",
+         "/../etc/passwd\nsub/../../" + up + "etc/group\n",
+         {etc("passwd"), etc("group")}},
+        {"up.pls",
+         "[playlist]\nFile1=" + up + "etc/passwd\nFile2=file://localhost/a/../../../etc/group\n",
+         {etc("passwd"), etc("group")}},
+        {"up.txt", up + "etc/passwd\r\n/../../etc/group\r\n", {etc("passwd"), etc("group")}},
+        {"up.xspf",
+         "<playlist><trackList><track><location>" + up +
+             "etc/passwd</location></track><track><location>file:///../etc/group</location>"
+             "</track></trackList></playlist>",
+         {etc("passwd"), etc("group")}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(read(c.file, c.bytes), c.expected) << c.file;
@@ -240,6 +262,104 @@ TEST_F(PlaylistFormats, XspfSavedAndLoadedBack)
                          "  </trackList>\n"
                          "</playlist>\n")
                   .toStdString());
+}
+
+TEST_F(PlaylistFormats, NamesAndTagsThatAreNotUnicodeAreSavedReadablyInEveryFormat)
+{
+    // A file named in Latin-1, a tag with a lone surrogate, and an entry after them.
+    QDir().mkpath(folder());
+    const QString latin1 = decodePath(encodePath(folder()) + "/caf\xe9.mp3");
+    writeRaw(latin1, "x");
+    const QStringList paths{latin1, inFolder("tag.mp3"), inFolder("after.mp3")};
+    for (const QString &p : paths.sliced(1))
+        writeRaw(p, "x");
+    const QStringList names{QStringLiteral("1. ") + decodePath("caf\xe9"),
+                            QStringLiteral("2. A - T") + QChar(0xD800) + QStringLiteral("g"),
+                            QStringLiteral("3. after")};
+    const struct
+    {
+        const char *file;
+        QByteArray titles; // how the first two names are written
+    } cases[] = {
+        {"n.m3u", "#EXTINF:-1,caf\xc3\xa9\n"},    {"n.m3u8", "#EXTINF:-1,A - T\xef\xbf\xbdg\n"},
+        {"n.pls", "Title1=caf\xc3\xa9\n"},        {"n.xspf", "<title>A - T\xef\xbf\xbdg</title>"},
+        {"n.xspf", "<title>caf\xc3\xa9</title>"}, {"n.txt", ""},
+    };
+    for (const auto &c : cases) {
+        writePlaylistAs(inFolder(c.file), paths, names);
+        EXPECT_EQ(readPlaylistAnyFormat(inFolder(c.file)), paths) << c.file;
+        EXPECT_TRUE(fixtures::readFile(inFolder(c.file)).contains(c.titles)) << c.file;
+    }
+
+    // Whatever the names, the XSPF writer gives a well-formed document or nothing.
+    QString error;
+    EXPECT_EQ(formatXspf(paths, {QStringLiteral("a"), QString(QChar(0xDC00))}, &error),
+              QByteArray());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PlaylistFormats, XspfThatIsNotUtf8NamesTheLineOfTheByte)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<playlist><trackList>\n";
+    const QByteArray track = "<track><location>/a.mp3</location></track>\n";
+    // Past the first block of text the reader takes, and a character cut by its end.
+    QByteArray far = head;
+    while (far.size() < 65000)
+        far += track;
+    const qsizetype farLines = far.count('\n') + 1;
+    QByteArray cut = far + "<!--";
+    cut += QByteArray((1 << 16) - 1 - cut.size(), 'x') + "\xe2\x99\xab--></trackList></playlist>";
+    const struct
+    {
+        QByteArray bytes;
+        qsizetype line; // 0: no fault
+    } cases[] = {
+        {head + track + "<track><location>/caf\xe9.mp3</location></track>\n</trackList></playlist>",
+         4},
+        {head + track + "</trackList></playlist>\n\n<!-- \xff -->\n", 6},
+        {head + track + "</trackList></playlist><!-- \xe2\x99", 4},
+        {cut, 0},
+        {far + "<track><location>/\xed\xa0\x80.mp3</location></track></trackList></playlist>",
+         farLines},
+        // Another declared encoding is the reader's to decode.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><playlist><trackList><track>"
+         "<location>/caf\xe9.mp3</location></track></trackList></playlist>",
+         0},
+    };
+    for (const auto &c : cases) {
+        try {
+            const QStringList entries = read("bad.xspf", c.bytes);
+            EXPECT_EQ(c.line, 0) << c.line;
+            EXPECT_FALSE(entries.isEmpty());
+        } catch (const EDawnlarkError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("(line %1: ").arg(c.line)))
+                << c.line << " " << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(read("latin1.xspf", cases[std::size(cases) - 1].bytes),
+              QStringList{QStringLiteral("/caf\u00e9.mp3")});
+}
+
+TEST_F(PlaylistFormats, APlaylistLargerThanTheLimitIsRefused)
+{
+    QDir().mkpath(folder());
+    for (const char *name : {"big.m3u", "big.m3u8", "big.pls", "big.xspf", "big.txt"}) {
+        const QString file = inFolder(name);
+        fixtures::writeFile(file, "");
+        // Sparse: the size costs no disk.
+        ASSERT_EQ(truncate(encodePath(file).constData(), kMaxPlaylistFileBytes + 1), 0);
+        try {
+            readPlaylistAnyFormat(file);
+            ADD_FAILURE() << name;
+        } catch (const EDawnlarkError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String("larger than a playlist can be")))
+                << e.message().toStdString();
+        }
+    }
+    const QString file = inFolder("limit.txt");
+    fixtures::writeFile(file, "/a.mp3\r\n");
+    ASSERT_EQ(truncate(encodePath(file).constData(), kMaxPlaylistFileBytes), 0);
+    EXPECT_EQ(readPlaylistAnyFormat(file), QStringList{QStringLiteral("/a.mp3")});
 }
 
 TEST(FolderScan, NaturalOrder)

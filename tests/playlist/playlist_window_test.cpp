@@ -2,6 +2,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "common/pathcodec.h"
 #include "common/skinpalette.h"
 #include "playlist/tform_list.h"
 #include "playlist/tplaylist.h"
@@ -544,14 +545,14 @@ TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
     }
 }
 
-TEST_F(PlaylistWindow, DroppedPathsKeepEveryByte)
+TEST_F(PlaylistWindow, DroppedPathsKeepEveryByteAndAreClean)
 {
     TForm_list &f = open();
     host.player.shuffleOn = true;
     const QByteArray longName = "/music/" + QByteArray(300, 'n') + ".mp3";
     const QByteArray oddName = "/music/caf\xe9 \xff.mp3";
     QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"), "file://" + longName + "\r\nfile://" +
+    data.setData(QStringLiteral("text/uri-list"), "file:///../.." + longName + "\r\nfile://" +
                                                       oddName.toPercentEncoding("/") +
                                                       "\r\nhttp://example.org/x.mp3\r\n");
     dragDrop(data, QPoint(5, 5), &f);
@@ -870,6 +871,29 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn.ensure()->click();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, a})); // an empty path is no M3U entry
+}
+
+TEST_F(PlaylistWindow, AListWithANameThatIsNotUtf8IsSavedAsXspfAndLoadsBackWhole)
+{
+    const QString odd = decodePath(encodePath(dir.path()) + "/caf\xe9.mp3");
+    FILE *raw = fopen(encodePath(odd).constData(), "wb");
+    ASSERT_TRUE(raw);
+    fputs("not audio", raw);
+    fclose(raw);
+    const QStringList paths{song(QStringLiteral("a.mp3")), odd,
+                            song(QStringLiteral("b.mp3"), "ABC", "Song")};
+    TForm_list &f = open();
+    f.dropFiles(paths);
+    const QString file = path(QStringLiteral("mine.xspf"));
+    f.setDialogRunner([&](QFileDialog *) { return file; });
+    f.SaveSBtn.ensure()->click();
+    waitForNames();
+    EXPECT_TRUE(fixtures::readFile(file).contains("<title>caf\xc3\xa9</title>"));
+    f.N5Click();
+    f.LoadSBtn.ensure()->click();
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(), paths);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ::unlink(encodePath(odd).constData()); // QTemporaryDir cannot remove it
 }
 
 // The titles of a saved list are the shown names: a Save while the tags are still
