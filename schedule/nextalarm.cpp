@@ -52,10 +52,13 @@ QString noWakeAfter(const QString &iniPath, const QString &closeAction)
         action = closeAction;
     } else {
         const TIniFile ini(iniPath);
-        bool reads = false;
-        const int mode =
-            ini.ReadString(kAuto, kAutoMode.name, kAutoMode.defaultValue).trimmed().toInt(&reads);
-        if (!isOn(ini, kAlong) && isOn(ini, kOffAfter) && reads && mode >= 0 &&
+        int mode = -1;
+        try {
+            // As the alarm run reads it.
+            mode = StrToInt(ini.ReadString(kAuto, kAutoMode.name, kAutoMode.defaultValue));
+        } catch (const EConvertError &) {
+        }
+        if (!isOn(ini, kAlong) && isOn(ini, kOffAfter) && mode >= 0 &&
             size_t(mode) < kPowerActions.size() && endsWakeUps(kPowerActions[size_t(mode)]))
             action = kPowerActions[size_t(mode)];
     }

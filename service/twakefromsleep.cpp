@@ -127,7 +127,7 @@ void TWakeFromSleep::run()
         qCWarning(lcService, "Cannot start %s: %s", qUtf8Printable(player), std::strerror(error));
     }
     // Kept only now: a service stopped before this point has started no player, and
-    // the one started after it in time takes the alarm over.
+    // one started in the 5 s after the alarm takes it over.
     const RungAlarm ring = RungAlarm::now(rang);
     if (!WriteRungAlarm(ring)) {
         const int error = errno;
