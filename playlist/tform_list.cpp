@@ -152,6 +152,9 @@ TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> servi
     connect(m_autoClose, &TAutoCloseState::armedChanged, this, [this] {
         if (TAutoClosePanel *panel = Panel2.ifBuilt())
             showAutoCloseState(panel);
+        // Its power action may keep the next alarm from waking the computer.
+        if (TAutoPlayPanel *panel = Panel1.ifBuilt())
+            panel->refreshNextAlarm();
     });
     connect(m_autoClose, &TAutoCloseState::counted, this, [this] {
         if (TAutoClosePanel *panel = Panel2.ifBuilt())
@@ -714,7 +717,7 @@ QString TForm_list::nextAlarmLine() const
 {
     if (m_service->managerAbsent())
         return QCoreApplication::translate("TServiceControl", TServiceControl::kNoManagerLine);
-    return NextAlarmLine();
+    return NextAlarmLineWithClose(m_autoClose->armed() ? m_autoClose->action() : QString());
 }
 
 void TForm_list::FormShow()

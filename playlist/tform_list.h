@@ -107,8 +107,9 @@ public:
     void SpeedButton3Click(); // Auto Close OK
 
     // When the alarm rings next, as the Auto Play page and the main window's face
-    // show it: NextAlarmLine() for the auto.ini the service reads, or the service
-    // control's kNoManagerLine when no user manager will run the wake service.
+    // show it: NextAlarmLineWithClose() for the auto.ini the service reads and the
+    // armed Auto Close's power action, or the service control's kNoManagerLine when
+    // no user manager will run the wake service.
     QString nextAlarmLine() const;
 
     // The Auto Close state, which owns Timer1.

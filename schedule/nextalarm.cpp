@@ -35,6 +35,39 @@ bool showsAtLeast(qint64 ms, const QDate &date, const QTime &time, Qt::TimeSpec 
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, clock);
     return local.date() > date || (local.date() == date && local.time() >= time);
 }
+
+// The kernel arms the wake-up clock for its alarm timers when the machine suspends,
+// not when it hibernates or turns off; after either, no alarm wakes it.
+bool endsWakeUps(const QString &action)
+{
+    return action == kPowerActions[0] || action == kPowerActions[1];
+}
+
+// The note for the power action (the armed Auto Close's, or the one the alarm run
+// ends with) after which the next alarm does not wake the computer; empty for none.
+QString noWakeAfter(const QString &iniPath, const QString &closeAction)
+{
+    QString action;
+    if (endsWakeUps(closeAction)) {
+        action = closeAction;
+    } else {
+        const TIniFile ini(iniPath);
+        int mode = -1;
+        try {
+            // As the alarm run reads it.
+            mode = StrToInt(ini.ReadString(kAuto, kAutoMode.name, kAutoMode.defaultValue));
+        } catch (const EConvertError &) {
+        }
+        if (!isOn(ini, kAlong) && isOn(ini, kOffAfter) && mode >= 0 &&
+            size_t(mode) < kPowerActions.size() && endsWakeUps(kPowerActions[size_t(mode)]))
+            action = kPowerActions[size_t(mode)];
+    }
+    if (action.isEmpty())
+        return QString();
+    return QCoreApplication::translate("NextAlarm", "will not wake the computer after %1",
+                                       "%1 a power action")
+        .arg(QCoreApplication::translate(kPowerActionContext, action.toLatin1().constData()));
+}
 } // namespace
 
 qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec clock)
@@ -68,7 +101,7 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
     return hi * 1000;
 }
 
-int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung,
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const RungAlarm &rung,
                        AlarmInstant *due)
 {
     const TIniFile ini(iniPath);
@@ -86,10 +119,11 @@ int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const Alarm
         const QDate day = today.addDays(k);
         if (!everyDay && !isOn(ini, weekdayKey(day)))
             continue;
+        const qint64 dueMs = FirstLocalInstant(day, alarm);
         // Here again after a zone moved west or a clock set back: it has rung.
-        if (rung == AlarmInstant{day, alarm})
+        if (rung.isRingOf({day, alarm}, dueMs, nowMs))
             continue;
-        const qint64 seconds = (FirstLocalInstant(day, alarm) - nowMs) / 1000;
+        const qint64 seconds = (dueMs - nowMs) / 1000;
         // Not positive only when the clock has gone back since today's alarm time
         // passed the first time; that alarm is not given twice.
         if (seconds >= 1) {
@@ -106,7 +140,7 @@ int SecondsToNextAlarm(const QDateTime &now)
     return SecondsToNextAlarm(now, settingsFile(kFileName));
 }
 
-int SecondsToNextAlarm(const QDateTime &now, const AlarmInstant &rung, AlarmInstant *due)
+int SecondsToNextAlarm(const QDateTime &now, const RungAlarm &rung, AlarmInstant *due)
 {
     return SecondsToNextAlarm(now, settingsFile(kFileName), rung, due);
 }
@@ -116,7 +150,8 @@ qint64 DueValue(int seconds)
     return qint64(seconds) * 10'000'000;
 }
 
-QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung)
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const RungAlarm &rung,
+                      WakeAbility wake, const QString &closeAction)
 {
     int seconds = -1;
     try {
@@ -135,8 +170,15 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const AlarmI
     if (minutes >= 60)
         in << QCoreApplication::translate("NextAlarm", "%1 h").arg(minutes / 60 % 24);
     in << QCoreApplication::translate("NextAlarm", "%1 min").arg(minutes % 60);
-    return QCoreApplication::translate("NextAlarm", "Next alarm: %1 (in %2)")
-        .arg(ShownDateTime(when), in.join(QLatin1Char(' ')));
+    QString line = QCoreApplication::translate("NextAlarm", "Next alarm: %1 (in %2)")
+                       .arg(ShownDateTime(when), in.join(QLatin1Char(' ')));
+    // Once nothing wakes the computer, no power action makes it worse.
+    QString note = NoWakeReason(wake);
+    if (note.isEmpty())
+        note = noWakeAfter(iniPath, closeAction);
+    if (!note.isEmpty())
+        line += QCoreApplication::translate("NextAlarm", "; %1", "the line, a note").arg(note);
+    return line;
 }
 
 QString ShownTime(const QTime &time, bool withSeconds)
@@ -164,5 +206,11 @@ QString ShownDateTime(const QDateTime &when)
 
 QString NextAlarmLine(const QDateTime &now)
 {
-    return NextAlarmLine(now, settingsFile(kFileName), ReadRungAlarm());
+    return NextAlarmLineWithClose(QString(), now);
+}
+
+QString NextAlarmLineWithClose(const QString &closeAction, const QDateTime &now)
+{
+    return NextAlarmLine(now, settingsFile(kFileName), ReadRungAlarm(), ReadWakeAbility(),
+                         closeAction);
 }

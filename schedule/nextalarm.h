@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/rungalarm.h"
+#include "schedule/wakeability.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,16 +14,16 @@
 
 // Seconds from now (its milliseconds dropped) to the next alarm, at least 1, or -1
 // when there is none (no "time", or weekday mode with no weekday chosen). An alarm
-// whose second has begun counts as passed, and so does one due at `rung`, the
-// instant of the alarm that rang last. `due`, when given, receives the instant of
+// whose second has begun counts as passed, and so does the alarm that rang last,
+// `rung`, come round again (RungAlarm::isRingOf). `due`, when given, receives the instant of
 // the alarm found. Throws EConvertError "'<text>' is not a valid time" for a "time"
 // that does not read as a time.
-int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const AlarmInstant &rung = {},
+int SecondsToNextAlarm(const QDateTime &now, const QString &iniPath, const RungAlarm &rung = {},
                        AlarmInstant *due = nullptr);
 
 // The same for the auto.ini in the settings folder.
 int SecondsToNextAlarm(const QDateTime &now = QDateTime::currentDateTime());
-int SecondsToNextAlarm(const QDateTime &now, const AlarmInstant &rung, AlarmInstant *due);
+int SecondsToNextAlarm(const QDateTime &now, const RungAlarm &rung, AlarmInstant *due);
 
 // The due value of a wake thread: the seconds in units of 100 ns (30 s gives
 // 300 000 000, -1 gives -10 000 000). Not greater than 0 means no alarm.
@@ -39,11 +40,18 @@ qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec cloc
 // the hours when it is a day or more ahead, the minutes rounded up; not the alarm
 // that rang last, ReadRungAlarm(), again), or "No alarm
 // set", or, for a "time" that does not read, kBadAlarmTimeLine (the wake service
-// then arms nothing).
-QString NextAlarmLine(const QDateTime &now, const QString &iniPath,
-                      const AlarmInstant &rung = {});
-// The line for the auto.ini of the settings folder, the one the wake service reads.
+// then arms nothing). After "; " it says why the alarm will not wake the computer:
+// the service's timer cannot (wake, NoWakeReason), or a power action turns it off
+// or hibernates it first, after which the kernel arms no wake-up: closeAction,
+// the action of the armed Auto Close (empty when not armed), or the one the alarm
+// run ends with.
+QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const RungAlarm &rung = {},
+                      WakeAbility wake = WakeAbility::Unknown, const QString &closeAction = {});
+// The line for the auto.ini of the settings folder, the one the wake service reads,
+// and what the service found of its timer (ReadWakeAbility).
 QString NextAlarmLine(const QDateTime &now = QDateTime::currentDateTime());
+QString NextAlarmLineWithClose(const QString &closeAction,
+                               const QDateTime &now = QDateTime::currentDateTime());
 
 inline constexpr const char *kNoAlarmLine = QT_TRANSLATE_NOOP("NextAlarm", "No alarm set");
 inline constexpr const char *kBadAlarmTimeLine =

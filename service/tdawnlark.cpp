@@ -66,14 +66,30 @@ bool TDawnlark::handle(const char *action, const std::function<void()> &handler)
 void TDawnlark::ServiceStart()
 {
     m_startError.clear();
+    m_wake = TWakeTimer::probe();
+    if (!WriteWakeAbility(m_wake)) {
+        const int error = errno;
+        qCWarning(lcService,
+                  "Cannot tell the player in %s whether the alarm wakes the computer: %s",
+                  qUtf8Printable(WakeAbilityFile()), std::strerror(error));
+    }
+
     const QDateTime now = QDateTime::currentDateTime();
     // The alarm that rang before a restart stays rung, also when the clock or the
     // time zone brings its instant round again.
-    const AlarmInstant rung = ReadRungAlarm();
+    const RungAlarm rung = ReadRungAlarm();
+    // An alarm that fell due less than the player's delay ago, and that no player was
+    // started for, is this service's: the one before it was stopped in between.
+    QDateTime from = now.addMSecs(-TWakeFromSleep::kDelayAfterAlarmMs);
     AlarmInstant due;
-    const int seconds = SecondsToNextAlarm(now, rung, &due);
-    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, now, QStringLiteral("/etc/localtime"),
-                                                    0, due, rung);
+    int seconds = SecondsToNextAlarm(from, rung, &due);
+    const qint64 dueMs = from.toMSecsSinceEpoch() - from.time().msec() + qint64(seconds) * 1000;
+    if (seconds < 0 || dueMs > now.toMSecsSinceEpoch()) {
+        from = now;
+        seconds = SecondsToNextAlarm(from, rung, &due);
+    }
+    m_wakeThread = std::make_unique<TWakeFromSleep>(seconds, from, QStringLiteral("/etc/localtime"),
+                                                    rung, due);
 }
 
 void TDawnlark::ServiceStop()
@@ -140,6 +156,9 @@ int TDawnlark::Run()
         })) {
         const QByteArray state = "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" +
                                  m_startError.toUtf8() + ')';
+        notify(state.constData());
+    } else if (const QString reason = NoWakeReason(m_wake, false); !reason.isEmpty()) {
+        const QByteArray state = "READY=1\nSTATUS=The alarm " + reason.toUtf8();
         notify(state.constData());
     } else {
         notify("READY=1");

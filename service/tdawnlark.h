@@ -37,8 +37,10 @@ public:
     // the player's restart after the next OK finds it running.
     int Run();
 
-    // seconds = SecondsToNextAlarm(); the wake thread for them. Throws on an
-    // unreadable alarm time.
+    // seconds = SecondsToNextAlarm(); the wake thread for them, or for an alarm that
+    // fell due in the last 5 s without its player. Finds whether the timer can wake
+    // the computer and keeps that for the player (WriteWakeAbility); the status line
+    // says so when it cannot. Throws on an unreadable alarm time.
     void ServiceStart();
     // The termination request of the wake thread; returns when it has ended.
     void ServiceStop();
@@ -54,4 +56,5 @@ private:
 
     std::unique_ptr<TWakeFromSleep> m_wakeThread;
     QString m_startError;
+    WakeAbility m_wake = WakeAbility::Unknown;
 };

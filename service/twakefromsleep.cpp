@@ -28,20 +28,19 @@ AlarmInstant wallClockAt(qint64 ms)
     return {local.date(), local.time()};
 }
 
-// The moment to count the next alarm from: now, but never before the alarm that
-// rang last, so that a clock set back does not bring it round a second time.
-QDateTime countFrom(qint64 rangAtMs)
+// Now, in the time zone as it stands now.
+QDateTime currentLocalTime()
 {
     ::tzset();
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toMSecsSinceEpoch() < rangAtMs ? QDateTime::fromMSecsSinceEpoch(rangAtMs) : now;
+    return QDateTime::currentDateTime();
 }
 } // namespace
 
 TWakeFromSleep::TWakeFromSleep(int seconds, const QDateTime &from, QString zoneFile,
-                               qint64 rangAtMs, const AlarmInstant &due, const AlarmInstant &rung)
-    : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000), m_rangAt(rangAtMs),
-      m_dueAt(due), m_rung(rung), m_zoneFile(zoneFile), m_timer(std::move(zoneFile))
+                               const RungAlarm &rung, const AlarmInstant &due)
+    : m_due(DueValue(seconds)), m_target(wholeSecond(from) + m_due / 10'000),
+      m_takesOver(m_target <= QDateTime::currentMSecsSinceEpoch()), m_dueAt(due), m_rung(rung),
+      m_zoneFile(zoneFile), m_timer(std::move(zoneFile))
 {
     start();
 }
@@ -95,7 +94,7 @@ void TWakeFromSleep::run()
             break;
         // Otherwise the alarm lies at a different distance now; the zone may be new.
         try {
-            const QDateTime from = countFrom(m_rangAt);
+            const QDateTime from = currentLocalTime();
             const int seconds = SecondsToNextAlarm(from, m_rung, &m_dueAt);
             if (seconds <= 0)
                 return;
@@ -106,21 +105,20 @@ void TWakeFromSleep::run()
         }
     }
 
-    // Kept before anything else, so that a service restarted from here on does not
-    // ring it again.
     const AlarmInstant rang = m_dueAt.isValid() ? m_dueAt : wallClockAt(m_target);
-    if (!WriteRungAlarm(rang)) {
-        const int error = errno;
-        qCWarning(lcService, "Cannot keep the time of the alarm in %s: %s",
-                  qUtf8Printable(RungAlarmFile()), std::strerror(error));
-    }
 
     // The display and the sound server of the desktop are known to the user manager
     // only since the session began; the service may have started before that.
     QElapsedTimer asked;
     asked.start();
     const QByteArrayList env = ProgramEnvironment(environ, ManagerEnvironment());
-    if (!m_timer.pause(int(std::max<qint64>(kDelayAfterAlarmMs - asked.elapsed(), 0))))
+    // Taken over from a service that ended before it started the player: the player
+    // starts when it would have.
+    const qint64 delay = m_takesOver ? std::clamp<qint64>(m_target + kDelayAfterAlarmMs -
+                                                              QDateTime::currentMSecsSinceEpoch(),
+                                                          0, kDelayAfterAlarmMs)
+                                     : kDelayAfterAlarmMs;
+    if (!m_timer.pause(int(std::max<qint64>(delay - asked.elapsed(), 0))))
         return;
 
     const QString player = besideExe(QStringLiteral("Pebbleplay"));
@@ -128,19 +126,26 @@ void TWakeFromSleep::run()
         const int error = errno;
         qCWarning(lcService, "Cannot start %s: %s", qUtf8Printable(player), std::strerror(error));
     }
+    // Kept only now: a service stopped before this point has started no player, and
+    // one started in the 5 s after the alarm takes it over.
+    const RungAlarm ring = RungAlarm::now(rang);
+    if (!WriteRungAlarm(ring)) {
+        const int error = errno;
+        qCWarning(lcService, "Cannot keep the time of the alarm in %s: %s",
+                  qUtf8Printable(RungAlarmFile()), std::strerror(error));
+    }
 
     int seconds = -1;
     QDateTime from;
     AlarmInstant next;
     try {
-        from = countFrom(m_target);
-        seconds = SecondsToNextAlarm(from, rang, &next);
+        from = currentLocalTime();
+        seconds = SecondsToNextAlarm(from, ring, &next);
     } catch (const std::exception &e) {
         qCWarning(lcService, "No next alarm: %s", e.what());
         return;
     }
     QMutexLocker lock(&m_mutex);
     if (!m_stopped)
-        m_successor =
-            std::make_unique<TWakeFromSleep>(seconds, from, m_zoneFile, m_target, next, rang);
+        m_successor = std::make_unique<TWakeFromSleep>(seconds, from, m_zoneFile, ring, next);
 }

@@ -18,10 +18,11 @@
 // and leaves no successor. A timer that cannot be created ends it the same way. A
 // player that cannot be started is logged; the chain goes on. When the clock is set
 // or the time zone changes while it waits, it reads the alarm again and waits for
-// the new time. An alarm rings at most once for its due instant: when it rings the
-// instant is kept (WriteRungAlarm) and passed on, and no successor waits for it
-// again, nor for a moment before the ring, when the time zone moves west or the
-// clock is set back.
+// the new time. An alarm rings at most once for its due instant: when the player
+// has been started the ring is kept (WriteRungAlarm) and passed on, and no successor
+// waits for that instant again when the time zone moves west or the clock is set
+// back (RungAlarm::isRingOf). A thread made for an alarm already due (a service
+// started within the 5 s after it) starts the player when it would have.
 //
 // Stop() ends the waiting thread and all its successors promptly; the destructor
 // stops and joins them.
@@ -29,14 +30,12 @@ class TWakeFromSleep final : public QThread
 {
 public:
     // from: the moment the seconds were counted from (its milliseconds are dropped),
-    // so that the alarm falls on its whole second. rangAtMs: the moment (ms since
-    // the epoch) the alarm that rang last was due, 0 for none; rung: its due instant
-    // on the wall clock. due: the instant the seconds lead to (invalid: the wall
+    // so that the alarm falls on its whole second. rung: the alarm that rang last
+    // (invalid for none). due: the instant the seconds lead to (invalid: the wall
     // clock's at the ring).
     explicit TWakeFromSleep(int seconds, const QDateTime &from = QDateTime::currentDateTime(),
                             QString zoneFile = QStringLiteral("/etc/localtime"),
-                            qint64 rangAtMs = 0, const AlarmInstant &due = {},
-                            const AlarmInstant &rung = {});
+                            const RungAlarm &rung = {}, const AlarmInstant &due = {});
     ~TWakeFromSleep() override;
 
     // The termination request: any thread may call it.
@@ -56,9 +55,9 @@ protected:
 private:
     qint64 m_due;
     std::atomic<qint64> m_target;
-    qint64 m_rangAt;
+    bool m_takesOver;
     AlarmInstant m_dueAt;
-    AlarmInstant m_rung;
+    RungAlarm m_rung;
     QString m_zoneFile;
     TWakeTimer m_timer;
     mutable QMutex m_mutex;

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -83,6 +84,23 @@ bool TWakeTimer::open()
                             IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE | IN_ATTRIB) < 0)
         closeFd(m_zoneFd);
     return true;
+}
+
+WakeAbility TWakeTimer::probe(const QString &rtcClass)
+{
+    const int fd = ::timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC | TFD_NONBLOCK);
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    const QDir rtcs(rtcClass);
+    bool clock = false;
+    for (const QString &rtc : rtcs.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        clock = clock || QFileInfo::exists(rtcs.filePath(rtc + QStringLiteral("/wakealarm")));
+    if (!clock)
+        return WakeAbility::NoWakeClock;
+    if (fd >= 0)
+        return WakeAbility::Wakes;
+    return error == EPERM ? WakeAbility::NoPermission : WakeAbility::Failed;
 }
 
 bool TWakeTimer::armAt(qint64 msecsSinceEpoch)

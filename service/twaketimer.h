@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/wakeability.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +26,12 @@ public:
     bool open();
     // True after open() when the timer wakes the machine from suspend.
     bool wakesFromSuspend() const { return m_wakes; }
+
+    // Whether a timer of ours can wake the machine: the waking clock must be ours to
+    // use, and the kernel needs a real-time clock with an alarm (a "wakealarm" in
+    // rtcClass) to arm for it. Without one the waking clock still gives timers;
+    // they just do not wake anything.
+    static WakeAbility probe(const QString &rtcClass = QStringLiteral("/sys/class/rtc"));
 
     // Arms the timer for msecsSinceEpoch (an instant already past fires at once).
     bool armAt(qint64 msecsSinceEpoch);

@@ -16,6 +16,7 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
+#include "schedule/wakeability.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -1043,6 +1044,39 @@ TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmRings)
     EXPECT_EQ(line->text(),
               QStringLiteral("No alarm will ring: the alarm time in auto.ini is not valid"));
     EXPECT_EQ(f.nextAlarmLine(), line->text());
+}
+
+// The page and the main window's hint say why the alarm will not wake the computer:
+// the service found no wake-up clock, or an armed Auto Close turns the computer off.
+TEST_F(PlaylistWindow, AutoPlayPageTellsWhenTheAlarmWillNotWakeTheComputer)
+{
+    SystemdMock manager;
+    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+    manager.addUnit(QStringLiteral("dawnlark.service"));
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), "[auto]\ntime=07:30:00\nw0=1\n");
+    ASSERT_TRUE(WriteWakeAbility(WakeAbility::Wakes));
+    TForm_list &f = open(manager.connection());
+    f.show();
+    f.aboutClick();
+    const QLabel *line = f.Panel1.ensure()->nextAlarmLabel;
+    EXPECT_FALSE(line->text().contains(QLatin1String("will not wake")))
+        << line->text().toStdString();
+
+    f.autoClose().setAction(QStringLiteral("Turn off"));
+    f.autoClose().arm();
+    EXPECT_TRUE(line->text().endsWith(QLatin1String("; will not wake the computer after Turn off")))
+        << line->text().toStdString();
+    EXPECT_EQ(f.nextAlarmLine(), line->text());
+    f.autoClose().disarm();
+
+    ASSERT_TRUE(WriteWakeAbility(WakeAbility::NoWakeClock));
+    f.hide();
+    f.show();
+    EXPECT_TRUE(line->text().endsWith(
+        QLatin1String("; will not wake the computer from sleep: no wake-up clock")))
+        << line->text().toStdString();
+    EXPECT_EQ(f.nextAlarmLine(), line->text());
+    QFile::remove(WakeAbilityFile());
 }
 
 TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)

@@ -160,6 +160,136 @@ TEST_F(NextAlarm, LineReadsTheSettingsFolderNotTheProgramsFolder)
     EXPECT_EQ(line, QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"));
 }
 
+// Today's alarm carries the date and time of the alarm that rang last. It is that
+// ring come round again (the clock set back a little since) only when little real
+// time has passed since it; a clock a day ahead at the ring makes today's the next.
+TEST_F(NextAlarm, TheRungInstantIsSkippedOnlyNearTheRing)
+{
+    const QDateTime now = local(2026, 12, 23, 7, 29, 55);
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const AlarmInstant today{QDate(2026, 12, 23), QTime(7, 30)};
+    const qint64 bootStart = nowMs - BootTimeMs();
+    const struct
+    {
+        const char *what;
+        RungAlarm rung;
+        int expected;
+    } rows[] = {
+        {"none", {}, 5},
+        {"this boot, ten seconds ago",
+         {today, nowMs + 5000, CurrentBootId(), BootTimeMs() - 10'000},
+         86405},
+        {"this boot, a day ago",
+         {today, nowMs + 5000, CurrentBootId(), BootTimeMs() - 86'400'000},
+         5},
+        {"an earlier boot, its clock before this boot began",
+         {today, bootStart - 60'000, "other", 1000},
+         86405},
+        {"an earlier boot, its clock after this boot began (one of them was wrong)",
+         {today, bootStart + 60'000, "other", 1000},
+         5},
+        {"only the instant kept", ReadRungAlarm(QStringLiteral("/nonexistent")), 5},
+        {"another instant",
+         {{QDate(2026, 12, 22), QTime(7, 30)}, nowMs, CurrentBootId(), BootTimeMs()},
+         5},
+    };
+    const QString settings = ini("time=07:30:00\nw0=1\n");
+    for (const auto &row : rows) {
+        EXPECT_EQ(SecondsToNextAlarm(now, settings, row.rung), row.expected) << row.what;
+    }
+
+    // A file of the instant alone, as an older service wrote it, still reads as that ring.
+    const QString file = dir.filePath(QStringLiteral("last-alarm"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2026-12-23 07:30:00\n");
+    f.close();
+    const RungAlarm old = ReadRungAlarm(file);
+    EXPECT_EQ(old.due, today);
+    EXPECT_EQ(SecondsToNextAlarm(now, settings, old), 86405);
+}
+
+// The 02:30 alarm on the night the clock skips from 02:00 to 03:00 rings at the jump.
+// Its instant must be kept all the same, or a service restarted after a move of the
+// zone west, where 02:30 comes half an hour later, rings it a second time.
+TEST_F(NextAlarm, ARingInTheSkippedHourKeepsItsInstant)
+{
+    const AlarmInstant skipped{QDate(2026, 3, 29), QTime(2, 30)};
+    const QString file = dir.filePath(QStringLiteral("state/last-alarm"));
+    ASSERT_TRUE(WriteRungAlarm(RungAlarm::now(skipped), file));
+    const RungAlarm rung = ReadRungAlarm(file);
+    EXPECT_EQ(rung.due, skipped);
+
+    qputenv("TZ", "Europe/London");
+    ::tzset();
+    const QDateTime rangAt = utc(2026, 3, 29, 1, 0, 5); // 03:00:05 CEST, 02:00:05 BST
+    const int seconds = SecondsToNextAlarm(rangAt, ini("time=02:30:00\nw0=1\n"), rung);
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    EXPECT_EQ(seconds, 86400 + 1800 - 5); // the next night's
+}
+
+// The line ends with why the alarm will not wake the computer: the service's timer
+// cannot, or a power action turns the computer off or hibernates it before the
+// alarm, after which the kernel arms no wake-up; suspend keeps it.
+TEST_F(NextAlarm, LineSaysWhenTheAlarmWillNotWakeTheComputer)
+{
+    const QByteArray alarm = "time=07:30:00\nw0=1\n";
+    const QString at = QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)");
+    const QString noClock = at + QStringLiteral("; will not wake the computer from sleep: no "
+                                                "wake-up clock");
+    const QString afterOff = at + QStringLiteral("; will not wake the computer after Turn off");
+    const QString afterHibernate =
+        at + QStringLiteral("; will not wake the computer after Hibernate");
+    const struct
+    {
+        const char *what;
+        QByteArray settings;
+        WakeAbility wake;
+        const char *closeAction;
+        QString line;
+    } rows[] = {
+        {"wakes", alarm, WakeAbility::Wakes, "", at},
+        {"not known", alarm, WakeAbility::Unknown, "", at},
+        {"no wake-up clock", alarm, WakeAbility::NoWakeClock, "", noClock},
+        {"no permission", alarm, WakeAbility::NoPermission, "",
+         at + QStringLiteral("; will not wake the computer from sleep: the service may not use "
+                             "the wake-up clock")},
+        {"the run turns off", alarm + "off=1\nmode=0\n", WakeAbility::Wakes, "", afterOff},
+        {"the run hibernates", alarm + "off=1\nmode=1\n", WakeAbility::Wakes, "", afterHibernate},
+        {"the run suspends", alarm + "off=1\nmode=2\n", WakeAbility::Wakes, "", at},
+        {"the run plays on", alarm + "along=1\noff=1\nmode=0\n", WakeAbility::Wakes, "", at},
+        {"no power action", alarm + "off=0\nmode=0\n", WakeAbility::Wakes, "", at},
+        {"Auto Close turns off", alarm, WakeAbility::Wakes, "Turn off", afterOff},
+        {"Auto Close hibernates", alarm, WakeAbility::Wakes, "Hibernate", afterHibernate},
+        {"Auto Close suspends", alarm, WakeAbility::Wakes, "Standby", at},
+        {"one reason is enough", alarm + "off=1\nmode=0\n", WakeAbility::NoWakeClock, "", noClock},
+        {"no alarm", "w0=1\n", WakeAbility::NoWakeClock, "Turn off",
+         QStringLiteral("No alarm set")},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(NextAlarmLine(local(2026, 12, 23, 22, 18, 0), ini(row.settings), {}, row.wake,
+                                QLatin1String(row.closeAction)),
+                  row.line)
+            << row.what;
+    }
+
+    // What the service keeps for the player reads back; a file of another version's
+    // word is not known.
+    const QString file = dir.filePath(QStringLiteral("state/wake"));
+    for (const WakeAbility wake : {WakeAbility::Wakes, WakeAbility::NoWakeClock,
+                                   WakeAbility::NoPermission, WakeAbility::Failed}) {
+        ASSERT_TRUE(WriteWakeAbility(wake, file));
+        EXPECT_EQ(ReadWakeAbility(file), wake);
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("sometimes\n");
+    f.close();
+    EXPECT_EQ(ReadWakeAbility(file), WakeAbility::Unknown);
+    EXPECT_EQ(ReadWakeAbility(dir.filePath(QStringLiteral("none"))), WakeAbility::Unknown);
+}
+
 TEST(DueValue, HundredNanosecondUnits)
 {
     EXPECT_EQ(DueValue(30), 300'000'000);

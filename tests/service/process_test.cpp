@@ -1,4 +1,6 @@
 #include "schedule/convert.h"
+#include "schedule/rungalarm.h"
+#include "schedule/wakeability.h"
 #include "systemdmock.h"
 
 #include <QDBusVariant>
@@ -24,6 +26,23 @@ namespace {
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+// What a service whose start worked reports: ready, and on a machine where its
+// timer cannot wake the computer, why not.
+QString readyLine(bool privileged = ::geteuid() == 0)
+{
+    const QDir rtcs(QStringLiteral("/sys/class/rtc"));
+    bool wakeClock = false;
+    for (const QString &rtc : rtcs.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        wakeClock = wakeClock || QFile::exists(rtcs.filePath(rtc + QStringLiteral("/wakealarm")));
+    if (!wakeClock)
+        return QStringLiteral("READY=1\nSTATUS=The alarm will not wake the computer from sleep: "
+                              "no wake-up clock");
+    if (!privileged)
+        return QStringLiteral("READY=1\nSTATUS=The alarm will not wake the computer from sleep: "
+                              "the service may not use the wake-up clock");
+    return QStringLiteral("READY=1");
 }
 
 // An abstract AF_UNIX datagram socket, reachable by any user.
@@ -179,13 +198,65 @@ TEST_F(ServiceProcess, AlarmStartsThePlayerFiveSecondsLater)
     const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
     setAlarm(alarm);
     start(true);
-    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(notify.receive(2000), readyLine());
     expectPlayerStartedAfter(alarm);
     EXPECT_EQ(service.state(), QProcess::Running); // waiting for tomorrow
     expectCleanStop();
     if (::geteuid() == 0) { // root may wake the machine: nothing to say
         EXPECT_EQ(service.readAllStandardError(), QByteArray());
     }
+    // The player's next-alarm line says what the status line says.
+    const WakeAbility wake = ReadWakeAbility(path("state/dawnlark/wake"));
+    EXPECT_NE(wake, WakeAbility::Unknown);
+    EXPECT_EQ(readyLine(), QStringLiteral("READY=1") +
+                               (wake == WakeAbility::Wakes ? QString()
+                                                           : QStringLiteral("\nSTATUS=The alarm ") +
+                                                                 NoWakeReason(wake, false)));
+}
+
+// The service is restarted (the page's OK, a login) after the alarm fell due but
+// before the player's start: the new service starts it, once, when the old would have.
+TEST_F(ServiceProcess, ARestartBeforeThePlayerStartsItOnce)
+{
+    const qint64 alarm = (nowMs() / 1000 + 2) * 1000;
+    setAlarm(alarm);
+    start(true);
+    EXPECT_EQ(notify.receive(2000), readyLine());
+    while (nowMs() < alarm + 2000)
+        QThread::msleep(20);
+    expectCleanStop();
+    EXPECT_TRUE(started().isEmpty());
+    start(true);
+    EXPECT_EQ(notify.receive(2000), readyLine());
+    expectPlayerStartedAfter(alarm);
+    // Kept as rung now: a further restart leaves it.
+    EXPECT_EQ(ReadRungAlarm(path("state/dawnlark/last-alarm")).due.time,
+              QDateTime::fromMSecsSinceEpoch(alarm).time());
+    expectCleanStop();
+    start(true);
+    EXPECT_EQ(notify.receive(2000), readyLine());
+    QThread::msleep(std::max<qint64>(alarm + 6000 - nowMs(), 0));
+    EXPECT_EQ(started().size(), 1);
+    expectCleanStop();
+}
+
+// At the last ring the clock was a day ahead: it showed today's alarm time, and the
+// ring was kept as today's. The clock has been put right since. A service started
+// this morning must ring today's alarm all the same.
+TEST_F(ServiceProcess, ARingWhileTheClockWasADayAheadDoesNotSilenceToday)
+{
+    const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
+    setAlarm(alarm);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(alarm);
+    ASSERT_TRUE(WriteRungAlarm({{at.date(), at.time()},
+                                alarm + 5000,
+                                CurrentBootId(),
+                                BootTimeMs() - (86400 * 1000 - 8000)},
+                               path("state/dawnlark/last-alarm")));
+    start(true);
+    EXPECT_EQ(notify.receive(2000), readyLine());
+    expectPlayerStartedAfter(alarm);
+    expectCleanStop();
 }
 
 TEST_F(ServiceProcess, OneServicePerUser)
@@ -193,7 +264,7 @@ TEST_F(ServiceProcess, OneServicePerUser)
     const qint64 alarm = (nowMs() / 1000 + 3) * 1000;
     setAlarm(alarm);
     start(true);
-    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(notify.receive(2000), readyLine());
 
     NotifySocket secondNotify;
     QProcess second;
@@ -212,7 +283,7 @@ TEST_F(ServiceProcess, OneServicePerUser)
 
     // The lock ends with its holder.
     startAnother(second, &secondNotify);
-    EXPECT_EQ(secondNotify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(secondNotify.receive(2000), readyLine());
     second.terminate();
     EXPECT_TRUE(second.waitForFinished(3000));
 }
@@ -234,7 +305,7 @@ TEST_F(ServiceProcess, PlayerGetsTheSessionFromTheUserManager)
     extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), manager.address());
     extra.insert(QStringLiteral("XAUTHORITY"), QStringLiteral("/stale/xauth"));
     start(true, {}, extra);
-    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(notify.receive(2000), readyLine());
     expectPlayerStartedAfter(alarm);
     expectCleanStop();
 
@@ -257,7 +328,7 @@ TEST_F(ServiceProcess, WithoutWakeCapabilityFallsBackAndSaysHow)
     setAlarm(alarm);
     start(true, {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
-    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(notify.receive(2000), readyLine(false));
     expectPlayerStartedAfter(alarm);
     expectCleanStop();
     const QString log = QString::fromLocal8Bit(service.readAllStandardError());
@@ -270,7 +341,7 @@ TEST_F(ServiceProcess, NoAlarmRunsIdle)
 {
     writeFile("auto.ini", "[auto]\nw0=1\n");
     start(true);
-    EXPECT_EQ(notify.receive(2000), QStringLiteral("READY=1"));
+    EXPECT_EQ(notify.receive(2000), readyLine());
     QThread::msleep(1000);
     EXPECT_EQ(service.state(), QProcess::Running);
     EXPECT_TRUE(started().isEmpty());

@@ -102,6 +102,20 @@ TEST(WakeTimer, ZoneChangeEndsWait)
     other.join();
 }
 
+// The waking clock gives timers also where no real-time clock could wake the machine;
+// only an RTC with an alarm makes them wake it.
+TEST(WakeTimer, ProbeNeedsAWakeUpClock)
+{
+    QTemporaryDir rtcs;
+    ASSERT_TRUE(QDir(rtcs.path()).mkpath(QStringLiteral("rtc1")));
+    EXPECT_EQ(TWakeTimer::probe(rtcs.path()), WakeAbility::NoWakeClock); // an RTC without alarm
+    EXPECT_EQ(TWakeTimer::probe(rtcs.filePath(QStringLiteral("none"))), WakeAbility::NoWakeClock);
+    ASSERT_TRUE(QDir(rtcs.path()).mkpath(QStringLiteral("rtc0")));
+    writeFile(rtcs.filePath(QStringLiteral("rtc0/wakealarm")), "");
+    EXPECT_EQ(TWakeTimer::probe(rtcs.path()),
+              ::geteuid() == 0 ? WakeAbility::Wakes : WakeAbility::NoPermission);
+}
+
 int openDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
@@ -119,6 +133,7 @@ protected:
                   "#!/bin/sh\necho \"$(date +%s.%N) $*\" >> \"$(dirname \"$0\")/started.txt\"\n",
                   true);
         writeFile(zone, "old");
+        QFile::remove(RungAlarmFile());
     }
     void TearDown() override { overrideExeDirectory(QString()); }
 
@@ -192,25 +207,42 @@ TEST_F(WakeThread, ZoneChangeRearmsForTheNewAlarm)
     EXPECT_EQ(openDescriptors(), descriptors);
 }
 
-TEST_F(WakeThread, ClockSetBackDoesNotRingTheSameAlarmAgain)
+// The alarm of a few seconds from now has rung by the wall clock; then the clock was
+// set back (here the wall clock stands where the set-back clock would). The successor
+// waits for tomorrow's; the change of the clock makes it look again. Whether today's
+// alarm is the one that rang is for the real time since the ring to say: seconds,
+// and it must not ring again; a day, because the clock was a day ahead at the ring,
+// and today's is the next day's alarm, which must ring.
+TEST_F(WakeThread, AfterAClockSetBackTheRealTimeSinceTheRingDecides)
 {
-    // The alarm of a few seconds from now has rung already: the clock was set back
-    // after it (here the wall clock stands where the set-back clock would). The
-    // successor waits for tomorrow's; the change of the clock makes it look again,
-    // and it must not fall back on the alarm that rang.
-    const qint64 rang = (nowMs() / 1000 + 3) * 1000;
-    setAlarm(rang);
-    const QDateTime fromRang = QDateTime::fromMSecsSinceEpoch(rang);
-    const int toTomorrow = SecondsToNextAlarm(fromRang);
-    const qint64 tomorrow = rang + qint64(toTomorrow) * 1000;
-    TWakeFromSleep successor(toTomorrow, fromRang, zone, rang);
-    EXPECT_EQ(successor.target(), tomorrow);
+    const struct
+    {
+        const char *what;
+        qint64 rangAgoMs;
+        bool ringsToday;
+    } cases[] = {{"rang just now", 0, false}, {"rang a day ago", 86400 * 1000 - 3000, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 rang = (nowMs() / 1000 + 3) * 1000;
+        setAlarm(rang);
+        const QDateTime fromRang = QDateTime::fromMSecsSinceEpoch(rang);
+        const int toTomorrow = SecondsToNextAlarm(fromRang);
+        const qint64 tomorrow = rang + qint64(toTomorrow) * 1000;
+        const RungAlarm ring{
+            {fromRang.date(), fromRang.time()}, rang, CurrentBootId(), BootTimeMs() - c.rangAgoMs};
+        TWakeFromSleep successor(toTomorrow, fromRang, zone, ring);
+        EXPECT_EQ(successor.target(), tomorrow);
 
-    QThread::msleep(200); // waiting
-    replaceZoneFile(zone);
-    QThread::msleep(300);
-    EXPECT_EQ(successor.target(), tomorrow);
-    EXPECT_FALSE(successor.isFinished());
+        QThread::msleep(200); // waiting
+        replaceZoneFile(zone);
+        QElapsedTimer t;
+        t.start();
+        while (successor.target() == tomorrow && t.elapsed() < 1000)
+            QThread::msleep(10);
+        EXPECT_EQ(successor.target(), c.ringsToday ? rang : tomorrow);
+        EXPECT_FALSE(successor.isFinished());
+        successor.Stop();
+    }
 }
 
 // A time zone for the test: the wake thread reads the zone from TZ as the C library
@@ -290,7 +322,7 @@ TEST_F(WakeThread, AZoneChangeWestAfterTheRingDoesNotRingItAgain)
     TWakeFromSleep *next = thread.successor();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->target(), alarm + 86400 * 1000);
-    EXPECT_EQ(ReadRungAlarm(), (AlarmInstant{dueAt.date(), dueAt.time()}));
+    EXPECT_EQ(ReadRungAlarm().due, (AlarmInstant{dueAt.date(), dueAt.time()}));
 
     tz.set("AAA-00:59:30");
     replaceZoneFile(zone);
@@ -318,6 +350,8 @@ TEST_F(WakeThread, StopDuringTheDelayStartsNothing)
     EXPECT_TRUE(thread.wait(500));
     EXPECT_EQ(thread.successor(), nullptr);
     EXPECT_TRUE(started().isEmpty());
+    // Not rung: a service started now takes the alarm over.
+    EXPECT_FALSE(ReadRungAlarm().isValid());
 }
 
 } // namespace
