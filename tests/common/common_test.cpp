@@ -9,15 +9,16 @@
 #include "common/tuserunit.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,23 +81,75 @@ TEST(Guard, ACommandFromOutsideReportsToItsCallerInsteadOfTheBox)
     EXPECT_TRUE(r.shown.isEmpty());
 }
 
-TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
+template <typename F> bool waitFor(F done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+QList<QMessageBox *> openBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+// The real box: shown and left open while the handler returns. A failure while it
+// is open joins it, each line once, and work that waits for it runs after its close.
+TEST(Guard, TheRealBoxIsOneCriticalBoxThatFailuresJoin)
 {
     setApplicationTitle(QStringLiteral("ROVAZOZAVOZIRI"));
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
+    // A box that ran a loop of its own would hold the test here: close it from there.
+    bool nestedLoop = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            nestedLoop = true;
+            modal->close();
+        }
     });
-    guarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); })();
-    EXPECT_EQ(title, QStringLiteral("ROVAZOZAVOZIRI"));
-    EXPECT_EQ(text, QStringLiteral("'x' is not a valid integer value"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    watchdog.start(1000);
+    QStringList order;
+    const auto fail = [&](const QString &m) {
+        guarded([m] { throw EConvertError(m); })();
+        order << QStringLiteral("returned");
+    };
+    fail(QStringLiteral("'x' is not a valid integer value"));
+    afterErrorBox([&] { order << QStringLiteral("after the box"); });
+    fail(QStringLiteral("a.mp3 does not open\nb.mp3 does not open"));
+    fail(QStringLiteral("b.mp3 does not open\n\n'x' is not a valid integer value"));
+    fail(QStringLiteral("c.mp3 does not open"));
+    watchdog.stop();
+    EXPECT_FALSE(nestedLoop);
+    const QList<QMessageBox *> boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    QMessageBox *box = boxes.first();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("ROVAZOZAVOZIRI"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->text(), QStringLiteral("'x' is not a valid integer value\na.mp3 does not "
+                                          "open\nb.mp3 does not open\nc.mp3 does not open"));
+    EXPECT_TRUE(errorBoxOpen());
+    EXPECT_EQ(order.count(QStringLiteral("after the box")), 0);
+
+    box->accept();
+    EXPECT_TRUE(waitFor([&] { return order.last() == QStringLiteral("after the box"); }));
+    EXPECT_FALSE(errorBoxOpen());
+    EXPECT_TRUE(openBoxes().isEmpty());
+    // Once closed, the next failure opens a box of its own, naming it again.
+    fail(QStringLiteral("c.mp3 does not open"));
+    ASSERT_EQ(openBoxes().size(), 1);
+    EXPECT_EQ(openBoxes().first()->text(), QStringLiteral("c.mp3 does not open"));
+    openBoxes().first()->accept();
+    EXPECT_TRUE(waitFor([] { return !errorBoxOpen(); }));
+    // With no box open, the work runs at once.
+    int ran = 0;
+    afterErrorBox([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(ExeDir, IsTheFolderOfTheRunningProgram)
@@ -180,20 +233,22 @@ TEST(SettingsDirectory, MakesTheUsersFolderPrivate)
 TEST(PathCodec, EveryByteStringComesBackAsItWas)
 {
     const QByteArray cases[] = {
-        "\xEF\xBB\xBF/m/a.mp3",          // a byte order mark first
-        "/m/\xEF\xBB\xBF.mp3",           // and inside
-        "\xEF\xBB\xBF",                  // and alone
-        "\xFF\xEF\xBB\xBF\xFE",          // between bytes that are no UTF-8
-        "\xEF\xBB\xBF\xE9t\xE9",         // first, before bytes that are no UTF-8
-        "\xEF\xBB",                      // a cut-short mark
+        "\xEF\xBB\xBF/m/a.mp3",            // a byte order mark first
+        "/m/\xEF\xBB\xBF.mp3",             // and inside
+        "\xEF\xBB\xBF",                    // and alone
+        "\xFF\xEF\xBB\xBF\xFE",            // between bytes that are no UTF-8
+        "\xEF\xBB\xBF\xE9t\xE9",           // first, before bytes that are no UTF-8
+        "\xEF\xBB",                        // a cut-short mark
         "/m/caf\xC3\xA9-\xF0\x9F\x8E\xB5", // valid UTF-8 of every length
-        "\xED\xA0\x80\xC0\xAF",          // an encoded surrogate and an overlong form
+        "\xED\xA0\x80\xC0\xAF",            // an encoded surrogate and an overlong form
     };
     for (const QByteArray &bytes : cases) {
         SCOPED_TRACE(bytes.toHex().toStdString());
         EXPECT_EQ(encodePath(decodePath(bytes)), bytes);
     }
-    EXPECT_EQ(decodePath("\xEF\xBB\xBF" "a"), QStringLiteral("\uFEFFa"));
+    EXPECT_EQ(decodePath("\xEF\xBB\xBF"
+                         "a"),
+              QStringLiteral("\uFEFFa"));
     EXPECT_EQ(decodePath("\xFF\xEF\xBB\xBF"), QString(QChar(0xDCFF)) + QChar(0xFEFF));
 }
 
@@ -212,26 +267,28 @@ TEST(StaleTemporaries, OnlyOldLeftoversOfOurWritersGo)
         f.close();
     };
     const char *gone[] = {".list.ini.k3x9q0", ".auto.ini.1", "auto.ini.QwErTy", "list.ini.abcdeF"};
-    const char *kept[] = {"list.ini", "auto.ini", "auto.ini.backup", "auto.ini.Backup1",
-                          ".list.ini.", ".list.ini.K3X", ".list.ini.bak~", "other.ini.QwErTy",
-                          ".other.ini.k3x9q0"};
+    const char *kept[] = {"list.ini",         "auto.ini",         "auto.ini.backup",
+                          "auto.ini.Backup1", ".list.ini.",       ".list.ini.K3X",
+                          ".list.ini.bak~",   "other.ini.QwErTy", ".other.ini.k3x9q0"};
     for (const char *n : gone)
         make(n, true);
     for (const char *n : kept)
         make(n, true);
     make(".list.ini.fresh1", false); // a write going on right now
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".list.ini.folder")));
-    ASSERT_EQ(symlink("auto.ini", QFile::encodeName(dir.filePath(QStringLiteral("auto.ini.LinkEd")))
-                                      .constData()),
-              0);
+    ASSERT_EQ(
+        symlink("auto.ini",
+                QFile::encodeName(dir.filePath(QStringLiteral("auto.ini.LinkEd"))).constData()),
+        0);
 
     removeStaleTemporaries(dir.path(), {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
     QStringList expected{QStringLiteral(".list.ini.fresh1"), QStringLiteral(".list.ini.folder"),
                          QStringLiteral("auto.ini.LinkEd")};
     for (const char *n : kept)
         expected << QString::fromLatin1(n);
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot);
+    QStringList left =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
