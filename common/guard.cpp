@@ -87,6 +87,9 @@ void showErrorBox(const QString &message)
     if (b.box) {
         // A failure while the box is open joins it: a run of them is one box.
         b.box->setText(joinedErrorText(b.box->text(), message, b.named));
+        // Hidden with the window it belongs to, it is not closed: it comes back.
+        if (!b.box->isVisible())
+            b.box->show();
         return;
     }
     b.named.clear();
