@@ -27,8 +27,19 @@ template <typename F, typename... Args> void call(const F &fn, Args &&...args)
 } // namespace guard_detail
 
 // The application's standard error box: a critical message box titled with the
-// application's display name, holding the message.
+// application's display name, holding the message. It keeps the user's input
+// from the windows until it is closed, but returns at once: no event loop runs
+// inside the handler that failed. At most one is open: a failure while it is
+// open adds its lines to it, each line named once.
 void showErrorBox(const QString &message);
+
+// Whether that box is open now.
+bool errorBoxOpen();
+
+// Runs fn once no error box is open: at once, or after the user has closed it,
+// in the order of the calls. Work that must follow what the user was shown goes
+// through here. What fn throws is shown in the box.
+void afterErrorBox(std::function<void()> fn);
 
 // Wraps a handler for QObject::connect or any callback: calling the result runs
 // fn with the call's arguments (or none, when fn takes none); an exception
@@ -52,6 +63,6 @@ template <typename F, typename R> auto guarded(F fn, R report)
     };
 }
 
-// Tests replace the modal box with a recorder; nullptr restores the box.
+// Tests replace the box with a recorder; nullptr restores the box.
 using ErrorBoxPresenter = std::function<void(const QString &)>;
 void setErrorBoxPresenter(ErrorBoxPresenter presenter);

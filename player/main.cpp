@@ -65,27 +65,31 @@ int main(int argc, char **argv)
     TForm_list Form_list(&Form_main);
     Form_main.attachFormList(&Form_list);
     Form_list.start();
-    bus.attach(&Form_main);
-    // Taken over from a player with no display: it goes on here, unless this start
-    // is an alarm of its own, which starts afresh.
-    if (bus.takenOver() && !command.alarm)
-        QTimer::singleShot(0, &Form_main, guarded([&Form_main, state = *bus.takenOver()] {
-                               state.resumeIn(Form_main);
-                           }));
-    QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
-                     guarded([&Form_main] { Form_main.N23Click(); }));
-    StartupTrace::watchFirstPaint(&Form_main);
-    Form_main.show();
-    if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
-        QTimer::singleShot(
-            0, &Form_main, guarded([&Form_main, command] {
-                if (!command.paths.isEmpty())
-                    Form_main.openFiles(command.paths);
-                if (!command.refused.isEmpty())
-                    throw EDawnlarkError(
-                        QCoreApplication::translate("main", "Only local files can be opened: %1")
-                            .arg(command.refused.join(QLatin1String(", "))));
-            }));
-    }
+    // The rest of the start follows the box that start-up may show, once it is
+    // closed; the timers are served meanwhile.
+    afterErrorBox([&] {
+        bus.attach(&Form_main);
+        // Taken over from a player with no display: it goes on here, unless this start
+        // is an alarm of its own, which starts afresh.
+        if (bus.takenOver() && !command.alarm)
+            QTimer::singleShot(0, &Form_main, guarded([&Form_main, state = *bus.takenOver()] {
+                                   state.resumeIn(Form_main);
+                               }));
+        QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
+                         guarded([&Form_main] { Form_main.N23Click(); }));
+        StartupTrace::watchFirstPaint(&Form_main);
+        Form_main.show();
+        if (!command.paths.isEmpty() || !command.refused.isEmpty()) {
+            QTimer::singleShot(0, &Form_main, guarded([&Form_main, command] {
+                                   if (!command.paths.isEmpty())
+                                       Form_main.openFiles(command.paths);
+                                   if (!command.refused.isEmpty())
+                                       throw EDawnlarkError(
+                                           QCoreApplication::translate(
+                                               "main", "Only local files can be opened: %1")
+                                               .arg(command.refused.join(QLatin1String(", "))));
+                               }));
+        }
+    });
     return app.exec();
 }

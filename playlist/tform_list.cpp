@@ -84,6 +84,12 @@ QString noEntriesMessage(const QString &file)
         .arg(QDir::toNativeSeparators(file));
 }
 
+QString noAudioFilesMessage(const QString &folder)
+{
+    return TForm_list::tr("The folder \"%1\" holds no audio file to add.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 // The four list buttons carry small glyphs of our own in the list's green.
 QIcon glyph(int kind)
 {
@@ -448,7 +454,10 @@ void TForm_list::dropFiles(const QStringList &paths)
         const bool known =
             !holdsLineBreakOrNul(path) && ::stat(encodePath(path).constData(), &st) == 0;
         if (known && S_ISDIR(st.st_mode)) {
-            added << filesInFolder(path, playableAudioFile);
+            const QStringList files = filesInFolder(path, playableAudioFile);
+            if (files.isEmpty())
+                problems << noAudioFilesMessage(path);
+            added << files;
         } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
             try {
                 const QStringList entries = readPlaylistAnyFormat(path);

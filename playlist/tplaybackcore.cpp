@@ -527,25 +527,32 @@ void TPlaybackCore::finish()
 void TPlaybackCore::writeMode(const QString &key, bool on)
 {
     using namespace SettingsKeys;
-    TIniFile(settingsFile(kFileName)).WriteString(kPlay, key, on ? kOn : kOff);
+    try {
+        TIniFile(settingsFile(kFileName)).WriteString(kPlay, key, on ? kOn : kOff);
+    } catch (const EDawnlarkError &) {
+        // The mode stays as auto.ini keeps it; a button that has turned already is
+        // turned back.
+        emit modesChanged();
+        throw;
+    }
 }
 
 void TPlaybackCore::setContinuous(bool on)
 {
+    writeMode(SettingsKeys::kLoop.name, on);
     m_continuous = on;
     queueNext();
     emit modesChanged();
-    writeMode(SettingsKeys::kLoop.name, on);
 }
 
 void TPlaybackCore::setShuffle(bool on, bool fillPool)
 {
+    writeMode(SettingsKeys::kRando.name, on);
     m_shuffle = on;
     emit modesChanged();
     if (on && fillPool && m_list)
         m_list->refillPool();
     queueNext();
-    writeMode(SettingsKeys::kRando.name, on);
 }
 
 // --- Volume and mute ---

@@ -265,6 +265,10 @@
         <translation>„%1“ enthält keinen Eintrag; die Wiedergabeliste bleibt unverändert.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>Der Ordner „%1“ enthält keine Audiodatei zum Hinzufügen.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>MP3-Liste</translation>
     </message>

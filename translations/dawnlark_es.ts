@@ -265,6 +265,10 @@
         <translation>«%1» no contiene ninguna entrada; la lista de reproducción no cambia.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>La carpeta «%1» no contiene ningún archivo de audio que añadir.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Lista MP3</translation>
     </message>

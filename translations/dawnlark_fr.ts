@@ -265,6 +265,10 @@
         <translation>«&#xa0;%1&#xa0;» ne contient aucune entrée&#xa0;; la liste de lecture reste inchangée.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier audio à ajouter.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Liste MP3</translation>
     </message>

@@ -265,6 +265,10 @@
         <translation>«%1» non contiene voci; la playlist resta invariata.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>La cartella «%1» non contiene file audio da aggiungere.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Elenco MP3</translation>
     </message>

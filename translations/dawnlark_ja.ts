@@ -265,6 +265,10 @@
         <translation>「%1」には項目がありません。プレイリストは変更されていません。</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>フォルダー「%1」には追加できるオーディオファイルがありません。</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>MP3 リスト</translation>
     </message>

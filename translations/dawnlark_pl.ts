@@ -265,6 +265,10 @@
         <translation>„%1” nie zawiera żadnej pozycji; lista odtwarzania pozostaje bez zmian.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>Folder „%1” nie zawiera żadnego pliku dźwiękowego do dodania.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Lista MP3</translation>
     </message>

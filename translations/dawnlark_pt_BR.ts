@@ -265,6 +265,10 @@
         <translation>&quot;%1&quot; não contém nenhuma entrada; a lista de reprodução não foi alterada.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>A pasta &quot;%1&quot; não contém nenhum arquivo de áudio para adicionar.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Lista MP3</translation>
     </message>

@@ -265,6 +265,10 @@
         <translation>В «%1» нет ни одной записи; список воспроизведения не изменён.</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>В папке «%1» нет ни одного аудиофайла для добавления.</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>Список MP3</translation>
     </message>

@@ -265,6 +265,10 @@
         <translation>“%1”中没有任何条目，播放列表未更改。</translation>
     </message>
     <message>
+        <source>The folder &quot;%1&quot; holds no audio file to add.</source>
+        <translation>文件夹“%1”中没有可添加的音频文件。</translation>
+    </message>
+    <message>
         <source>MP3 list</source>
         <translation>MP3 列表</translation>
     </message>

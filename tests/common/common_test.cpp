@@ -10,6 +10,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,23 +82,75 @@ TEST(Guard, ACommandFromOutsideReportsToItsCallerInsteadOfTheBox)
     EXPECT_TRUE(r.shown.isEmpty());
 }
 
-TEST(Guard, TheRealBoxIsACriticalBoxTitledWithTheApplicationName)
+template <typename F> bool waitFor(F done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+QList<QMessageBox *> openBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+// The real box: shown and left open while the handler returns. A failure while it
+// is open joins it, each line once, and work that waits for it runs after its close.
+TEST(Guard, TheRealBoxIsOneCriticalBoxThatFailuresJoin)
 {
     setApplicationTitle(QStringLiteral("ROVAZOZAVOZIRI"));
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
+    // A box that ran a loop of its own would hold the test here: close it from there.
+    bool nestedLoop = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            nestedLoop = true;
+            modal->close();
+        }
     });
-    guarded([] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); })();
-    EXPECT_EQ(title, QStringLiteral("ROVAZOZAVOZIRI"));
-    EXPECT_EQ(text, QStringLiteral("'x' is not a valid integer value"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    watchdog.start(1000);
+    QStringList order;
+    const auto fail = [&](const QString &m) {
+        guarded([m] { throw EConvertError(m); })();
+        order << QStringLiteral("returned");
+    };
+    fail(QStringLiteral("'x' is not a valid integer value"));
+    afterErrorBox([&] { order << QStringLiteral("after the box"); });
+    fail(QStringLiteral("a.mp3 does not open\nb.mp3 does not open"));
+    fail(QStringLiteral("b.mp3 does not open\n\n'x' is not a valid integer value"));
+    fail(QStringLiteral("c.mp3 does not open"));
+    watchdog.stop();
+    EXPECT_FALSE(nestedLoop);
+    const QList<QMessageBox *> boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    QMessageBox *box = boxes.first();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("ROVAZOZAVOZIRI"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->text(), QStringLiteral("'x' is not a valid integer value\na.mp3 does not "
+                                          "open\nb.mp3 does not open\nc.mp3 does not open"));
+    EXPECT_TRUE(errorBoxOpen());
+    EXPECT_EQ(order.count(QStringLiteral("after the box")), 0);
+
+    box->accept();
+    EXPECT_TRUE(waitFor([&] { return order.last() == QStringLiteral("after the box"); }));
+    EXPECT_FALSE(errorBoxOpen());
+    EXPECT_TRUE(openBoxes().isEmpty());
+    // Once closed, the next failure opens a box of its own, naming it again.
+    fail(QStringLiteral("c.mp3 does not open"));
+    ASSERT_EQ(openBoxes().size(), 1);
+    EXPECT_EQ(openBoxes().first()->text(), QStringLiteral("c.mp3 does not open"));
+    openBoxes().first()->accept();
+    EXPECT_TRUE(waitFor([] { return !errorBoxOpen(); }));
+    // With no box open, the work runs at once.
+    int ran = 0;
+    afterErrorBox([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(ExeDir, IsTheFolderOfTheRunningProgram)

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 #include <vector>
 
 class PlaybackTest : public MainWindowTest
@@ -351,6 +353,37 @@ TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
     main().N9->trigger();
     EXPECT_FALSE(main().Botton_Rad->Checked());
     EXPECT_EQ(setting(QStringLiteral("play"), QStringLiteral("rando")), QStringLiteral("0"));
+}
+
+// A mode whose write fails is not taken: the core, the menu's mark and the button
+// keep what auto.ini keeps, whichever control was used.
+TEST_F(PlaybackTest, APlayModeThatCannotBeWrittenStaysAsItWas)
+{
+    writeSetting(QStringLiteral("play"), QStringLiteral("loop"), QStringLiteral("1"));
+    start();
+    const QString ini = m_dir.filePath(QStringLiteral("auto.ini"));
+    // A pipe in its place is never written.
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_EQ(mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    TForm_main &w = main();
+    const auto modes = [&] {
+        return QList<bool>{w.core().continuous(), w.N8->isChecked(), w.Botton_CH->Checked(),
+                           w.core().shuffle(),    w.N9->isChecked(), w.Botton_Rad->Checked()};
+    };
+    const QList<bool> before{true, true, true, false, false, false};
+    ASSERT_EQ(modes(), before);
+    const std::pair<const char *, std::function<void()>> toggles[] = {
+        {"N8", [&] { w.N8->trigger(); }},
+        {"Botton_CH", [&] { click(w.Botton_CH); }},
+        {"N9", [&] { w.N9->trigger(); }},
+        {"Botton_Rad", [&] { click(w.Botton_Rad); }},
+    };
+    for (const auto &[name, toggle] : toggles) {
+        m_errors.clear();
+        toggle();
+        EXPECT_EQ(m_errors, QStringList{QStringLiteral("Unable to write to ") + ini}) << name;
+        EXPECT_EQ(modes(), before) << name;
+    }
 }
 
 TEST_F(PlaybackTest, DeletingAnEntryRenumbersThePlayingTitle)

@@ -455,12 +455,15 @@ TEST_F(PlaylistWindow, ADroppedFolderOrPlaylistAddsWhatItHolds)
                            music + QStringLiteral("/CD 2/1.flac"),
                            music + QStringLiteral("/10.mp3"), QStringLiteral("/else/where.ogg")}));
     EXPECT_EQ(writes.take(), 1);
-    EXPECT_TRUE(errors.isEmpty());
-
-    // An empty folder adds nothing and writes nothing.
+    // A folder without audio is named, among others or by itself, which adds nothing
+    // and writes nothing.
+    const QString none =
+        QStringLiteral("The folder \"%1/Empty\" holds no audio file to add.").arg(music);
+    EXPECT_EQ(errors, QStringList{none});
     drop({music + QStringLiteral("/Empty")});
     EXPECT_EQ(writes.take(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 5);
+    EXPECT_EQ(errors, (QStringList{none, none}));
 }
 
 TEST_F(PlaylistWindow, APathWithALineBreakIsRefusedAndTheRestGoesIn)
