@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,14 +147,17 @@ QByteArray oneLine(const QString &s)
 
 TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-QString TIniFile::ReadString(const QString &section, const QString &key,
-                             const QString &defaultValue) const
+namespace {
+
+// The stored text of the key; none when the file, the section or the key is missing.
+std::optional<QString> findValue(const QString &fileName, const QString &section,
+                                 const QString &key)
 {
     QByteArray data;
     bool exists = false;
-    if (!readRegularFile(QFile::encodeName(m_fileName), &data, &exists))
-        return defaultValue;
-    QString found;
+    if (!readRegularFile(QFile::encodeName(fileName), &data, &exists))
+        return std::nullopt;
+    std::optional<QString> found;
     bool inSection = false;
     forEachLine(withoutBom(data), [&](const Line &l) {
         const QString name = sectionName(l.text);
@@ -170,7 +174,20 @@ QString TIniFile::ReadString(const QString &section, const QString &key,
         }
         return true;
     });
-    return found.isNull() ? defaultValue : found;
+    return found;
+}
+
+} // namespace
+
+QString TIniFile::ReadString(const QString &section, const QString &key,
+                             const QString &defaultValue) const
+{
+    return findValue(m_fileName, section, key).value_or(defaultValue);
+}
+
+bool TIniFile::ValueExists(const QString &section, const QString &key) const
+{
+    return findValue(m_fileName, section, key).has_value();
 }
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
@@ -254,7 +271,6 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     }
 
     // A settings file made read-only is the user's word that it stays as it is.
-    if ((exists && ::access(target.constData(), W_OK) != 0) ||
-        !replaceFileAtomically(target, out))
+    if ((exists && ::access(target.constData(), W_OK) != 0) || !replaceFileAtomically(target, out))
         fail();
 }
