@@ -79,6 +79,7 @@ struct Field
     bool keepsText;                 // a number field, which shows a bad text as it is
     void (*fill)(TAutoClosePanel &, const QString &);
     QWidget *(*widget)(const TAutoClosePanel &);
+    QString (*value)(const TAutoClosePanel &); // what the OK writes
 };
 
 void checkInt(const QString &v)
@@ -89,7 +90,8 @@ void checkInt(const QString &v)
 const Field kFields[] = {
     {checkInt, false,
      [](TAutoClosePanel &p, const QString &v) { setChoice(p.sdbox2, StrToInt(v)); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.sdbox2; }},
+     [](const TAutoClosePanel &p) -> QWidget * { return p.sdbox2; },
+     [](const TAutoClosePanel &p) { return QString::number(p.sdbox2->currentIndex()); }},
     {nullptr, false,
      [](TAutoClosePanel &p, const QString &v) {
          if (v == K::kRbSpecifiedTime)
@@ -97,14 +99,21 @@ const Field kFields[] = {
          else
              p.RadioButton2->setChecked(true);
      },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.RadioButton1; }},
+     [](const TAutoClosePanel &p) -> QWidget * { return p.RadioButton1; },
+     [](const TAutoClosePanel &p) {
+         return p.RadioButton1->isChecked() ? QString(K::kRbSpecifiedTime)
+                                            : QString(K::kRbCountDown);
+     }},
     {[](const QString &v) { StrToTime(v); }, false,
      [](TAutoClosePanel &p, const QString &v) { p.DateTimePicker2->setTime(StrToTime(v)); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.DateTimePicker2; }},
+     [](const TAutoClosePanel &p) -> QWidget * { return p.DateTimePicker2; },
+     [](const TAutoClosePanel &p) { return TimeToStr(p.DateTimePicker2->time()); }},
     {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.suiEdit1->setText(v); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.suiEdit1; }},
+     [](const TAutoClosePanel &p) -> QWidget * { return p.suiEdit1; },
+     [](const TAutoClosePanel &p) { return p.suiEdit1->text(); }},
     {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.Edit1->setText(v); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.Edit1; }},
+     [](const TAutoClosePanel &p) -> QWidget * { return p.Edit1; },
+     [](const TAutoClosePanel &p) { return p.Edit1->text(); }},
 };
 static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
 
@@ -153,18 +162,7 @@ QWidget *TAutoClosePanel::fieldWidget(qsizetype i) const
 
 QString TAutoClosePanel::fieldValue(qsizetype i) const
 {
-    switch (i) {
-    case 0:
-        return QString::number(sdbox2->currentIndex());
-    case 1:
-        return RadioButton1->isChecked() ? QString(K::kRbSpecifiedTime) : QString(K::kRbCountDown);
-    case 2:
-        return TimeToStr(DateTimePicker2->time());
-    case 3:
-        return suiEdit1->text();
-    default:
-        return Edit1->text();
-    }
+    return kFields[i].value(*this);
 }
 
 void TAutoClosePanel::WriteSettings(TIniFile &ini)
