@@ -39,5 +39,8 @@ inline constexpr QRgb kKeyMask = qRgb(240, 240, 240);
 // the schedule pages.
 inline constexpr QRgb kListText = qRgb(109, 216, 106);
 inline constexpr QRgb kListSelection = qRgb(0x3f, 0x7a, 0x3d);
+// The edge of a schedule page's control whose stored value is bad: far from the
+// green in hue, and as bright, so that it reads on the dark face.
+inline constexpr QRgb kWarning = qRgb(236, 96, 72);
 
 } // namespace skinpalette

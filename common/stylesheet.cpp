@@ -15,6 +15,7 @@ const struct
     {"@listText@", skinpalette::kListText},
     {"@listSelection@", skinpalette::kListSelection},
     {"@accent@", skinpalette::kAccent},
+    {"@warning@", skinpalette::kWarning},
 };
 } // namespace
 

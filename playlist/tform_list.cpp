@@ -338,8 +338,7 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     connect(panel->SpeedButton1, &QPushButton::clicked, this,
             guarded([this] { SpeedButton1Click(); }));
     connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
-    // FormCreate has already reported the key that did not convert.
-    panel->Fill({std::exchange(m_autoPlayRead, {}), {}});
+    panel->Fill(std::exchange(m_autoPlayRead, {}));
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
@@ -352,7 +351,7 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
     connect(panel->SpeedButton3, &QPushButton::clicked, this,
             guarded([this] { SpeedButton3Click(); }));
     connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
-    panel->Fill({std::exchange(m_autoCloseRead, {}), {}});
+    panel->Fill(std::exchange(m_autoCloseRead, {}));
     // The page mirrors the state from now on: what it shows while armed, and what
     // the user changes of the notice and the action, which counts even after OK.
     if (m_autoClose->armed() || m_autoClose->suspended()) {
@@ -690,16 +689,14 @@ void TForm_list::FormCreate()
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     const int mainVolume = m_host ? m_host->playback().volume() : 0;
-    // A page not made yet keeps what was read until it is; a key that does not
-    // convert is reported now either way.
-    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, QStringList &kept) {
-        if (auto *panel = page.ifBuilt()) {
+    // A page not made yet keeps what was read until it is. A bad key is logged by
+    // the read and marked on its page, which shows what it could read: no box
+    // stands before the windows, nor in front of an alarm.
+    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, TPanelSettings &kept) {
+        if (auto *panel = page.ifBuilt())
             panel->Fill(read);
-            return;
-        }
-        kept = read.values;
-        if (!read.error.isEmpty())
-            throw EConvertError(read.error);
+        else
+            kept = read;
     };
     const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
     if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {

@@ -3,6 +3,7 @@
 #include "common/onfirstuse.h"
 // Whole, not declared: callers that take the default control destroy it.
 #include "playlist/tservicecontrol.h"
+#include "schedule/tschedulepanel.h" // TPanelSettings
 
 #include <QStringList>
 #include <QWidget>
@@ -196,6 +197,6 @@ private:
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
     // What FormCreate read for a schedule page not yet made, filled in when it is.
-    QStringList m_autoPlayRead;
-    QStringList m_autoCloseRead;
+    TPanelSettings m_autoPlayRead;
+    TPanelSettings m_autoCloseRead;
 };

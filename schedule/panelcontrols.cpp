@@ -14,15 +14,27 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimeEdit>
 
 namespace {
 
-// QIntValidator leaves a number below its range as it is when the field is left.
+// QIntValidator lets a number above its range be typed when it has no more digits
+// than the top (601 for 600), and leaves a number below it as it is when the field
+// is left.
 class FieldValidator : public QIntValidator
 {
 public:
     using QIntValidator::QIntValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        bool ok = false;
+        // No digit added to a number above the top brings it back into range.
+        if (state == Intermediate && bottom() >= 0 && input.toInt(&ok) > top() && ok)
+            return Invalid;
+        return state;
+    }
     void fixup(QString &input) const override
     {
         bool ok = false;
@@ -123,6 +135,30 @@ QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text
     e->setValidator(v);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
+}
+
+void finishNumberField(QLineEdit *field)
+{
+    if (field->hasAcceptableInput() || !field->validator())
+        return;
+    QString text = field->text();
+    field->validator()->fixup(text);
+    if (text != field->text())
+        field->setText(text);
+}
+
+void markField(QWidget *field, const QString &problem)
+{
+    const bool bad = !problem.isEmpty();
+    if (field->property("bad").toBool() == bad && field->toolTip() == problem)
+        return;
+    field->setProperty("bad", bad);
+    field->setToolTip(problem);
+    field->setAccessibleDescription(problem);
+    // A style sheet looks at a property only when the widget is polished again.
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+    field->update();
 }
 
 QComboBox *actionBox(QWidget *parent, const QString &name)

@@ -16,9 +16,19 @@ class TIniFile;
 // Pieces shared by the two schedule panels.
 namespace PanelControls {
 
-// A number field: digits `bottom`..600 from the keyboard, any text from code, kept as
-// is. A typed number below `bottom` becomes `bottom` when the field is left.
+// A number field: digits `bottom`..600 from the keyboard (a number above 600 cannot be
+// typed or pasted), any text from code, kept as is. A typed number below `bottom`
+// becomes `bottom` when the field is left.
 QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text, int bottom = 0);
+
+// Takes the text in the field as leaving it would: a number below its range becomes
+// the lowest. Any other text stays as it is.
+void finishNumberField(QLineEdit *field);
+
+// Marks a control whose stored value is bad: the page's warning colour on its edge,
+// and `problem` as its tooltip and its accessible description. An empty problem
+// takes the mark off.
+void markField(QWidget *field, const QString &problem);
 
 // The power-action drop-down: the three actions, editable. A typed text that is
 // not exactly one of the items leaves no item chosen (index -1) but stays shown.

@@ -67,6 +67,7 @@ void TAutoClosePanel::buildControls()
     SpeedButton3->setGeometry(227, 203, 60, 22);
 
     RadioButton1->setChecked(true);
+    watchFields();
 }
 
 namespace {
@@ -75,23 +76,44 @@ namespace {
 struct Field
 {
     void (*check)(const QString &); // the conversion's error, or nullptr
+    bool keepsText;                 // a number field, which shows a bad text as it is
     void (*fill)(TAutoClosePanel &, const QString &);
+    QWidget *(*widget)(const TAutoClosePanel &);
+    QString (*value)(const TAutoClosePanel &); // what the OK writes
 };
 
+void checkInt(const QString &v)
+{
+    StrToInt(v);
+}
+
 const Field kFields[] = {
-    {[](const QString &v) { StrToInt(v); },
-     [](TAutoClosePanel &p, const QString &v) { setChoice(p.sdbox2, StrToInt(v)); }},
-    {nullptr,
+    {checkInt, false,
+     [](TAutoClosePanel &p, const QString &v) { setChoice(p.sdbox2, StrToInt(v)); },
+     [](const TAutoClosePanel &p) -> QWidget * { return p.sdbox2; },
+     [](const TAutoClosePanel &p) { return QString::number(p.sdbox2->currentIndex()); }},
+    {nullptr, false,
      [](TAutoClosePanel &p, const QString &v) {
          if (v == K::kRbSpecifiedTime)
              p.RadioButton1->setChecked(true);
          else
              p.RadioButton2->setChecked(true);
+     },
+     [](const TAutoClosePanel &p) -> QWidget * { return p.RadioButton1; },
+     [](const TAutoClosePanel &p) {
+         return p.RadioButton1->isChecked() ? QString(K::kRbSpecifiedTime)
+                                            : QString(K::kRbCountDown);
      }},
-    {[](const QString &v) { StrToTime(v); },
-     [](TAutoClosePanel &p, const QString &v) { p.DateTimePicker2->setTime(StrToTime(v)); }},
-    {nullptr, [](TAutoClosePanel &p, const QString &v) { p.suiEdit1->setText(v); }},
-    {nullptr, [](TAutoClosePanel &p, const QString &v) { p.Edit1->setText(v); }},
+    {[](const QString &v) { StrToTime(v); }, false,
+     [](TAutoClosePanel &p, const QString &v) { p.DateTimePicker2->setTime(StrToTime(v)); },
+     [](const TAutoClosePanel &p) -> QWidget * { return p.DateTimePicker2; },
+     [](const TAutoClosePanel &p) { return TimeToStr(p.DateTimePicker2->time()); }},
+    {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.suiEdit1->setText(v); },
+     [](const TAutoClosePanel &p) -> QWidget * { return p.suiEdit1; },
+     [](const TAutoClosePanel &p) { return p.suiEdit1->text(); }},
+    {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.Edit1->setText(v); },
+     [](const TAutoClosePanel &p) -> QWidget * { return p.Edit1; },
+     [](const TAutoClosePanel &p) { return p.Edit1->text(); }},
 };
 static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
 
@@ -99,16 +121,10 @@ static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
 
 TPanelSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
 {
-    return readEach(
-        qsizetype(K::kAutoCloseKeys.size()),
-        [&](qsizetype i) {
-            const K::Key &key = K::kAutoCloseKeys[size_t(i)];
-            return ini.ReadString(K::kAuto2, key.name, key.defaultValue);
-        },
-        [](qsizetype i, const QString &text) {
-            if (kFields[i].check)
-                kFields[i].check(text);
-        });
+    return readEach(ini, K::kAuto2, qsizetype(K::kAutoCloseKeys.size()), [](qsizetype i) {
+        const K::Key &key = K::kAutoCloseKeys[size_t(i)];
+        return KeyRead{key.name, key.defaultValue, kFields[i].check, kFields[i].keepsText};
+    });
 }
 
 QString TAutoClosePanel::noticeOf(const QStringList &values)
@@ -134,16 +150,22 @@ void TAutoClosePanel::fillField(qsizetype i, const QString &value)
     kFields[i].fill(*this, value);
 }
 
-void TAutoClosePanel::WriteSettings(TIniFile &ini) const
+QString TAutoClosePanel::fieldKey(qsizetype i) const
 {
-    const QString values[] = {
-        QString::number(sdbox2->currentIndex()),
-        RadioButton1->isChecked() ? QString(K::kRbSpecifiedTime) : QString(K::kRbCountDown),
-        TimeToStr(DateTimePicker2->time()),
-        suiEdit1->text(),
-        Edit1->text(),
-    };
-    static_assert(std::size(values) == K::kAutoCloseKeys.size());
-    for (size_t i = 0; i < K::kAutoCloseKeys.size(); ++i)
-        ini.WriteString(K::kAuto2, K::kAutoCloseKeys[i].name, values[i]);
+    return K::kAutoCloseKeys[size_t(i)].name;
+}
+
+QWidget *TAutoClosePanel::fieldWidget(qsizetype i) const
+{
+    return kFields[i].widget(*this);
+}
+
+QString TAutoClosePanel::fieldValue(qsizetype i) const
+{
+    return kFields[i].value(*this);
+}
+
+void TAutoClosePanel::WriteSettings(TIniFile &ini)
+{
+    writeFields(ini, K::kAuto2);
 }

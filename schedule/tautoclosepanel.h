@@ -28,20 +28,23 @@ public:
     ~TAutoClosePanel() override;
 
     // The 5 keys of [auto2] in the order mode, rb, time, count, not, read without a
-    // panel and checked as Fill converts them: mode with StrToInt (outside 0..2 no
-    // item is chosen), rb "rb1" chooses RadioButton1 and any other text
-    // RadioButton2, time with StrToTime, count and not as text. Fill (the base's)
-    // puts them into the controls; CheckBox1 is not touched.
+    // panel, each on its own, and checked as Fill converts them: mode with StrToInt
+    // (outside 0..2 no item is chosen, no number: item 0), rb "rb1" chooses
+    // RadioButton1 and any other text RadioButton2, time with StrToTime (no time:
+    // 12:00:00), count and not as text, a text that is no number marked. Fill (the
+    // base's) puts them into the controls; CheckBox1 is not touched.
     static TPanelSettings ReadSettings(const TIniFile &ini);
     // The notice text and the action text a page filled with `values` would hold,
     // for the Auto Close state while no page has been made.
     static QString noticeOf(const QStringList &values);
     static QString actionOf(const QStringList &values);
 
-    // Writes the 5 keys of [auto2] in order: mode ("-1" when no item is chosen),
-    // rb ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold.
-    // Throws EIniFileException at the first key that cannot be written.
-    void WriteSettings(TIniFile &ini) const;
+    // The OK's write of [auto2] in order: mode ("-1" when no item is chosen), rb
+    // ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold. Only the
+    // keys whose controls were set since the fill, and those the file lacks, are
+    // written; see TSchedulePanel. Throws EIniFileException at the first key that
+    // cannot be written.
+    void WriteSettings(TIniFile &ini);
 
     // --- Controls ---
     QCheckBox *CheckBox1 = nullptr; // "Allows auto", off
@@ -57,6 +60,9 @@ public:
 protected:
     qsizetype fieldCount() const override;
     void fillField(qsizetype i, const QString &value) override;
+    QString fieldKey(qsizetype i) const override;
+    QWidget *fieldWidget(qsizetype i) const override;
+    QString fieldValue(qsizetype i) const override;
 
 private:
     void buildControls();

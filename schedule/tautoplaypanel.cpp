@@ -63,8 +63,10 @@ struct Binding
     K::Key key;
     std::function<void(const QString &)> fill;
     std::function<QString()> value;
-    // Throws the conversion error fill would throw; nullptr when fill converts nothing.
+    std::function<QWidget *()> widget;
+    // Throws the conversion error the text earns; nullptr for a switch.
     void (*check)(const QString &) = nullptr;
+    bool keepsText = false; // a number field, which shows a bad text as it is
 };
 
 } // namespace
@@ -206,6 +208,7 @@ void TAutoPlayPanel::buildControls()
     connect(rb1, &QRadioButton::clicked, this, guarded([this] { rb1Click(); }));
     connect(rb2, &QRadioButton::clicked, this, guarded([this] { rb2Click(); }));
     connect(TrackBar1, &QSlider::valueChanged, this, guarded([this] { TrackBar1Change(); }));
+    watchFields();
 }
 
 void TAutoPlayPanel::setNextAlarmSource(std::function<QString()> source)
@@ -280,27 +283,37 @@ namespace {
 std::vector<Binding> bindings(TAutoPlayPanel *panel)
 {
     using P = TAutoPlayPanel;
-    const auto weekday = [panel](QCheckBox *P::*box, const K::Key &key) {
+    const auto control = [panel](auto P::*member) {
+        return [panel, member]() -> QWidget * { return panel->*member; };
+    };
+    const auto weekday = [&](QCheckBox *P::*box, const K::Key &key) {
         return Binding{key,
                        [panel, box](const QString &v) { (panel->*box)->setChecked(switchOn(v)); },
-                       [panel, box] { return switchText(panel->*box); }};
+                       [panel, box] { return switchText(panel->*box); }, control(box)};
     };
-    const auto text = [panel](QLineEdit *P::*field, const K::Key &key) {
-        return Binding{key, [panel, field](const QString &v) { (panel->*field)->setText(v); },
-                       [panel, field] { return (panel->*field)->text(); }};
+    // A number field is filled with the stored text, unconverted, but a text that
+    // is no number is still marked.
+    const auto checkInt = [](const QString &v) { StrToInt(v); };
+    const auto text = [&](QLineEdit *P::*field, const K::Key &key) {
+        return Binding{key,
+                       [panel, field](const QString &v) { (panel->*field)->setText(v); },
+                       [panel, field] { return (panel->*field)->text(); },
+                       control(field),
+                       checkInt,
+                       true};
     };
     const auto checkTime = [](const QString &v) {
         if (!v.isEmpty())
             StrToTime(v);
     };
-    const auto checkInt = [](const QString &v) { StrToInt(v); };
     return {
         {K::kAutoTime,
          [panel](const QString &v) {
              if (!v.isEmpty())
                  panel->DateTimePicker1->setTime(StrToTime(v));
          },
-         [panel] { return TimeToStr(panel->DateTimePicker1->time()); }, checkTime},
+         [panel] { return TimeToStr(panel->DateTimePicker1->time()); },
+         control(&P::DateTimePicker1), checkTime},
         weekday(&P::w0, K::kW0),
         weekday(&P::w1, K::kW1),
         weekday(&P::w2, K::kW2),
@@ -319,20 +332,22 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
                  panel->rb1Click();
              }
          },
-         [panel] { return switchText(panel->rb2); }},
+         [panel] { return switchText(panel->rb2); }, control(&P::rb2)},
         text(&P::et1, K::kShort),
         {K::kOffAfter, [panel](const QString &v) { panel->cb3->setChecked(switchOn(v)); },
-         [panel] { return switchText(panel->cb3); }},
+         [panel] { return switchText(panel->cb3); }, control(&P::cb3)},
         text(&P::et2, K::kOfft),
         {K::kVol1,
          [panel](const QString &v) {
              panel->TrackBar1->setValue(StrToInt(v));
              panel->TrackBar1Change();
          },
-         [panel] { return QString::number(panel->TrackBar1->value()); }, checkInt},
+         [panel] { return QString::number(panel->TrackBar1->value()); }, control(&P::TrackBar1),
+         checkInt},
         text(&P::et3, K::kVolt),
         {K::kAutoMode, [panel](const QString &v) { setChoice(panel->sdbox, StrToInt(v)); },
-         [panel] { return QString::number(panel->sdbox->currentIndex()); }, checkInt},
+         [panel] { return QString::number(panel->sdbox->currentIndex()); }, control(&P::sdbox),
+         checkInt},
         text(&P::et4, K::kSnooze),
     };
 }
@@ -342,18 +357,13 @@ std::vector<Binding> bindings(TAutoPlayPanel *panel)
 TPanelSettings TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume)
 {
     const std::vector<Binding> table = bindings(nullptr);
-    return readEach(
-        qsizetype(table.size()),
-        [&](qsizetype i) {
-            const K::Key &key = table[size_t(i)].key;
-            const QString fallback =
-                key.name == K::kVol1.name ? QString::number(mainVolume) : QString(key.defaultValue);
-            return ini.ReadString(K::kAuto, key.name, fallback);
-        },
-        [&](qsizetype i, const QString &text) {
-            if (table[size_t(i)].check)
-                table[size_t(i)].check(text);
-        });
+    return readEach(ini, K::kAuto, qsizetype(table.size()), [&](qsizetype i) {
+        const Binding &b = table[size_t(i)];
+        // The page's own default volume is the main window's.
+        const QString fallback =
+            b.key.name == K::kVol1.name ? QString::number(mainVolume) : QString(b.key.defaultValue);
+        return KeyRead{b.key.name, fallback, b.check, b.keepsText};
+    });
 }
 
 qsizetype TAutoPlayPanel::fieldCount() const
@@ -366,8 +376,22 @@ void TAutoPlayPanel::fillField(qsizetype i, const QString &value)
     bindings(this)[size_t(i)].fill(value);
 }
 
-void TAutoPlayPanel::WriteSettings(TIniFile &ini) const
+QString TAutoPlayPanel::fieldKey(qsizetype i) const
 {
-    for (const Binding &b : bindings(const_cast<TAutoPlayPanel *>(this)))
-        ini.WriteString(K::kAuto, b.key.name, b.value());
+    return bindings(nullptr)[size_t(i)].key.name;
+}
+
+QWidget *TAutoPlayPanel::fieldWidget(qsizetype i) const
+{
+    return bindings(const_cast<TAutoPlayPanel *>(this))[size_t(i)].widget();
+}
+
+QString TAutoPlayPanel::fieldValue(qsizetype i) const
+{
+    return bindings(const_cast<TAutoPlayPanel *>(this))[size_t(i)].value();
+}
+
+void TAutoPlayPanel::WriteSettings(TIniFile &ini)
+{
+    writeFields(ini, K::kAuto);
 }

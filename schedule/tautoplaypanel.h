@@ -23,8 +23,9 @@ class TIniFile;
 // TEST handler belongs to the Auto Play run. Both connect to SpeedButton1/2.
 //
 // Number fields (et1, et2, et3, et4) are line edits that accept digits 0..600 from the
-// keyboard but hold whatever text the settings file gave them, unchanged, so that a
-// stored value is never silently replaced; readers convert it with StrToInt.
+// keyboard (et1, the play minutes, 1..600) but hold whatever text the settings file
+// gave them, unchanged, so that a stored value is never silently replaced; readers
+// convert it with StrToInt.
 class TAutoPlayPanel : public TSchedulePanel
 {
     Q_OBJECT
@@ -32,21 +33,25 @@ public:
     explicit TAutoPlayPanel(QWidget *parent = nullptr);
     ~TAutoPlayPanel() override;
 
-    // The 17 keys of [auto], in the order the OK writes them, read without a panel
-    // and checked as Fill converts them ("'x' is not a valid time" / "'x' is not a
-    // valid integer value"). Fill (the base's) puts them into the controls: `time`
-    // is converted only when not empty (empty keeps 07:30:00); a switch is on
-    // exactly when its text is "1"; along "1" chooses rb2, else rb1 (enabling or
-    // disabling as the click would); short/offt/volt go into the number fields as
-    // text; vol1 (missing: mainVolume) and mode are converted with StrToInt, the
-    // slider clamping to 0..200 and a mode outside 0..2 leaving no item chosen.
+    // The 17 keys of [auto], in the order the OK writes them, read without a panel,
+    // each on its own, and checked as Fill converts them ("'x' is not a valid
+    // time" / "'x' is not a valid integer value"). Fill (the base's) puts them into
+    // the controls: `time` is converted only when not empty (empty, or a text that
+    // is no time, keeps 07:30:00); a switch is on exactly when its text is "1";
+    // along "1" chooses rb2, else rb1 (enabling or disabling as the click would);
+    // short/offt/volt/snooze go into the number fields as text, a text that is no
+    // number marked; vol1 (missing or no number: mainVolume) and mode (no number:
+    // 0) are converted with StrToInt, the slider clamping to 0..200 and a mode
+    // outside 0..2 leaving no item chosen.
     static TPanelSettings ReadSettings(const TIniFile &ini, int mainVolume);
 
-    // Writes the 17 keys of [auto] one after the other: time "HH:MM:SS", w0..w7,
-    // along, short, off, offt, vol1, volt, mode ("-1" when no item is chosen), snooze. The
-    // number fields are written as the text they hold. Nothing is validated.
-    // Throws EIniFileException at the first key that cannot be written.
-    void WriteSettings(TIniFile &ini) const;
+    // The OK's write of [auto], in the order above: time "HH:MM:SS", w0..w7, along,
+    // short, off, offt, vol1, volt, mode ("-1" when no item is chosen), snooze; the
+    // number fields as the text they hold, nothing validated. Only the keys whose
+    // controls were set since the fill, and those the file lacks, are written; see
+    // TSchedulePanel. Throws EIniFileException at the first key that cannot be
+    // written.
+    void WriteSettings(TIniFile &ini);
 
     // The line under the controls that says when the alarm rings next. The source
     // gives its text; it is asked at each showing of the page, at the start of each
@@ -100,6 +105,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
     qsizetype fieldCount() const override;
     void fillField(qsizetype i, const QString &value) override;
+    QString fieldKey(qsizetype i) const override;
+    QWidget *fieldWidget(qsizetype i) const override;
+    QString fieldValue(qsizetype i) const override;
 
 private:
     void buildControls();

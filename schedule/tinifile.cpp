@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -111,14 +112,17 @@ QByteArray oneLine(const QString &s)
 
 TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-QString TIniFile::ReadString(const QString &section, const QString &key,
-                             const QString &defaultValue) const
+namespace {
+
+// The stored text of the key; none when the file, the section or the key is missing.
+std::optional<QString> findValue(const QString &fileName, const QString &section,
+                                 const QString &key)
 {
-    const FileContent file = readOwnFile(QFile::encodeName(m_fileName));
+    const FileContent file = readOwnFile(QFile::encodeName(fileName));
     if (!file.ok())
-        return defaultValue;
+        return std::nullopt;
     const QByteArray &data = file.bytes;
-    QString found;
+    std::optional<QString> found;
     bool inSection = false;
     forEachLine(withoutBom(data), [&](const Line &l) {
         const QString name = sectionName(l.text);
@@ -135,7 +139,20 @@ QString TIniFile::ReadString(const QString &section, const QString &key,
         }
         return true;
     });
-    return found.isNull() ? defaultValue : found;
+    return found;
+}
+
+} // namespace
+
+QString TIniFile::ReadString(const QString &section, const QString &key,
+                             const QString &defaultValue) const
+{
+    return findValue(m_fileName, section, key).value_or(defaultValue);
+}
+
+bool TIniFile::ValueExists(const QString &section, const QString &key) const
+{
+    return findValue(m_fileName, section, key).has_value();
 }
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)

@@ -23,6 +23,8 @@ public:
 
     QString ReadString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
+    // Whether the section holds the key, with any value, also an empty one.
+    bool ValueExists(const QString &section, const QString &key) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
 
 private:

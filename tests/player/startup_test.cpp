@@ -116,23 +116,19 @@ TEST_F(MainWindowTest, OnlyExactlyDashAutoAsFirstArgumentStartsTheRun)
     }
 }
 
-// The start-up error box is modal, and nobody is there to close it at an alarm: the
-// run must start under it, as the main window's timers are served there.
-TEST_F(MainWindowTest, AlarmRunIsNotHeldUpBehindTheStartUpErrorBox)
+// Nobody is there to close a box at an alarm: a bad key of the pages' settings opens
+// none at the start, and the alarm plays.
+TEST_F(MainWindowTest, AlarmRunIsNotHeldUpByABadStartUpValue)
 {
     writeListIni({longFile(5)});
     writeSetting(QStringLiteral("auto"), QStringLiteral("time"), QStringLiteral("07:30:00"));
     writeSetting(QStringLiteral("auto"), QStringLiteral("along"), QStringLiteral("1"));
     writeSetting(QStringLiteral("auto2"), QStringLiteral("mode"), QStringLiteral("x"));
-    bool playedUnderTheBox = false;
-    setErrorBoxPresenter([&](const QString &message) {
-        m_errors << message;
-        playedUnderTheBox = QTest::qWaitFor(
-            [&] { return m_main && device().Mode() == TMediaPlayer::mpPlaying; }, 3000);
-    });
+    setErrorBoxPresenter([&](const QString &message) { m_errors << message; });
     start({QStringLiteral("Pebbleplay"), QStringLiteral("-auto")});
-    EXPECT_EQ(m_errors, QStringList{QStringLiteral("'x' is not a valid integer value")});
-    EXPECT_TRUE(playedUnderTheBox);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_main && device().Mode() == TMediaPlayer::mpPlaying; }, 3000));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }
 
 TEST_F(MainWindowTest, MenuHasItsItemsShortcutsAndHiddenRows)

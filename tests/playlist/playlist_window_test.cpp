@@ -345,22 +345,63 @@ TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
     f.SkinForm1->SetEngine(nullptr); // the engine goes before the window
 }
 
-TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertEndsTheStartUpThere)
+namespace {
+QStringList g_scheduleLog;
+void keepScheduleLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "dawnlark.schedule") == 0)
+        g_scheduleLog << message;
+}
+} // namespace
+
+// A bad value in auto.ini opens no box before the windows: it is logged, the start-up
+// goes on, each page shows what it could read with the bad control marked, and an
+// OK leaves every key it did not set as the file has it.
+TEST_F(PlaylistWindow, AStartUpValueThatDoesNotConvertIsLoggedAndMarked)
 {
     const QString a = song(QStringLiteral("A.mp3"), "ABC", "Song");
     writeList({a});
-    fixtures::writeFile(path(QStringLiteral("auto.ini")),
-                        "[auto2]\r\ncount=45\r\n[auto]\r\nw2=1\r\nvol1=loud\r\nvolt=9\r\n");
+    const QByteArray stored("[auto2]\r\nmode=x\r\ncount=45\r\n[auto]\r\ntime=7 Uhr\r\nw0=1\r\n"
+                            "short=5\r\nvol1=200\r\nvolt=9\r\n");
+    fixtures::writeFile(path(QStringLiteral("auto.ini")), stored);
+    g_scheduleLog.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepScheduleLog);
     TForm_list &f = open();
-    ASSERT_EQ(errors, QStringList{QStringLiteral("'loud' is not a valid integer value")});
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("1. ABC - Song")}); // refresh came first
-    EXPECT_EQ(f.Panel2.ensure()->suiEdit1->text(), QStringLiteral("45"));      // then Auto Close
-    EXPECT_TRUE(f.Panel1.ensure()->w2->isChecked());
-    EXPECT_EQ(f.Panel1.ensure()->et3->text(), QStringLiteral("0")); // after the failing key: built-in
-    EXPECT_FALSE(f.acceptDrops());
-    EXPECT_FALSE(f.listbox_showView.ensure()->acceptDrops());
-    QTest::qWait(300);
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("installed"))));
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const QString ini = path(QStringLiteral("auto.ini"));
+    EXPECT_EQ(g_scheduleLog,
+              (QStringList{ini + QStringLiteral(": [auto2] mode: 'x' is not a valid integer value; "
+                                                "kept until the page sets it"),
+                           ini + QStringLiteral(": [auto] time: '7 Uhr' is not a valid time; kept "
+                                                "until the page sets it")}));
+    EXPECT_TRUE(f.acceptDrops());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("installed"))), 5000);
+
+    TAutoPlayPanel &play = *f.Panel1.ensure();
+    EXPECT_EQ(play.DateTimePicker1->time(), QTime(7, 30));
+    EXPECT_EQ(play.DateTimePicker1->toolTip(), QStringLiteral("'7 Uhr' is not a valid time"));
+    EXPECT_TRUE(play.w0->isChecked());
+    EXPECT_EQ(play.et1->text(), QStringLiteral("5"));
+    EXPECT_EQ(play.TrackBar1->value(), 200);
+    EXPECT_EQ(play.et3->text(), QStringLiteral("9"));
+    TAutoClosePanel &close = *f.Panel2.ensure();
+    EXPECT_EQ(close.sdbox2->toolTip(), QStringLiteral("'x' is not a valid integer value"));
+    EXPECT_EQ(close.suiEdit1->text(), QStringLiteral("45"));
+
+    // OK on each page adds only what the file lacks.
+    f.show();
+    f.aboutClick();
+    play.SpeedButton1->click();
+    f.show();
+    f.acloseClick();
+    close.SpeedButton3->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const QByteArray now = fixtures::readFile(ini);
+    EXPECT_TRUE(
+        now.startsWith("[auto2]\r\nmode=x\r\ncount=45\r\nrb=rb1\r\ntime=12:00:00\r\nnot=30\r\n"
+                       "[auto]\r\ntime=7 Uhr\r\nw0=1\r\nshort=5\r\nvol1=200\r\nvolt=9\r\nw1=0\r\n"))
+        << now.toStdString();
 }
 
 TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
@@ -507,11 +548,14 @@ TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
         {"x.m3u", QByteArray("#EXTM3U\n/m/a.mp3\n/m/b.mp3\0junk\n/m/c.mp3\n", 40),
          "/m/b.mp3\\0junk"},
         {"x.m3u8", QByteArray("#EXTM3U\r\n/m/a.mp3\r\n/m/b\r.mp3\r\n/m/c.mp3\r\n"), "/m/b\\r.mp3"},
-        {"x.pls", QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\rEVIL.mp3\nFile3=/m/c.mp3\n"
-                             "NumberOfEntries=3\nVersion=2\n"),
+        {"x.pls",
+         QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\rEVIL.mp3\nFile3=/m/c.mp3\n"
+                    "NumberOfEntries=3\nVersion=2\n"),
          "/m/b\\rEVIL.mp3"},
-        {"y.pls", QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\0.mp3\nFile3=/m/c.mp3\n"
-                             "NumberOfEntries=3\n", 73),
+        {"y.pls",
+         QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b\0.mp3\nFile3=/m/c.mp3\n"
+                    "NumberOfEntries=3\n",
+                    73),
          "/m/b\\0.mp3"},
         {"z.m3u", QByteArray("/m/a.mp3\nfile:///m/b%0Ax.mp3\nfile:///m/b%00x.mp3\n/m/c.mp3\n"),
          "/m/b\\nx.mp3\n/m/b\\0x.mp3"},
@@ -669,13 +713,15 @@ TEST_F(PlaylistWindow, PlayEntryHandsPathAndNameToThePlayer)
     f.bt4Click();
     host.player.shuffleOn = true;
     f.show();
-    QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTest::mouseDClick(f.listbox_showView.ensure()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       rowPoint(1));
     ASSERT_EQ(host.player.started, QList<int>{1});
     EXPECT_EQ(f.playlist().path(1), path(QStringLiteral("b.mp3")));
     waitForNames();
     EXPECT_EQ(f.playlist().name(1), QStringLiteral("2. ABC - Song"));
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 1);
-    EXPECT_EQ(f.playlist().List2().Items(), (QStringList{path(QStringLiteral("a.mp3")), QString()}));
+    EXPECT_EQ(f.playlist().List2().Items(),
+              (QStringList{path(QStringLiteral("a.mp3")), QString()}));
 }
 
 TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
@@ -795,11 +841,10 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     QString answer;
     f.setDialogRunner([&](QFileDialog *d) {
         titles << d->windowTitle();
-        QStringList filters{QStringLiteral("M3U8 playlist (*.m3u8)"),
-                            QStringLiteral("M3U playlist (*.m3u)"),
-                            QStringLiteral("PLS playlist (*.pls)"),
-                            QStringLiteral("XSPF playlist (*.xspf)"),
-                            QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")};
+        QStringList filters{
+            QStringLiteral("M3U8 playlist (*.m3u8)"), QStringLiteral("M3U playlist (*.m3u)"),
+            QStringLiteral("PLS playlist (*.pls)"),   QStringLiteral("XSPF playlist (*.xspf)"),
+            QStringLiteral("Plain text (*.txt)"),     QStringLiteral("All files (*)")};
         if (d->acceptMode() == QFileDialog::AcceptOpen)
             filters.prepend(QStringLiteral("All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)"));
         EXPECT_EQ(d->nameFilters(), filters);
@@ -874,7 +919,8 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn.ensure()->click();
-    EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, a})); // an empty path is no M3U entry
+    EXPECT_EQ(f.playlist().ListBox_hide().Items(),
+              (QStringList{b, a})); // an empty path is no M3U entry
 }
 
 TEST_F(PlaylistWindow, AListWithANameThatIsNotUtf8IsSavedAsXspfAndLoadsBackWhole)
@@ -1088,7 +1134,8 @@ TEST_F(PlaylistWindow, WithoutAUserManagerThePageSaysNoAlarmWillRing)
     TForm_list &f = open();
     f.show();
     f.aboutClick();
-    EXPECT_EQ(f.Panel1.ensure()->nextAlarmLabel->text(), QLatin1String(TServiceControl::kNoManagerLine));
+    EXPECT_EQ(f.Panel1.ensure()->nextAlarmLabel->text(),
+              QLatin1String(TServiceControl::kNoManagerLine));
     EXPECT_EQ(f.nextAlarmLine(), QLatin1String(TServiceControl::kNoManagerLine));
 }
 

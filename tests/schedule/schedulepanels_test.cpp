@@ -90,14 +90,15 @@ TEST(AutoPlayPanel, FreshInstallShowsBuiltInValuesAndTheMainVolume)
                              "off=0\r\nofft=30\r\nvol1=120\r\nvolt=0\r\nmode=0\r\nsnooze=9\r\n"));
 }
 
-TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
+TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesOnlyWhatWasSet)
 {
-    // Keys in a shuffled order and other case, with other sections around: the OK
-    // rewrites them in place, so the file keeps its order but every value is ours.
-    IniFixture f("[play]\r\nloop=1\r\n[AUTO]\r\nMode=2\r\nvolt=5\r\nSnooze=15\r\nvol1=150\r\nofft="
-                 "45\r\noff=1\r\n"
-                 "short=90\r\nalong=0\r\nw7=1\r\nw6=0\r\nw5=yes\r\nw4=1\r\nw3=0\r\nw2=1\r\nw1=1\r\n"
-                 "w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n");
+    // Keys in a shuffled order and other case, with other sections around.
+    const QByteArray stored(
+        "[play]\r\nloop=1\r\n[AUTO]\r\nMode=2\r\nvolt=5\r\nSnooze=15\r\nvol1=150\r\nofft="
+        "45\r\noff=1\r\n"
+        "short=90\r\nalong=0\r\nw7=1\r\nw6=0\r\nw5=yes\r\nw4=1\r\nw3=0\r\nw2=1\r\nw1=1\r\n"
+        "w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n");
+    IniFixture f(stored);
     TAutoPlayPanel p;
     p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(6, 5, 4));
@@ -112,7 +113,8 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
     EXPECT_EQ(p.sdbox->currentIndex(), 2);
     EXPECT_EQ(p.et4->text(), QStringLiteral("15"));
 
-    // A second panel filled from what the first wrote writes the same bytes.
+    // Into a file that lacks them every key goes, in order; a second panel filled
+    // from it writes the same bytes.
     IniFixture out;
     p.WriteSettings(out.ini);
     EXPECT_EQ(out.text(),
@@ -125,11 +127,22 @@ TEST(AutoPlayPanel, FillTakesEveryKeyAndOkWritesThemBackInOrder)
     again.WriteSettings(out2.ini);
     EXPECT_EQ(out2.text(), out.text());
 
+    // An OK with nothing set leaves every byte as it was, even "w5=yes" and "Mode".
     p.WriteSettings(f.ini);
-    EXPECT_TRUE(
-        f.text().startsWith(QStringLiteral("[play]\r\nloop=1\r\n[AUTO]\r\nmode=2\r\nvolt=5\r\n")));
-    EXPECT_TRUE(
-        f.text().endsWith(QStringLiteral("w0=0\r\ntime=06:05:04\r\n[auto2]\r\nrb=rb2\r\n")));
+    EXPECT_EQ(readFile(f.path), stored);
+    // What is set is written where it stands, and only that.
+    p.w6->setChecked(true);
+    p.DateTimePicker1->setTime(QTime(6, 5, 5));
+    p.WriteSettings(f.ini);
+    QByteArray expected = stored;
+    expected.replace("w6=0", "w6=1").replace("time=06:05:04", "time=06:05:05");
+    EXPECT_EQ(readFile(f.path), expected);
+    // A key the file has lost since the fill is written again, from what is shown.
+    writeFile(f.path, "[auto]\r\nw0=0\r\n");
+    p.WriteSettings(f.ini);
+    EXPECT_TRUE(f.text().startsWith(QStringLiteral("[auto]\r\nw0=0\r\ntime=06:05:05\r\nw1=1\r\n")))
+        << f.text().toStdString();
+    EXPECT_TRUE(f.text().endsWith(QStringLiteral("mode=2\r\nsnooze=15\r\n")));
 }
 
 TEST(AutoPlayPanel, VolumeIsClampedAndShownAsPercent)
@@ -139,11 +152,11 @@ TEST(AutoPlayPanel, VolumeIsClampedAndShownAsPercent)
         const char *vol1; // nullptr: key missing
         int slider;
         const char *label;
-        const char *stored;
+        const char *stored; // after an OK with the slider left alone
     };
     for (const Case &c :
          {Case{"150", 150, "75%", "150"}, Case{"1", 1, "0%", "1"}, Case{"200", 200, "100%", "200"},
-          Case{"250", 200, "100%", "200"}, Case{"-7", 0, "0%", "0"}, Case{" 33 ", 33, "16%", "33"},
+          Case{"250", 200, "100%", "250"}, Case{"-7", 0, "0%", "-7"}, Case{" 33 ", 33, "16%", "33"},
           Case{nullptr, kMainVolume, "60%", "120"}}) {
         SCOPED_TRACE(c.vol1 ? c.vol1 : "(missing)");
         IniFixture f(c.vol1 ? QByteArray(QByteArray("[auto]\r\nvol1=") + c.vol1 + "\r\n")
@@ -212,22 +225,16 @@ TEST(AutoPlayPanel, ChoosingPlayOrPlayAllTheTimeEnablesTheStopOptions)
               QStringLiteral("1"));
 }
 
-TEST(AutoPlayPanel, ModeOutsideTheListChoosesNothingAndOkStoresMinusOne)
+TEST(AutoPlayPanel, ModeOutsideTheListChoosesNothing)
 {
-    for (const auto &[mode, index, stored] : {std::tuple{"0", 0, "0"},
-                                              {"1", 1, "1"},
-                                              {"2", 2, "2"},
-                                              {"5", -1, "-1"},
-                                              {"-1", -1, "-1"},
-                                              {"3", -1, "-1"}}) {
+    for (const auto &[mode, index] :
+         {std::pair{"0", 0}, {"1", 1}, {"2", 2}, {"5", -1}, {"-1", -1}}) {
         SCOPED_TRACE(mode);
         IniFixture f(QByteArray(QByteArray("[auto]\r\nmode=") + mode + "\r\n"));
         TAutoPlayPanel p;
         p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
         EXPECT_EQ(p.sdbox->currentIndex(), index);
-        p.WriteSettings(f.ini);
-        EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("mode"), {}),
-                  QString::fromLatin1(stored));
+        EXPECT_TRUE(p.problemOf(15).isEmpty());
     }
 }
 
@@ -256,75 +263,210 @@ TEST(AutoPlayPanel, NumberFieldsTakeOnlyDigitsFromTheKeyboard)
     EXPECT_EQ(p.et1->text(), QStringLiteral("125"));
 }
 
-// "Play N mins" is at least a minute: a 0 typed into it becomes 1 when it is left.
+// "Play N mins" takes 1 to 600, also when OK is clicked with the typing cursor
+// still in the field: a click on OK does not take the focus.
 TEST(AutoPlayPanel, PlayMinutesTakeOneTo600)
 {
+    IniFixture f("[auto]\r\nshort=30\r\n");
     TAutoPlayPanel p;
+    p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     p.show();
+    p.et1->setFocus();
     const struct
     {
         const char *typed;
-        const char *kept;
-    } cases[] = {{"0", "1"}, {"00", "1"}, {"1", "1"}, {"600", "600"}, {"6001", "600"}};
+        const char *shown; // what the field holds once typed
+        const char *stored;
+    } cases[] = {{"0", "0", "1"},       {"00", "00", "1"},   {"1", "1", "1"},
+                 {"600", "600", "600"}, {"601", "60", "60"}, {"6001", "600", "600"},
+                 {"700", "70", "70"},   {"999", "99", "99"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         p.et1->clear();
         QTest::keyClicks(p.et1, QLatin1String(c.typed));
-        QTest::keyClick(p.et1, Qt::Key_Return);
-        EXPECT_EQ(p.et1->text(), QLatin1String(c.kept));
+        EXPECT_EQ(p.et1->text(), QLatin1String(c.shown));
+        p.WriteSettings(f.ini);
+        EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("short"), {}),
+                  QLatin1String(c.stored));
+        EXPECT_EQ(p.et1->text(), QLatin1String(c.stored));
     }
-    // The other number fields still take 0.
-    p.et3->clear();
-    QTest::keyClicks(p.et3, QStringLiteral("0"));
-    QTest::keyClick(p.et3, Qt::Key_Return);
-    EXPECT_EQ(p.et3->text(), QStringLiteral("0"));
+    // Leaving the field by Return takes 0 as 1 as well; a pasted 601 is refused.
+    p.et1->clear();
+    QTest::keyClicks(p.et1, QStringLiteral("0"));
+    QTest::keyClick(p.et1, Qt::Key_Return);
+    EXPECT_EQ(p.et1->text(), QStringLiteral("1"));
+    p.et1->clear();
+    p.et1->insert(QStringLiteral("601"));
+    EXPECT_EQ(p.et1->text(), QString());
+    // The other number fields take 0, and nothing above 600 either.
+    for (QLineEdit *e : {p.et2, p.et3}) {
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("0"));
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(e->text(), QStringLiteral("0"));
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("601"));
+        EXPECT_EQ(e->text(), QStringLiteral("60"));
+    }
 }
 
-TEST(AutoPlayPanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
+// What each control of the Auto Play page shows, in key order, as text.
+QStringList shownValues(const TAutoPlayPanel &p)
 {
+    QStringList v{p.DateTimePicker1->time().toString(QStringLiteral("HH:mm:ss"))};
+    for (bool on : weekdays(p))
+        v << QString::number(on);
+    v << QString::number(p.rb2->isChecked()) << p.et1->text() << QString::number(p.cb3->isChecked())
+      << p.et2->text() << QString::number(p.TrackBar1->value()) << p.et3->text()
+      << QString::number(p.sdbox->currentIndex()) << p.et4->text();
+    return v;
+}
+
+// The page's controls that stand for a key, in key order.
+QList<QWidget *> keyControls(const TAutoPlayPanel &p)
+{
+    return {p.DateTimePicker1,
+            p.w0,
+            p.w1,
+            p.w2,
+            p.w3,
+            p.w4,
+            p.w5,
+            p.w6,
+            p.w7,
+            p.rb2,
+            p.et1,
+            p.cb3,
+            p.et2,
+            p.TrackBar1,
+            p.et3,
+            p.sdbox,
+            p.et4};
+}
+
+// Each key bad in turn, in a file whose other keys are all set away from their
+// defaults: the page shows every other key, marks the bad one with its problem,
+// and an OK leaves the file as it was until that control is set.
+TEST(AutoPlayPanel, ABadKeyIsMarkedAndKeptWhileTheOthersAreShownAndKept)
+{
+    const QByteArray good("[auto]\r\ntime=06:05:04\r\nw0=1\r\nw1=0\r\nw2=1\r\nw3=0\r\nw4=0\r\n"
+                          "w5=1\r\nw6=0\r\nw7=1\r\nalong=1\r\nshort=5\r\noff=1\r\nofft=45\r\n"
+                          "vol1=200\r\nvolt=3\r\nmode=2\r\nsnooze=15\r\n");
     struct Case
     {
-        const char *name;
-        const char *content;
+        int index; // of the key in write order
+        const char *line, *bad;
+        const char *shown; // what its control shows
         const char *message;
+        std::function<void(TAutoPlayPanel &)> set;
+        const char *written; // the line that the set control writes
     };
-    // Every key after the failing one is set in the file to a non-built-in value.
     const Case cases[] = {
-        {"vol1", "[auto]\r\ntime=08:00:00\r\nofft=45\r\nvol1=loud\r\nvolt=9\r\nmode=2\r\n",
-         "'loud' is not a valid integer value"},
-        {"mode", "[auto]\r\nvol1=10\r\nmode=two\r\n", "'two' is not a valid integer value"},
-        {"time", "[auto]\r\ntime=25:00\r\nw0=1\r\nalong=1\r\nshort=5\r\nvol1=10\r\nmode=2\r\n",
-         "'25:00' is not a valid time"},
+        {0, "time=06:05:04", "time=25:00", "07:30:00", "'25:00' is not a valid time",
+         [](TAutoPlayPanel &p) { p.DateTimePicker1->setTime(QTime(8, 15)); }, "time=08:15:00"},
+        {13, "vol1=200", "vol1=loud", "120", "'loud' is not a valid integer value",
+         [](TAutoPlayPanel &p) { p.TrackBar1->setValue(90); }, "vol1=90"},
+        {15, "mode=2", "mode=two", "0", "'two' is not a valid integer value",
+         [](TAutoPlayPanel &p) { p.sdbox->setCurrentIndex(1); }, "mode=1"},
+        {10, "short=5", "short=abc", "abc", "'abc' is not a valid integer value",
+         [](TAutoPlayPanel &p) {
+             p.et1->selectAll();
+             QTest::keyClicks(p.et1, QStringLiteral("45"));
+         },
+         "short=45"},
+        {12, "offt=45", "offt=", "", "'' is not a valid integer value",
+         [](TAutoPlayPanel &p) { p.et2->setText(QStringLiteral("9")); }, "offt=9"},
+        {14, "volt=3", "volt=1.5", "1.5", "'1.5' is not a valid integer value",
+         [](TAutoPlayPanel &p) { p.et3->setText(QStringLiteral("2")); }, "volt=2"},
+        {16, "snooze=15", "snooze=x", "x", "'x' is not a valid integer value",
+         [](TAutoPlayPanel &p) { p.et4->setText(QStringLiteral("5")); }, "snooze=5"},
     };
+    IniFixture reference(good);
+    TAutoPlayPanel goodPage;
+    goodPage.Fill(TAutoPlayPanel::ReadSettings(reference.ini, kMainVolume));
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        IniFixture f(c.content);
+        SCOPED_TRACE(c.bad);
+        QByteArray content = good;
+        content.replace(c.line, c.bad);
+        IniFixture f(content);
         TAutoPlayPanel p;
-        try {
-            p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError &e) {
-            EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+        p.show();
+        p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
+
+        QStringList expected = shownValues(goodPage);
+        expected[c.index] = QString::fromLatin1(c.shown);
+        EXPECT_EQ(shownValues(p), expected);
+        const QList<QWidget *> controls = keyControls(p);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QString problem = i == c.index ? QString::fromLatin1(c.message) : QString();
+            EXPECT_EQ(p.problemOf(i), problem) << i;
+            EXPECT_EQ(controls[i]->property("bad").toBool(), !problem.isEmpty()) << i;
+            EXPECT_EQ(controls[i]->toolTip(), problem) << i;
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(controls[i])->text(QAccessible::Description),
+                problem)
+                << i;
         }
-        const QString key = QString::fromLatin1(c.name);
-        if (key == QLatin1String("vol1")) {
-            EXPECT_EQ(p.DateTimePicker1->time(), QTime(8, 0)); // before: filled
-            EXPECT_EQ(p.et2->text(), QStringLiteral("45"));
-            EXPECT_EQ(p.TrackBar1->value(), 0); // the failing key itself keeps its built-in value
-            EXPECT_EQ(p.et3->text(), QStringLiteral("0"));
-            EXPECT_EQ(p.sdbox->currentIndex(), 0);
-        } else if (key == QLatin1String("mode")) {
-            EXPECT_EQ(p.TrackBar1->value(), 10);
-            EXPECT_EQ(p.sdbox->currentIndex(), 0);
-        } else {
-            EXPECT_EQ(p.DateTimePicker1->time(), QTime(7, 30));
-            EXPECT_FALSE(p.w0->isChecked());
-            EXPECT_TRUE(p.rb1->isChecked());
-            EXPECT_EQ(p.et1->text(), QStringLiteral("30"));
-            EXPECT_EQ(p.TrackBar1->value(), 0);
-            EXPECT_EQ(p.sdbox->currentIndex(), 0);
-        }
+
+        // OK with nothing set: not a byte changes, the bad text included.
+        p.WriteSettings(f.ini);
+        EXPECT_EQ(readFile(f.path), content);
+        // Another key set is written alone; the bad one stays.
+        p.w3->setChecked(true);
+        p.WriteSettings(f.ini);
+        QByteArray after = content;
+        after.replace("w3=0", "w3=1");
+        EXPECT_EQ(readFile(f.path), after);
+        // Once its control is set, the mark goes and the OK writes it.
+        c.set(p);
+        EXPECT_TRUE(p.problemOf(c.index).isEmpty());
+        EXPECT_FALSE(controls[c.index]->property("bad").toBool());
+        EXPECT_TRUE(controls[c.index]->toolTip().isEmpty());
+        p.WriteSettings(f.ini);
+        after.replace(c.bad, c.written);
+        EXPECT_EQ(readFile(f.path), after);
     }
+}
+
+// The mark is seen: the bad control's edge turns to the warning colour, and back.
+TEST(SchedulePanels, ABadControlIsMarkedInThePagesLook)
+{
+    const auto warningPixels = [](QWidget *w) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 130 && c.blue() < 110;
+            }
+        return n;
+    };
+    IniFixture f("[auto]\r\ntime=noon\r\nvol1=x\r\nmode=x\r\nshort=x\r\n"
+                 "[auto2]\r\nmode=x\r\ntime=x\r\ncount=x\r\n");
+    TAutoPlayPanel play;
+    play.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
+    TAutoClosePanel close;
+    close.Fill(TAutoClosePanel::ReadSettings(f.ini));
+    play.show();
+    close.show();
+    if (const QByteArray dir = qgetenv("DAWNLARK_RENDER_DIR"); !dir.isEmpty())
+        for (QFrame *page : {static_cast<QFrame *>(&play), static_cast<QFrame *>(&close)})
+            page->grab().save(QString::fromLocal8Bit(dir) + u'/' + page->objectName() +
+                              QStringLiteral("_marked.png"));
+    const QList<QWidget *> marked{
+        play.DateTimePicker1, play.TrackBar1,        play.sdbox,    play.et1,
+        close.sdbox2,         close.DateTimePicker2, close.suiEdit1};
+    for (QWidget *w : marked) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_GT(warningPixels(w), w->width() / 2);
+    }
+    EXPECT_EQ(warningPixels(play.et2), 0);
+    EXPECT_EQ(warningPixels(close.Edit1), 0);
+    play.DateTimePicker1->setTime(QTime(6, 0));
+    play.TrackBar1->setValue(3);
+    close.suiEdit1->setText(QStringLiteral("5"));
+    for (QWidget *w : QList<QWidget *>{play.DateTimePicker1, play.TrackBar1, close.suiEdit1})
+        EXPECT_EQ(warningPixels(w), 0) << w->objectName().toStdString();
 }
 
 TEST(AutoPlayPanel, TimeFieldAcceptsTheOtherTextForms)
@@ -333,9 +475,14 @@ TEST(AutoPlayPanel, TimeFieldAcceptsTheOtherTextForms)
     TAutoPlayPanel p;
     p.Fill(TAutoPlayPanel::ReadSettings(f.ini, kMainVolume));
     EXPECT_EQ(p.DateTimePicker1->time(), QTime(19, 15));
+    // Kept in its own form until the time is set, then written in the stored form.
     p.WriteSettings(f.ini);
     EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("time"), {}),
-              QStringLiteral("19:15:00"));
+              QStringLiteral("7:15 PM"));
+    p.DateTimePicker1->setTime(QTime(19, 16));
+    p.WriteSettings(f.ini);
+    EXPECT_EQ(f.ini.ReadString(QStringLiteral("auto"), QStringLiteral("time"), {}),
+              QStringLiteral("19:16:00"));
 }
 
 TEST(AutoPlayPanel, AFailedWriteStopsAtThatKey)
@@ -417,17 +564,18 @@ TEST(AutoClosePanel, FillAndOkFromATable)
         bool specifiedTime;
         QTime time;
         const char *count, *notice;
-        const char *written; // the section as OK writes it
+        const char *written; // the section after an OK with nothing set
     };
     const Case cases[] = {
         {"[auto2]\r\nmode=1\r\nrb=rb2\r\ntime=23:45:00\r\ncount=90\r\nnot=10\r\n", 1, false,
          QTime(23, 45), "90", "10", "mode=1\r\nrb=rb2\r\ntime=23:45:00\r\ncount=90\r\nnot=10\r\n"},
+        // Keys the file lacks are added, from what the page shows.
         {"[auto2]\r\nrb=x\r\n", 0, false, QTime(12, 0), "30", "30",
-         "rb=rb2\r\nmode=0\r\ntime=12:00:00\r\ncount=30\r\nnot=30\r\n"},
+         "rb=x\r\nmode=0\r\ntime=12:00:00\r\ncount=30\r\nnot=30\r\n"},
         {"[auto2]\r\nrb=RB1\r\n", 0, false, QTime(12, 0), "30", "30", nullptr},
         {"[auto2]\r\nrb=\r\n", 0, false, QTime(12, 0), "30", "30", nullptr},
         {"[AUTO2]\r\nRB=rb1\r\nMODE=7\r\nTIME=9:05 PM\r\n", -1, true, QTime(21, 5), "30", "30",
-         "rb=rb1\r\nmode=-1\r\ntime=21:05:00\r\ncount=30\r\nnot=30\r\n"},
+         "RB=rb1\r\nMODE=7\r\nTIME=9:05 PM\r\ncount=30\r\nnot=30\r\n"},
         {"[auto2]\r\ncount=\r\nnot=abc\r\n", 0, true, QTime(12, 0), "", "abc",
          "count=\r\nnot=abc\r\nmode=0\r\nrb=rb1\r\ntime=12:00:00\r\n"},
     };
@@ -453,39 +601,72 @@ TEST(AutoClosePanel, FillAndOkFromATable)
     }
 }
 
-TEST(AutoClosePanel, AValueThatDoesNotConvertStopsTheFillAtThatKey)
+// Each key bad in turn, the others set away from their defaults: shown, marked,
+// kept until set, as on the Auto Play page.
+TEST(AutoClosePanel, ABadKeyIsMarkedAndKeptWhileTheOthersAreShownAndKept)
 {
+    const QByteArray good("[auto2]\r\nmode=1\r\nrb=rb2\r\ntime=23:45:00\r\ncount=90\r\nnot=10\r\n");
+    const auto shown = [](const TAutoClosePanel &p) {
+        return QStringList{QString::number(p.sdbox2->currentIndex()),
+                           QString::number(p.RadioButton1->isChecked()),
+                           p.DateTimePicker2->time().toString(QStringLiteral("HH:mm:ss")),
+                           p.suiEdit1->text(), p.Edit1->text()};
+    };
+    struct Case
     {
-        IniFixture f("[auto2]\r\nmode=off\r\nrb=rb2\r\ntime=01:00:00\r\ncount=5\r\nnot=5\r\n");
-        TAutoClosePanel p;
-        EXPECT_THROW(
-            {
-                try {
-                    p.Fill(TAutoClosePanel::ReadSettings(f.ini));
-                } catch (const EConvertError &e) {
-                    EXPECT_EQ(e.message(), QStringLiteral("'off' is not a valid integer value"));
-                    throw;
-                }
-            },
-            EConvertError);
-        EXPECT_TRUE(p.RadioButton1->isChecked());
-        EXPECT_EQ(p.DateTimePicker2->time(), QTime(12, 0));
-        EXPECT_EQ(p.suiEdit1->text(), QStringLiteral("30"));
-    }
-    {
+        int index;
+        const char *line, *bad, *shown, *message;
+        std::function<void(TAutoClosePanel &)> set;
+        const char *written;
+    };
+    const Case cases[] = {
+        {0, "mode=1", "mode=off", "0", "'off' is not a valid integer value",
+         [](TAutoClosePanel &p) { p.sdbox2->setCurrentIndex(2); }, "mode=2"},
         // An empty time is converted too, unlike the Auto Play time.
-        IniFixture f("[auto2]\r\nmode=2\r\nrb=rb2\r\ntime=\r\ncount=5\r\nnot=5\r\n");
+        {2, "time=23:45:00", "time=", "12:00:00", "'' is not a valid time",
+         [](TAutoClosePanel &p) { p.DateTimePicker2->setTime(QTime(22, 0)); }, "time=22:00:00"},
+        {3, "count=90", "count=ten", "ten", "'ten' is not a valid integer value",
+         [](TAutoClosePanel &p) { p.suiEdit1->setText(QStringLiteral("10")); }, "count=10"},
+        {4, "not=10", "not=", "", "'' is not a valid integer value",
+         [](TAutoClosePanel &p) { QTest::keyClicks(p.Edit1, QStringLiteral("7")); }, "not=7"},
+    };
+    const QList<QWidget *(*)(const TAutoClosePanel &)> controls{
+        [](const TAutoClosePanel &p) -> QWidget * { return p.sdbox2; },
+        [](const TAutoClosePanel &p) -> QWidget * { return p.RadioButton1; },
+        [](const TAutoClosePanel &p) -> QWidget * { return p.DateTimePicker2; },
+        [](const TAutoClosePanel &p) -> QWidget * { return p.suiEdit1; },
+        [](const TAutoClosePanel &p) -> QWidget * { return p.Edit1; }};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bad);
+        QByteArray content = good;
+        content.replace(c.line, c.bad);
+        IniFixture f(content);
         TAutoClosePanel p;
-        try {
-            p.Fill(TAutoClosePanel::ReadSettings(f.ini));
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid time"));
+        p.show();
+        p.Fill(TAutoClosePanel::ReadSettings(f.ini));
+        QStringList expected{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("23:45:00"),
+                             QStringLiteral("90"), QStringLiteral("10")};
+        expected[c.index] = QString::fromLatin1(c.shown);
+        EXPECT_EQ(shown(p), expected);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QString problem = i == c.index ? QString::fromLatin1(c.message) : QString();
+            EXPECT_EQ(p.problemOf(i), problem) << i;
+            EXPECT_EQ(controls[i](p)->toolTip(), problem) << i;
+            EXPECT_EQ(controls[i](p)->accessibleDescription(), problem) << i;
         }
-        EXPECT_EQ(p.sdbox2->currentIndex(), 2);
-        EXPECT_TRUE(p.RadioButton2->isChecked());
-        EXPECT_EQ(p.suiEdit1->text(), QStringLiteral("30"));
-        EXPECT_EQ(p.Edit1->text(), QStringLiteral("30"));
+        p.WriteSettings(f.ini);
+        EXPECT_EQ(readFile(f.path), content);
+        p.RadioButton1->setChecked(true);
+        p.WriteSettings(f.ini);
+        QByteArray after = content;
+        after.replace("rb=rb2", "rb=rb1");
+        EXPECT_EQ(readFile(f.path), after);
+        c.set(p);
+        EXPECT_TRUE(p.problemOf(c.index).isEmpty());
+        EXPECT_TRUE(controls[c.index](p)->toolTip().isEmpty());
+        p.WriteSettings(f.ini);
+        after.replace(c.bad, c.written);
+        EXPECT_EQ(readFile(f.path), after);
     }
 }
 

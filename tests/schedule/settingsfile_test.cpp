@@ -65,6 +65,9 @@ TEST_P(IniRead, FindsTheValueOrTheDefault)
     EXPECT_EQ(ini.ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key),
                              QStringLiteral("dflt")),
               QString::fromUtf8(c.expected));
+    // The pages' OK adds exactly the keys this says are missing; an empty value is there.
+    EXPECT_EQ(ini.ValueExists(QString::fromLatin1(c.section), QString::fromLatin1(c.key)),
+              qstrcmp(c.expected, "dflt") != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases), [](const auto &testInfo) {
