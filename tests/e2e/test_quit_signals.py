@@ -18,11 +18,17 @@ ENTRIES = 40000
 
 
 def cached_rows(store):
-    """Rows committed to the tag store: none while the first fill still runs."""
+    """Rows committed to the tag store: none while the first fill still runs (a fill
+    that has spilled its transaction into the file holds it locked)."""
     if not os.path.exists(store):
         return 0
-    with sqlite3.connect(f"file:{store}?mode=ro", uri=True, timeout=5) as db:
-        return db.execute("SELECT count(*) FROM tags").fetchone()[0]
+    try:
+        with sqlite3.connect(f"file:{store}?mode=ro", uri=True, timeout=5) as db:
+            return db.execute("SELECT count(*) FROM tags").fetchone()[0]
+    except sqlite3.OperationalError as e:
+        if "locked" in str(e):
+            return 0
+        raise
 
 
 def has_owner(desk, name):
@@ -36,10 +42,11 @@ class QuitSignals(unittest.TestCase):
     def test_each_signal_saves_the_tag_cache_of_a_fill_under_way(self):
         with harness.Desktop("quit-cache") as desk:
             desktop(desk, sound=False)
-            # One tagged file under many names: a list that takes seconds to fill.
+            # One tagged file under many names: a list that takes seconds to fill, as
+            # each name's ID3v2 tag is parsed (an ID3v1 block alone is read at once).
             wav = tone(desk.path("t.wav"), [(0.2, 440)], 0.3)
             mp3 = desk.path("t.mp3")
-            subprocess.run(["lame", "--quiet", "--tt", "Song", "--ta", "Band", "--id3v1-only",
+            subprocess.run(["lame", "--quiet", "--tt", "Song", "--ta", "Band", "--add-id3v2",
                             wav, mp3], check=True, timeout=30)
             music = desk.path("music")
             os.makedirs(music)
