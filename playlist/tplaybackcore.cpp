@@ -27,7 +27,8 @@ TPlaybackCore::TPlaybackCore(QObject *parent)
     m_glide->setInterval(50);
     m_glide->setTimerType(Qt::PreciseTimer);
     connect(m_glide, &QTimer::timeout, this, [this] { glideStep(); });
-    m_stallWatch->setInterval(500);
+    m_stallWatch->setInterval(kStallTickMs);
+    m_stallWatch->setTimerType(Qt::PreciseTimer);
     connect(m_stallWatch, &QTimer::timeout, this, guarded([this] { watchForStall(); }));
     // The end of an entry, or a failure while it played: the advance goes on. Its
     // errors are the error box's, as those of any handler.
@@ -127,6 +128,10 @@ void TPlaybackCore::opened()
     // from there.
     if (const int32_t at = std::exchange(m_startAt, 0); at > 0 && at < m_device->Length())
         m_device->SeekKeepingMode(at);
+    // A stall is counted from the moment the entry could first move.
+    m_watchedAt = m_device->Position();
+    m_watchedSerial = m_serial;
+    m_stillFor.start();
     // The windows, MPRIS and the alarm run learn of the entry once it is heard.
     emit entryStarted(m_entry, m_name);
     emit stateChanged();
@@ -495,10 +500,16 @@ void TPlaybackCore::watchForStall()
         m_watchedAt = at;
         m_watchedSerial = m_serial;
         m_stillFor.start();
+        m_stallWatch->start(kStallTickMs);
         return;
     }
-    if (m_stillFor.elapsed() >= kStallMs)
+    const qint64 still = m_stillFor.elapsed();
+    if (still >= kStallMs) {
         stalled();
+        return;
+    }
+    // The last look comes when the time is up, not up to a tick later.
+    m_stallWatch->start(int(std::min<qint64>(kStallMs - still, kStallTickMs)));
 }
 
 void TPlaybackCore::stalled()

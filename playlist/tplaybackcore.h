@@ -95,6 +95,7 @@ public:
     // How long an entry may play without its position moving before it counts as
     // failed, while entries are passed over.
     static constexpr int kStallMs = 5000;
+    static constexpr int kStallTickMs = 250;
 
     // Moves to `ms` in the open file keeping it playing or paused. Throws "No MCI
     // device open".

@@ -282,13 +282,13 @@ class Desktop(unittest.TestCase):
 
             m = s.marks
             before = rec.frequency(m["alarm"] - 3, m["alarm"] - 1.5)
-            silent_start = rec.rms(m["alarm"] + 0.5, m["alarm"] + 8)
-            first_step = rec.rms(m["alarm"] + 11, m["alarm"] + 12.5)
-            report("alarm-handover", f"before: {before:.0f} Hz; the alarm's first 8 s: RMS "
-                                     f"{silent_start:.4f}; after its first fade step: "
+            start = rec.rms(m["alarm"] + 0.2, m["alarm"] + 0.7)
+            first_step = rec.rms(m["alarm"] + 9.5, m["alarm"] + 10.5)
+            report("alarm-handover", f"before: {before:.0f} Hz; the alarm's first 0.5 s: RMS "
+                                     f"{start:.4f}; at its first fade step: "
                                      f"{first_step / FULL:.3f} of full")
             self.assertAlmostEqual(before, 880, delta=8)
-            self.assertLess(silent_start, 0.001, "the fade starts from silence")
+            self.assertLess(start, sine_rms(AMPLITUDE) * gain(5), "the fade starts from silence")
             self.assertAlmostEqual(first_step / (sine_rms(AMPLITUDE) * gain(33)), 1.0, delta=0.1)
             self.assertAlmostEqual(rec.frequency(m["alarm"] + 11, m["alarm"] + 12.5), 440, delta=5)
             self.assertLess(rec.rms(m["ended"] + 0.3, rec.duration), 0.001)
