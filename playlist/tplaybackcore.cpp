@@ -262,6 +262,12 @@ void TPlaybackCore::Stop()
     m_entry = -1;
     m_name.clear();
     m_device->Close();
+    // A glide cut short would leave what plays next between two levels.
+    if (m_glide->isActive()) {
+        stopGlide();
+        if (!m_muted)
+            applyVolume();
+    }
     emit stopped();
     emit stateChanged();
 }
