@@ -85,6 +85,36 @@ void TAutoPlayRun::setSounding(bool on)
     m_playback.setAlarmSounding(on);
 }
 
+void TAutoPlayRun::holdLevel(int volume)
+{
+    if (!m_holdsLevel) {
+        m_userVolume = m_playback.volume();
+        m_userMuted = m_playback.muted();
+        m_holdsLevel = true;
+    }
+    m_playback.setVolume(volume);
+    if (m_playback.muted())
+        m_playback.setMuted(false);
+}
+
+void TAutoPlayRun::giveLevelBack()
+{
+    // What the fade would still do is over with the alarm.
+    Timer4->stop();
+    if (!std::exchange(m_holdsLevel, false))
+        return;
+    m_playback.setVolume(m_userVolume);
+    if (m_playback.muted() != m_userMuted)
+        m_playback.setMuted(m_userMuted);
+}
+
+void TAutoPlayRun::glideOn(const TFadeIn &fade, int interval)
+{
+    const int at = m_playback.volume();
+    if (fade.fades() && at < fade.target)
+        m_playback.glideVolume(at + fade.step(), interval);
+}
+
 void TAutoPlayRun::start()
 {
     Timer3->start();
@@ -205,8 +235,9 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         // Sounding already: on at the volume it has, without a fade from 0; its end
         // is armed at full length.
         armStop();
-        m_playback.setVolume(volume);
+        holdLevel(volume);
         Timer4->start();
+        glideOn(m_settings.fade(), Timer4->interval());
         setSounding(true);
         QString toneReason;
         {
@@ -248,9 +279,9 @@ int TAutoPlayRun::snoozeMinutes(const QString &text)
 
 QString TAutoPlayRun::soundAlarm()
 {
-    if (m_settings.volt > 0)
-        m_playback.setVolume(0);
+    holdLevel(m_settings.volt > 0 ? 0 : TPlayback::kStartUpVolume);
     Timer4->start();
+    glideOn(m_settings.fade(), Timer4->interval());
     setSounding(true);
     QString toneReason;
     {
@@ -305,6 +336,7 @@ void TAutoPlayRun::alarmEnded()
     setSounding(false);
     m_notification->close();
     m_noticeTitle = QString();
+    giveLevelBack();
     emit alarmStateChanged();
 }
 
@@ -332,6 +364,7 @@ void TAutoPlayRun::StopAlarm()
     emit alarmStateChanged();
     if (sounding)
         m_playback.Stop();
+    giveLevelBack();
 }
 
 void TAutoPlayRun::Snooze()
@@ -457,6 +490,7 @@ void TAutoPlayRun::Timer4Timer()
         return;
     }
     m_playback.setVolume(m_playback.volume() + fade.step());
+    glideOn(fade, Timer4->interval());
 }
 
 void TAutoPlayRun::Timer5Timer()
@@ -482,14 +516,35 @@ void TAutoPlayRun::SpeedButton2Click()
         if (fades)
             m_playback.setVolume(0);
         Timer2->start();
-        m_playback.Play();
+        glideOnTest();
         m_testing = true;
         panel.showTest(true);
+        // What fails is passed over as in the alarm; an empty list asks for a file
+        // as Play does.
+        m_playback.setPassingOver(true);
+        if (m_list.playlist().isEmpty()) {
+            m_playback.Play();
+            return;
+        }
+        const QString toneReason = playAlarm();
+        if (!toneReason.isEmpty())
+            throw EMCIDeviceError(toneReason);
     } else {
         Timer2->stop();
         m_testing = false;
         panel.showTest(false);
         m_playback.Stop();
+        m_playback.setPassingOver(false);
+    }
+}
+
+void TAutoPlayRun::glideOnTest()
+{
+    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
+    try {
+        glideOn({panel.fadeTarget(), panel.fadeMinutes()}, Timer2->interval());
+    } catch (const EConvertError &) {
+        // Its tick reports the value.
     }
 }
 
@@ -508,6 +563,7 @@ void TAutoPlayRun::Timer2Timer()
         const TFadeIn fade{target, panel.fadeMinutes()};
         if (fade.fades()) {
             m_playback.setVolume(m_playback.volume() + fade.step());
+            glideOnTest();
             return;
         }
     }

@@ -33,6 +33,12 @@ class TPlayerHost;
 // armed. Snooze silences it for `snooze` minutes, the timed stop and that Auto Close
 // suspended, then sounds it again as at the start of the run (fade included) and
 // restarts both at full length.
+//
+// The alarm sounds as in a fresh player, whatever the user left the player at: at
+// the start-up volume (or from 0 for a fade), not muted, and the list goes on past
+// its end. When the alarm is over (not at a snooze) the user's volume and mute
+// come back. A fade is heard as an even rise from one 10-s step to the next, while
+// the slider shows the steps.
 class TAutoPlayRun : public QObject
 {
     Q_OBJECT
@@ -157,6 +163,15 @@ private:
 
     // The alarm sounds (or no longer): playback plays what starts as an alarm.
     void setSounding(bool on);
+    // The alarm takes the level at `volume`, unmuted, keeping the user's; and gives
+    // it back when it is over.
+    void holdLevel(int volume);
+    void giveLevelBack();
+    // The level heard rises on to where the next step of `fade` puts the slider,
+    // over the `interval` until then.
+    void glideOn(const TFadeIn &fade, int interval);
+    // The same for the TEST's fade, from the panel's values.
+    void glideOnTest();
 
     TPlayerHost &m_host;
     TPlayback &m_playback;
@@ -172,6 +187,9 @@ private:
     bool m_armedAutoClose = false; // the run armed Auto Close and has not let it go
     bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
     bool m_closeSuspended = false; // so does the Auto Close the run armed
+    bool m_holdsLevel = false;     // the alarm has the level; the user's waits
+    int m_userVolume = 0;
+    bool m_userMuted = false;
     QTimer m_snoozeTimer;
     QString m_noticeTitle; // the title the notification shows
     TAlarmNotification *m_notification;

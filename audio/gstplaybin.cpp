@@ -593,6 +593,12 @@ void GstPlaybin::close()
     m_intoNothing = false;
 }
 
+void GstPlaybin::abandon()
+{
+    m_opening = true;
+    close();
+}
+
 bool GstPlaybin::play()
 {
     return m_pipeline &&

@@ -50,6 +50,9 @@ public:
     bool isOpening() const { return m_opening; }
     // Tears the pipeline down (NULL state); nothing once closed.
     void close();
+    // close() for a pipeline whose source may be stuck in a read: it goes down on a
+    // thread of its own, as one that is still opening.
+    void abandon();
     bool isOpen() const { return m_pipeline != nullptr; }
 
     // PLAYING; false when GStreamer refuses the change.

@@ -311,6 +311,13 @@ void TMediaPlayer::Close()
     d->lastPosition = 0;
 }
 
+void TMediaPlayer::Abandon()
+{
+    if (d->playbin.isOpen())
+        d->playbin.abandon();
+    Close();
+}
+
 void TMediaPlayer::Play()
 {
     requireOpen(d->playbin);

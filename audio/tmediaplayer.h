@@ -67,6 +67,9 @@ public:
     bool Opening() const;
     // Tears the pipeline down -> closed; does nothing when none is open.
     void Close();
+    // Close for a device whose source may sit in a read that does not return (a
+    // stalled network share): the pipeline goes down on a thread of its own.
+    void Abandon();
     // Starts playing from the current position (from 0 when AutoRewind and the
     // position is at the end) -> playing; returns at once. At the end of the file
     // -> stopped at its length, then OnNotify (nvSuccessful).

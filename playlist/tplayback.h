@@ -36,11 +36,24 @@ public:
     // The volume slider's level 0..200; setting clamps.
     virtual int volume() const = 0;
     virtual void setVolume(int level) = 0;
+    // The level heard moves evenly from volume() to `level` over `ms`, while
+    // volume() and the slider stay; setVolume and setMuted end the glide.
+    virtual void glideVolume(int level, int ms) = 0;
+    virtual bool muted() const = 0;
+    virtual void setMuted(bool on) = 0;
+    // The level a player starts at: the top byte of a volume word that nothing has
+    // written yet (0xFF), clamped to the slider's 200.
+    static constexpr int kStartUpVolume = 200;
 
     // While the alarm sounds, what starts plays as an alarm (its stream role and
     // output rules), and an advance whose entries all fail reports nothingOpens
     // instead of ending.
+    // While it sounds the list also plays on past its end, as with continuous play,
+    // and an entry that plays and stalls counts as failed.
     virtual void setAlarmSounding(bool on) = 0;
+    // The TEST of the alarm: entries that fail are passed over as while the alarm
+    // sounds, without being an alarm otherwise.
+    virtual void setPassingOver(bool on) = 0;
 
 signals:
     // An entry (k, or -1 for a source outside the playlist) is heard under `name`:

@@ -11,14 +11,25 @@
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TPlaybackCore::TPlaybackCore(QObject *parent)
-    : TPlayback(parent), m_device(new TMediaPlayer(this)), m_draw(clockDraw)
+    : TPlayback(parent), m_device(new TMediaPlayer(this)), m_draw(clockDraw),
+      m_glide(new QTimer(this)), m_stallWatch(new QTimer(this))
 {
+    // Steps of 50 ms are below what a listener hears as steps, and the level moves
+    // by at most a twentieth of a second's change each.
+    m_glide->setInterval(50);
+    m_glide->setTimerType(Qt::PreciseTimer);
+    connect(m_glide, &QTimer::timeout, this, [this] { glideStep(); });
+    m_stallWatch->setInterval(kStallTickMs);
+    m_stallWatch->setTimerType(Qt::PreciseTimer);
+    connect(m_stallWatch, &QTimer::timeout, this, guarded([this] { watchForStall(); }));
     // The end of an entry, or a failure while it played: the advance goes on. Its
     // errors are the error box's, as those of any handler.
     connect(m_device, &TMediaPlayer::OnNotify, this, guarded([this] { deviceEnded(); }));
@@ -60,7 +71,7 @@ void TPlaybackCore::startEntry(int k)
 {
     Q_ASSERT(m_list);
     // While the alarm sounds an entry that does not open gives way to the next.
-    start(k, m_alarm ? OnFailure::ListOrder : OnFailure::Report);
+    start(k, passesOver() ? OnFailure::ListOrder : OnFailure::Report);
 }
 
 void TPlaybackCore::startEntryAt(int k, int32_t ms)
@@ -106,6 +117,8 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFai
     m_running = true;
     m_onFailure = how;
     ++m_serial;
+    if (passesOver() && k >= 0)
+        m_stallWatch->start();
     emit stateChanged();
 }
 
@@ -115,12 +128,16 @@ void TPlaybackCore::opened()
     // from there.
     if (const int32_t at = std::exchange(m_startAt, 0); at > 0 && at < m_device->Length())
         m_device->SeekKeepingMode(at);
+    // A stall is counted from the moment the entry could first move.
+    m_watchedAt = m_device->Position();
+    m_watchedSerial = m_serial;
+    m_stillFor.start();
     // The windows, MPRIS and the alarm run learn of the entry once it is heard.
     emit entryStarted(m_entry, m_name);
     emit stateChanged();
     // The music plays: now the box may name what was passed over on the way.
     const QStringList failures = std::exchange(m_failures, {});
-    if (!failures.isEmpty() && !m_alarm)
+    if (!failures.isEmpty() && !passesOver())
         throw EDawnlarkError(failures.join(QLatin1Char('\n')));
 }
 
@@ -240,10 +257,17 @@ void TPlaybackCore::Stop()
     forgetQueue();
     m_joinFailures.clear();
     m_failures.clear();
+    m_stalls.clear();
     m_running = false;
     m_entry = -1;
     m_name.clear();
     m_device->Close();
+    // A glide cut short would leave what plays next between two levels.
+    if (m_glide->isActive()) {
+        stopGlide();
+        if (!m_muted)
+            applyVolume();
+    }
     emit stopped();
     emit stateChanged();
 }
@@ -312,7 +336,7 @@ TPlaybackCore::Advance TPlaybackCore::peekAdvance(const QList<Advance> &taken) c
         }
         int k = ::shuffle_pick(pool, m_draw);
         if (k == pool.size()) {
-            if (!m_continuous)
+            if (!playsOn())
                 return {};
             a.refill = true;
             pool = l.ListBox_hide().Items();
@@ -323,7 +347,7 @@ TPlaybackCore::Advance TPlaybackCore::peekAdvance(const QList<Advance> &taken) c
         const int current = taken.isEmpty() ? l.current() : taken.last().k;
         int next = current + 1;
         if (current == n - 1) {
-            if (!m_continuous)
+            if (!playsOn())
                 return {};
             next = 0;
         }
@@ -400,6 +424,8 @@ void TPlaybackCore::joined()
     }
     m_entry = a.k;
     ++m_serial;
+    // The entry before has played to its end: the list plays.
+    m_stalls.clear();
     // An entry that failed after this one is passed over once this one has played.
     if (m_failedNext.k >= 0 && m_taken.isEmpty())
         passOver(std::exchange(m_failedNext, {}));
@@ -412,6 +438,8 @@ void TPlaybackCore::deviceEnded()
 {
     if (!m_running)
         return;
+    if (m_device->NotifyValue == TMediaPlayer::nvSuccessful)
+        m_stalls.clear();
     advance();
 }
 
@@ -462,6 +490,52 @@ void TPlaybackCore::waitForTheStall()
                        }));
 }
 
+void TPlaybackCore::watchForStall()
+{
+    if (!m_running || m_entry < 0 || !passesOver()) {
+        m_stallWatch->stop();
+        m_watchedAt = -1;
+        return;
+    }
+    const int32_t at = m_device->Position();
+    // Only a device that says it plays can stall; one that waits for its output
+    // holds its place on purpose.
+    const bool plays = m_device->Mode() == TMediaPlayer::mpPlaying && !m_device->Opening() &&
+                       !m_device->waitingForOutput();
+    if (!plays || at != m_watchedAt || m_serial != m_watchedSerial) {
+        m_watchedAt = at;
+        m_watchedSerial = m_serial;
+        m_stillFor.start();
+        m_stallWatch->start(kStallTickMs);
+        return;
+    }
+    const qint64 still = m_stillFor.elapsed();
+    if (still >= kStallMs) {
+        stalled();
+        return;
+    }
+    // The last look comes when the time is up, not up to a tick later.
+    m_stallWatch->start(int(std::min<qint64>(kStallMs - still, kStallTickMs)));
+}
+
+void TPlaybackCore::stalled()
+{
+    const int failed = m_entry;
+    const QString reason =
+        tr("The entry stopped playing: its position has not moved for %1 s.").arg(kStallMs / 1000);
+    qCWarning(lcPlayer) << "entry" << failed << "does not play:" << reason;
+    m_watchedAt = -1;
+    // Its source may sit in a read that does not return (a stalled share).
+    m_device->Abandon();
+    forgetQueue();
+    m_entry = -1;
+    m_stalls << reason;
+    // Entries that stalled count with those that do not open: once every entry of
+    // the list has failed, nothing opens.
+    m_failures = m_stalls;
+    passOverInListOrder(failed);
+}
+
 void TPlaybackCore::advance()
 {
     if (!m_running)
@@ -481,7 +555,7 @@ void TPlaybackCore::advanceFrom()
     const int n = m_list->count();
     while (true) {
         if (m_failures.size() >= n) {
-            if (m_alarm) {
+            if (passesOver()) {
                 // The alarm must not fall silent: the run plays what it can.
                 const QString last = m_failures.last();
                 m_failures.clear();
@@ -513,7 +587,7 @@ void TPlaybackCore::finish()
 {
     // The end of the list ends the alarm (stopped); what failed on the way to it was
     // still the alarm's, and is not shown.
-    const bool alarm = m_alarm;
+    const bool alarm = passesOver();
     const QStringList failures = std::exchange(m_failures, {});
     m_running = false;
     emit stopped();
@@ -545,6 +619,20 @@ void TPlaybackCore::setContinuous(bool on)
     emit modesChanged();
 }
 
+void TPlaybackCore::setAlarmSounding(bool on)
+{
+    if (on == m_alarm)
+        return;
+    m_alarm = on;
+    // The end of the list is an end no longer, or again.
+    queueNext();
+}
+
+void TPlaybackCore::setPassingOver(bool on)
+{
+    m_passingOver = on;
+}
+
 void TPlaybackCore::setShuffle(bool on, bool fillPool)
 {
     writeMode(SettingsKeys::kRando.name, on);
@@ -562,8 +650,41 @@ void TPlaybackCore::applyVolume()
     MasterVolume::Set(volumeWord(m_volume));
 }
 
+void TPlaybackCore::stopGlide()
+{
+    m_glide->stop();
+}
+
+void TPlaybackCore::glideVolume(int level, int ms)
+{
+    m_glideTo = std::clamp(level, 0, 200);
+    m_glideMs = ms;
+    m_glideClock.start();
+    applyVolume();
+    if (ms > 0 && m_glideTo != m_volume)
+        m_glide->start();
+    else
+        stopGlide();
+}
+
+void TPlaybackCore::glideStep()
+{
+    const double done = std::min(1.0, double(m_glideClock.elapsed()) / m_glideMs);
+    if (done >= 1.0)
+        stopGlide();
+    // Set only while the device plays: a device that is paused or prerolls decodes
+    // its buffer again at each change of a volume the sound server does not keep.
+    if (m_device->Mode() != TMediaPlayer::mpPlaying || m_device->Opening())
+        return;
+    const double level = m_volume + (m_glideTo - m_volume) * done;
+    // In 256ths of a slider step: the word is finer than the slider.
+    const auto part = static_cast<uint32_t>(std::lround(level * 256));
+    MasterVolume::Set(part | (part << 16));
+}
+
 void TPlaybackCore::setVolume(int level)
 {
+    stopGlide();
     level = std::clamp(level, 0, 200);
     const bool changed = level != m_volume;
     m_volume = level;
@@ -575,6 +696,7 @@ void TPlaybackCore::setVolume(int level)
 
 void TPlaybackCore::setMuted(bool on)
 {
+    stopGlide();
     m_muted = on;
     if (on)
         MasterVolume::Set(0);

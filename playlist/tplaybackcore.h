@@ -3,11 +3,13 @@
 #include "playlist/shufflepick.h"
 #include "playlist/tplayback.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 
+class QTimer;
 class TMediaPlayer;
 class TPlaylist;
 
@@ -68,7 +70,9 @@ public:
     bool shuffle() const override { return m_shuffle; }
     int volume() const override { return m_volume; }
     void setVolume(int level) override;
-    void setAlarmSounding(bool on) override { m_alarm = on; }
+    void glideVolume(int level, int ms) override;
+    void setAlarmSounding(bool on) override;
+    void setPassingOver(bool on) override;
 
     // Pause: playing <-> paused; nothing with an empty playlist.
     void Pause();
@@ -86,8 +90,12 @@ public:
     // Draws the next shuffle entry from the pool; count() when it is used up.
     int shuffle_pick();
 
-    bool muted() const { return m_muted; }
-    void setMuted(bool on);
+    bool muted() const override { return m_muted; }
+    void setMuted(bool on) override;
+    // How long an entry may play without its position moving before it counts as
+    // failed, while entries are passed over.
+    static constexpr int kStallMs = 5000;
+    static constexpr int kStallTickMs = 250;
 
     // Moves to `ms` in the open file keeping it playing or paused. Throws "No MCI
     // device open".
@@ -180,6 +188,15 @@ private:
     void finish();
     void writeMode(const QString &key, bool on);
     void applyVolume();
+    void stopGlide();
+    void glideStep();
+    // Entries that fail give way to the next: while the alarm sounds or is tried.
+    bool passesOver() const { return m_alarm || m_passingOver; }
+    // Plays on past the end of the list: by the user's setting or the alarm's.
+    bool playsOn() const { return m_continuous || m_alarm; }
+    void watchForStall();
+    // The entry that plays has not moved for kStallMs: it is passed over.
+    void stalled();
 
     TMediaPlayer *m_device;
     TPlaylist *m_list = nullptr;
@@ -190,6 +207,7 @@ private:
     int m_volume = 0;
     bool m_muted = false;
     bool m_alarm = false;
+    bool m_passingOver = false;
     bool m_running = false;
     int m_entry = -1;
     int32_t m_startAt = 0; // where the entry that opens is heard from (0: its start)
@@ -201,4 +219,16 @@ private:
     QStringList m_failures;     // of the run of failures going on
     OnFailure m_onFailure = OnFailure::Report;
     quint64 m_serial = 0; // counts the starts and joins
+    // The glide of the level heard, from m_volume to m_glideTo.
+    QTimer *m_glide;
+    QElapsedTimer m_glideClock;
+    int m_glideTo = 0;
+    int m_glideMs = 0;
+    // The watch over the position of the entry that plays, while entries are passed
+    // over; the entries that stalled since one last played to its end.
+    QTimer *m_stallWatch;
+    QElapsedTimer m_stillFor;
+    int32_t m_watchedAt = -1;
+    quint64 m_watchedSerial = 0;
+    QStringList m_stalls;
 };

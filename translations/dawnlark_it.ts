@@ -586,6 +586,13 @@
     </message>
 </context>
 <context>
+    <name>TPlaybackCore</name>
+    <message>
+        <source>The entry stopped playing: its position has not moved for %1 s.</source>
+        <translation>La voce ha smesso di suonare: la sua posizione non si è mossa per %1 s.</translation>
+    </message>
+</context>
+<context>
     <name>TPlaylistFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>

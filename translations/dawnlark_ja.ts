@@ -586,6 +586,13 @@
     </message>
 </context>
 <context>
+    <name>TPlaybackCore</name>
+    <message>
+        <source>The entry stopped playing: its position has not moved for %1 s.</source>
+        <translation>エントリの再生が止まりました: 位置が %1 秒間動いていません。</translation>
+    </message>
+</context>
+<context>
     <name>TPlaylistFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>

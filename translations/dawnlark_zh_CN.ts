@@ -586,6 +586,13 @@
     </message>
 </context>
 <context>
+    <name>TPlaybackCore</name>
+    <message>
+        <source>The entry stopped playing: its position has not moved for %1 s.</source>
+        <translation>该条目已停止播放：其位置已 %1 秒未移动。</translation>
+    </message>
+</context>
+<context>
     <name>TPlaylistFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>

@@ -61,9 +61,18 @@ TEST(AutoPlayRun, FadeInStepsUntilTheFirstLevelNotBelowTheTarget)
         r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", c.vol1}, {"volt", c.volt}});
         EXPECT_EQ(r.host.player.vol, 0);
         EXPECT_TRUE(r.run->Timer4->isActive());
-        for (int level : c.levels) {
+        // The level heard rises from each step's position to the next one's, from
+        // the start on; the slider keeps the steps.
+        const auto gliding = [&](size_t i) { return i < c.levels.size() ? c.levels[i] : -1; };
+        EXPECT_EQ(r.host.player.glideTo, gliding(0));
+        for (size_t i = 0; i < c.levels.size(); ++i) {
             r.run->Timer4Timer();
-            EXPECT_EQ(r.host.player.vol, level);
+            EXPECT_EQ(r.host.player.vol, c.levels[i]);
+            EXPECT_EQ(r.host.player.glideTo, gliding(i + 1));
+        }
+        if (!c.levels.empty()) {
+            EXPECT_EQ(r.host.player.glides.first(),
+                      QStringLiteral("%1 from 0 in 10000 ms").arg(c.levels[0]));
         }
         EXPECT_TRUE(r.run->Timer4->isActive());
         r.run->Timer4Timer();
@@ -72,16 +81,71 @@ TEST(AutoPlayRun, FadeInStepsUntilTheFirstLevelNotBelowTheTarget)
     }
 }
 
-TEST(AutoPlayRun, WithoutFadeTheVolumeStaysAndTheFirstTickEndsTimer4)
+// The alarm sounds as from a fresh player whatever the user left the player at,
+// and what the user had comes back when it is over, however it ends. A snooze
+// keeps the alarm's level.
+TEST(AutoPlayRun, AlarmSoundsAtTheStartUpLevelUnmutedAndGivesTheUsersBack)
 {
-    Alarm r;
-    r.host.player.vol = 140;
-    r.start({{"time", "07:30:00"}, {"along", "1"}, {"vol1", "60"}, {"volt", "0"}});
-    EXPECT_FALSE(r.run->Timer3->isActive());
-    EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
-    r.run->Timer4Timer();
-    EXPECT_FALSE(r.run->Timer4->isActive());
-    EXPECT_EQ(r.host.player.vol, 140);
+    enum End
+    {
+        stopAlarm,
+        timedStop,
+        stopByHand,
+        snoozeThenStop
+    };
+    const struct
+    {
+        const char *name;
+        int userVolume;
+        bool userMuted;
+        const char *volt;
+        End end;
+    } cases[] = {
+        {"muted, stopped", 150, true, "0", stopAlarm},
+        {"quiet, timed stop", 60, false, "0", timedStop},
+        {"stopped during the fade", 90, false, "1", stopAlarm},
+        {"muted, fade, Stop of the main window", 120, true, "1", stopByHand},
+        {"snoozed, then stopped", 60, true, "1", snoozeThenStop},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Alarm r;
+        r.host.player.vol = c.userVolume;
+        r.host.player.mute = c.userMuted;
+        r.start({{"time", "07:30:00"}, {"short", "1"}, {"vol1", "200"}, {"volt", c.volt}});
+        const bool fades = c.volt[0] != '0';
+        EXPECT_EQ(r.host.player.vol, fades ? 0 : TPlayback::kStartUpVolume);
+        EXPECT_FALSE(r.host.player.mute);
+        r.run->Timer4Timer();
+        EXPECT_EQ(r.host.player.vol, fades ? 33 : TPlayback::kStartUpVolume);
+        switch (c.end) {
+        case stopAlarm:
+            r.run->StopAlarm();
+            break;
+        case timedStop:
+            r.run->Timer5Timer();
+            r.run->Timer5Timer();
+            ASSERT_EQ(r.host.calls.last(), QStringLiteral("Stop"));
+            break;
+        case stopByHand:
+            r.host.player.Stop();
+            break;
+        case snoozeThenStop:
+            r.run->Snooze();
+            EXPECT_EQ(r.host.player.vol, 33) << "a snooze is no end";
+            r.host.player.setVolume(100);
+            r.run->SnoozeTimer();
+            EXPECT_EQ(r.host.player.vol, 0) << "sounds again from the fade's start";
+            r.run->StopAlarm();
+            break;
+        }
+        EXPECT_FALSE(r.run->alarmSounding());
+        EXPECT_EQ(r.host.player.vol, c.userVolume);
+        EXPECT_EQ(r.host.player.mute, c.userMuted);
+        EXPECT_FALSE(r.run->Timer4->isActive()) << "no fade step moves it after the end";
+        r.run->StopAlarm(); // nothing more to give back
+        EXPECT_EQ(r.host.player.vol, c.userVolume);
+    }
 }
 
 // "Play N mins" plays N minutes: the stop comes on the 30-s tick 2 x N. The page
@@ -411,7 +475,7 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
                 QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(c.text)));
         }
         EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
-        EXPECT_EQ(r.host.player.vol, c.volt ? 0 : 140);
+        EXPECT_EQ(r.host.player.vol, c.volt ? 0 : TPlayback::kStartUpVolume);
         EXPECT_TRUE(run.Timer4->isActive());
         EXPECT_EQ(run.settings().shortMinutes, c.shortMinutes);
         EXPECT_EQ(run.settings().volt, c.volt);
@@ -488,6 +552,36 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
     EXPECT_FALSE(run.Timer2->isActive());
     EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("Stop")}));
     EXPECT_FALSE(run.Timer4->isActive());
+}
+
+// The TEST passes over what does not open as the alarm does, down to the tone.
+TEST(AutoPlayRun, TestPassesOverEntriesThatDoNotOpen)
+{
+    for (bool noneOpens : {false, true}) {
+        SCOPED_TRACE(noneOpens ? "none opens" : "the first fails");
+        Alarm r;
+        r.make();
+        r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav")});
+        r.host.player.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
+        if (noneOpens)
+            r.host.player.unplayable = {QStringLiteral("/m/b.wav")};
+        TAutoPlayRun run(r.host, *r.list);
+        TAutoPlayPanel &panel = *r.list->Panel1.ensure();
+        if (noneOpens) {
+            EXPECT_THROW(run.SpeedButton2Click(), EMCIDeviceError);
+            EXPECT_EQ(r.host.calls.last(), QStringLiteral("start dawnlark-alarm-tone"));
+        } else {
+            run.SpeedButton2Click();
+            EXPECT_EQ(r.host.calls,
+                      (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/b.wav")}));
+        }
+        EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
+        EXPECT_TRUE(r.host.player.passingOver) << "and so do the failures while it plays";
+        EXPECT_FALSE(r.host.player.alarm) << "the TEST is no alarm";
+        panel.SpeedButton2->click();
+        EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("TEST"));
+        EXPECT_FALSE(r.host.player.passingOver);
+    }
 }
 
 TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)

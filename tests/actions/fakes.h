@@ -22,7 +22,12 @@ public:
     std::function<QString(int)> pathOf; // entry k's path (the playlist's)
     bool shuffleOn = false;
     bool alarm = false;
-    bool open = false; // a start succeeded and no Stop came since
+    bool passingOver = false;
+    bool mute = false;
+    // The level heard: the last glide's end once asked for, else the slider's.
+    int glideTo = -1;
+    QStringList glides; // "to from from in ms ms", in order
+    bool open = false;  // a start succeeded and no Stop came since
 
     explicit FakePlayback(QStringList &record) : calls(record) {}
 
@@ -58,8 +63,24 @@ public:
     QString entryName() const override { return {}; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return vol; }
-    void setVolume(int level) override { vol = qBound(0, level, 200); }
+    void setVolume(int level) override
+    {
+        vol = qBound(0, level, 200);
+        glideTo = -1;
+    }
+    void glideVolume(int level, int ms) override
+    {
+        glides << QStringLiteral("%1 from %2 in %3 ms").arg(level).arg(vol).arg(ms);
+        glideTo = qBound(0, level, 200);
+    }
+    bool muted() const override { return mute; }
+    void setMuted(bool on) override
+    {
+        mute = on;
+        glideTo = -1;
+    }
     void setAlarmSounding(bool on) override { alarm = on; }
+    void setPassingOver(bool on) override { passingOver = on; }
 };
 
 // The main window as the scheduled actions see it, recording what they ask of it.

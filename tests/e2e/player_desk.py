@@ -2,6 +2,7 @@
 player and the service talk to, the settings and the playlist they start from,
 and the clicks a user makes on the player's windows."""
 
+import math
 import os
 import signal
 import subprocess
@@ -88,6 +89,33 @@ def gain(level):
 
 def sine_rms(amplitude):
     return amplitude / 2 ** 0.5
+
+
+def fade_positions(vol1, volt):
+    """The volume slider's positions at the fade's 10-s ticks, from 0 at the start
+    of the run to the first not below the target."""
+    step = max(1, vol1 // (volt * 6))
+    positions = [0]
+    while positions[-1] < vol1:
+        positions.append(min(positions[-1] + step, 200))
+    return positions
+
+
+def fade_level(t, vol1, volt):
+    """The level heard t s into the run's fade: it rises evenly from each tick's
+    slider position to the next one's, from the start of the run on."""
+    positions = fade_positions(vol1, volt)
+    k = int(max(t, 0.0) // 10)
+    if k >= len(positions) - 1:
+        return positions[-1]
+    return positions[k] + (positions[k + 1] - positions[k]) * (t - 10 * k) / 10
+
+
+def level_steps_db(rec, t0, t1, window=0.1):
+    """The changes in dB between the RMS of successive `window`s from t0 to t1."""
+    levels = [rec.rms(t0 + i * window, t0 + (i + 1) * window)
+              for i in range(int((t1 - t0) / window))]
+    return [20 * math.log10(b / a) for a, b in zip(levels, levels[1:])]
 
 
 # -- the desktop --------------------------------------------------------------------

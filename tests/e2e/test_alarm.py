@@ -1,27 +1,26 @@
 """One alarm from the settings file to the end, on a real desktop: the wake
 service, started the way the user manager starts it, starts the player with
--auto 5 s after the alarm; the player fades the volume in, in steps 10 s apart,
-plays the list on and stops after its play time of 2 minutes (short minutes
-after the run started). The test hears all of it on the sound server."""
+-auto 5 s after the alarm; the player fades the volume in, heard as an even rise
+from its start with the slider's steps 10 s apart, plays the list on and stops
+after its play time of 2 minutes (short minutes after the run started). The test
+hears all of it on the sound server."""
 
 import os
 import time
 import unittest
 
 import harness
-from player_desk import (NO_TRACK, Player, alarm_settings, auto_ini, desktop, gain,
-                         next_whole_second, pid_gone, report, shot_path, sine_rms, tone,
-                         wait_for_process)
+from player_desk import (NO_TRACK, Player, alarm_settings, auto_ini, desktop, fade_level, gain,
+                         level_steps_db, next_whole_second, pid_gone, report, shot_path,
+                         sine_rms, tone, wait_for_process)
 
 AMPLITUDE = 0.5
 FIRST_HZ, SECOND_HZ = 440, 660
-STEP_S = 10.0
-EDGE_S = 0.5  # the volume changes within this much of a step's tick
 TOLERANCE = 0.05  # of the expected loudness
 
 
 class Alarm(unittest.TestCase):
-    def test_alarm_fades_in_in_steps_and_stops_after_its_play_time(self):
+    def test_alarm_fades_in_smoothly_and_stops_after_its_play_time(self):
         with harness.Desktop("alarm") as desk:
             desktop(desk)
             # The first track outlasts the fade; the second is reached by the list.
@@ -59,33 +58,40 @@ class Alarm(unittest.TestCase):
 
             rec = harness.Recording(recording)
             at_start = started - parec.started_at
-            first_step = rec.onset(after=at_start, level=0.01)
-            self.assertIsNotNone(first_step, "the fade never became audible")
-            report("alarm", f"silent for {first_step - at_start:.2f} s after the player "
-                            "started (0.5 s to the run, then the first 10-s step)")
-            self.assertLess(rec.rms(max(0, at_start - 1), first_step - 0.2), 0.001,
-                            "the recording is silent before the first step")
-            self.assertGreater(first_step - at_start, 10.0)
-            self.assertLess(first_step - at_start, 12.5)
+            heard = rec.onset(after=at_start, level=0.002)
+            self.assertIsNotNone(heard, "the fade never became audible")
+            report("alarm", f"first heard {heard - at_start:.2f} s after the player started")
+            self.assertLess(heard - at_start, 3.0, "the fade is heard from its start")
 
-            # The run starts 10 s before the first step; each step 10 s later raises
-            # the slider by 200 div 6 = 33 until it is not below 200.
-            run_start = first_step - STEP_S
-            report("alarm", "step  position  expected  measured  ratio  (RMS of full scale)")
-            for k in range(11):
-                position = min(33 * (k + 1), 200)
-                t0, t1 = first_step + k * STEP_S + EDGE_S, first_step + (k + 1) * STEP_S - EDGE_S
-                if t0 < run_start + 91.5 and t1 > run_start + 89.7:  # the next track starts
-                    t0 = run_start + 91.5
-                expected = sine_rms(AMPLITUDE) * gain(position)
-                measured = rec.rms(t0, t1)
-                report("alarm", f"{k + 1:4d}  {position:8d}  {expected:8.4f}  {measured:8.4f}"
+            # The fade to 200 in a minute rises by 33 every 10 s, evenly: the level
+            # heard is a straight line from 0 at the start of the run, which gives
+            # the run's start.
+            full = sine_rms(AMPLITUDE) * gain(1)
+            ts = [heard + 0.5 + 0.25 * i for i in range(22)]
+            levels = [rec.rms(t, t + 0.25) / full for t in ts]
+            mean_t, mean_l = sum(ts) / len(ts) + 0.125, sum(levels) / len(levels)
+            slope = (sum((t + 0.125 - mean_t) * (l - mean_l) for t, l in zip(ts, levels))
+                     / sum((t + 0.125 - mean_t) ** 2 for t in ts))
+            run_start = mean_t - mean_l / slope
+            report("alarm", f"the fade rises by {slope:.2f} levels a second from "
+                            f"{run_start - at_start:.2f} s after the player started")
+            self.assertAlmostEqual(slope / 3.3, 1.0, delta=TOLERANCE)
+            self.assertGreater(run_start - at_start, 0.3)
+            self.assertLess(run_start - at_start, 2.0)
+
+            report("alarm", "   t  level  expected  measured  ratio  (RMS of full scale)")
+            for t in range(10, 90, 10):
+                level = fade_level(t, 200, 1)
+                expected = sine_rms(AMPLITUDE) * gain(level)
+                measured = rec.rms(run_start + t - 0.25, run_start + t + 0.25)
+                report("alarm", f"{t:4d}  {level:5.0f}  {expected:8.4f}  {measured:8.4f}"
                                 f"  {measured / expected:5.3f}")
                 self.assertAlmostEqual(measured / expected, 1.0, delta=TOLERANCE,
-                                       msg=f"step {k + 1} at {t0:.1f}..{t1:.1f} s")
-                # A step, not a ramp: both halves of the span are equally loud.
-                middle = (t0 + t1) / 2
-                self.assertAlmostEqual(rec.rms(t0, middle) / rec.rms(middle, t1), 1.0, delta=0.02)
+                                       msg=f"{t} s into the run")
+            # No step: from a second after it is first heard to the next track.
+            steps = level_steps_db(rec, heard + 1.0, run_start + 88)
+            report("alarm", f"largest change between 100-ms windows: {max(map(abs, steps)):.2f} dB")
+            self.assertLess(max(map(abs, steps)), 1.0)
             self.assertAlmostEqual(rec.frequency(run_start + 20, run_start + 80), FIRST_HZ,
                                    delta=5)
             self.assertAlmostEqual(rec.frequency(run_start + 92, run_start + 118), SECOND_HZ,
@@ -93,8 +99,7 @@ class Alarm(unittest.TestCase):
 
             # Timer5 ticks every 30 s from the run's start, armed with the fade and
             # before the output opens, so a slow sound server does not put the stop
-            # off; the fourth tick stops. The first step is heard through the
-            # stream's buffer (about 0.2 s late), the stop at once.
+            # off; the fourth tick stops, heard at once.
             quiet = rec.silence_from(run_start + 100)
             report("alarm", f"playback stopped {quiet - run_start:.2f} s after the run started "
                             "(due 120 s)")

@@ -85,15 +85,16 @@ class AlarmNotification(unittest.TestCase):
             self.assertLess(rec.rms(at + 0.5, again - parec.started_at), 0.001,
                             "silent while snoozed")
             self.assertAlmostEqual(again - snoozed, 60.0, delta=1.5)
-            # The fade starts from silence again: 10 s of nothing, then its first step.
-            first_step = rec.onset(after=at + 1, level=0.01)
-            self.assertIsNotNone(first_step)
+            # The fade starts from silence again and rises from there at once, to
+            # the first step's level 10 s on.
+            first_heard = rec.onset(after=at + 1, level=0.002)
+            self.assertIsNotNone(first_heard)
             resounded = again - parec.started_at
-            report("alarm-snooze", f"its fade was first heard {first_step - resounded:.2f} s "
+            report("alarm-snooze", f"its fade was first heard {first_heard - resounded:.2f} s "
                                    "after it sounded again")
-            self.assertAlmostEqual(first_step - resounded, 10.0, delta=1.0)
-            measured = rec.rms(first_step + 0.5, first_step + 3)
-            self.assertAlmostEqual(measured / (sine_rms(AMPLITUDE) * gain(33)), 1.0, delta=0.05)
+            self.assertLess(first_heard - resounded, 3.0)
+            measured = rec.rms(resounded + 9.5, resounded + 10.5)
+            self.assertAlmostEqual(measured / (sine_rms(AMPLITUDE) * gain(33)), 1.0, delta=0.1)
 
             # One notification all along: every later Notify replaces the first,
             # and the snoozed one offers Stop alone.

@@ -282,16 +282,57 @@ class Desktop(unittest.TestCase):
 
             m = s.marks
             before = rec.frequency(m["alarm"] - 3, m["alarm"] - 1.5)
-            silent_start = rec.rms(m["alarm"] + 0.5, m["alarm"] + 8)
-            first_step = rec.rms(m["alarm"] + 11, m["alarm"] + 12.5)
-            report("alarm-handover", f"before: {before:.0f} Hz; the alarm's first 8 s: RMS "
-                                     f"{silent_start:.4f}; after its first fade step: "
+            start = rec.rms(m["alarm"] + 0.2, m["alarm"] + 0.7)
+            first_step = rec.rms(m["alarm"] + 9.5, m["alarm"] + 10.5)
+            report("alarm-handover", f"before: {before:.0f} Hz; the alarm's first 0.5 s: RMS "
+                                     f"{start:.4f}; at its first fade step: "
                                      f"{first_step / FULL:.3f} of full")
             self.assertAlmostEqual(before, 880, delta=8)
-            self.assertLess(silent_start, 0.001, "the fade starts from silence")
+            self.assertLess(start, sine_rms(AMPLITUDE) * gain(5), "the fade starts from silence")
             self.assertAlmostEqual(first_step / (sine_rms(AMPLITUDE) * gain(33)), 1.0, delta=0.1)
             self.assertAlmostEqual(rec.frequency(m["alarm"] + 11, m["alarm"] + 12.5), 440, delta=5)
             self.assertLess(rec.rms(m["ended"] + 0.3, rec.duration), 0.001)
+
+    def test_an_alarm_in_a_muted_quiet_player_is_heard_and_gives_them_back(self):
+        with harness.Desktop("alarm-level") as desk:
+            desktop(desk)
+            by_hand = tone(desk.path("by hand.wav"), [(60, 880)], AMPLITUDE)
+            morning = tone(desk.path("morning.wav"), [(60, 440)], AMPLITUDE)
+            due = next_whole_second(time.time() + 4)
+            app = desk.install_app(auto_ini(alarm_settings(due, short=5, volt=0)), [morning])
+            s = Session(desk, app, "alarm-level.wav")
+            s.start(by_hand)
+            player = Player(desk)
+            player.wait_title("2. by hand", 5)
+            playerctl(desk, "volume", 0.3)
+            main = player.main()
+            desk.xdotool("windowactivate", "--sync", main)
+            player.keys("shift+F9")  # Mute
+            s.mark("muted")
+            desk.start_service(app)
+            player.wait_title("1. morning", due - time.time() + 15)
+            s.mark("alarm")
+            time.sleep(3)
+            playerctl(desk, "stop")
+            player.wait_title(NO_TRACK, 5)
+            self.assertEqual(playerctl(desk, "volume"), "0.300000", "the user's volume is back")
+            playerctl(desk, "play")
+            player.wait_title("1. morning", 5)
+            s.mark("played")
+            time.sleep(2)
+            rec = s.finish()
+
+            m = s.marks
+            muted = rec.rms(m["muted"] + 0.5, m["alarm"] - 1)
+            alarm = rec.rms(m["alarm"] + 0.3, m["alarm"] + 2.0)
+            after = rec.rms(m["played"] + 0.3, m["played"] + 1.8)
+            report("alarm-level", f"muted at 0.3: RMS {muted:.4f}; the alarm: {alarm / FULL:.3f} "
+                                  f"of full; played after it: RMS {after:.4f}")
+            self.assertLess(muted, 0.001)
+            self.assertAlmostEqual(alarm / FULL, 1.0, delta=0.05,
+                                   msg="the alarm sounds at the start-up volume, unmuted")
+            self.assertAlmostEqual(rec.frequency(m["alarm"] + 0.3, m["alarm"] + 2.0), 440, delta=5)
+            self.assertLess(after, 0.001, "the user's mute is back")
 
     def test_keys_and_the_wheel(self):
         with harness.Desktop("keys") as desk:

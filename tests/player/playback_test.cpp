@@ -438,7 +438,8 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         const char *error; // start of the one error box, or ""
     } cases[] = {
         {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
-        {"alarm ends with the list", alarm, false, "", true, ""},
+        // The alarm goes on past the end of the list, continuous play off.
+        {"alarm goes round the list", alarm, false, "first.wav", false, ""},
         {"by hand it is passed over and reported", byHand, false, "t2.wav", false, "Resource"},
         {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "t2.wav", false,
          "Resource"},

@@ -188,3 +188,45 @@ TEST_F(MainWindowTest, OnlyTheLeftButtonWorksTheSliders)
     EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }
+
+// A glide moves the level heard, not the slider, and Stop or a level set ends it
+// at the slider's level.
+TEST_F(MainWindowTest, AGlideMovesTheLevelHeardEvenlyAndLeavesTheSlider)
+{
+    writeListIni({longFile(30)});
+    start();
+    TForm_main &w = main();
+    TPlaybackCore &core = w.core();
+    w.vol->SetPosition(0);
+    click(w.Button_play);
+    ASSERT_TRUE(waitOpened());
+    const auto heard = [] { return double(MasterVolume::Get() & 0xFFFF) / 256; };
+
+    core.glideVolume(100, 1000);
+    QTest::qWait(500);
+    EXPECT_NEAR(heard(), 50, 12);
+    EXPECT_EQ(w.vol->Position(), 0);
+    EXPECT_EQ(core.volume(), 0);
+    QTest::qWait(700);
+    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
+
+    for (const char *end : {"a level set", "Stop"}) {
+        SCOPED_TRACE(end);
+        core.setVolume(10);
+        if (qstrcmp(end, "Stop") == 0) {
+            click(w.Button_play);
+            ASSERT_TRUE(waitOpened());
+        }
+        core.glideVolume(200, 1000);
+        QTest::qWait(300);
+        ASSERT_GT(heard(), 20);
+        if (qstrcmp(end, "Stop") == 0)
+            click(w.Button_stop);
+        else
+            core.setVolume(40);
+        const uint32_t word = MasterVolume::Get();
+        QTest::qWait(200);
+        EXPECT_EQ(MasterVolume::Get(), word) << "the glide is over";
+        EXPECT_EQ(word, TForm_main::volumeWord(core.volume()));
+    }
+}

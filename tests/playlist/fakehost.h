@@ -32,7 +32,11 @@ public:
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return 120; }
     void setVolume(int) override {}
+    void glideVolume(int, int) override {}
+    bool muted() const override { return false; }
+    void setMuted(bool) override {}
     void setAlarmSounding(bool) override {}
+    void setPassingOver(bool) override {}
 };
 
 // The main window as the playlist window sees it, recording what it is asked to do.
