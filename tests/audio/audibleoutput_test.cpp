@@ -271,7 +271,8 @@ TEST(AudibleOutput, APlayerThatTakesOverPutsBackWhatTheFirstChanged)
 TEST(AudibleOutput, WithoutASoundServerNothingChangesAndNothingWaits)
 {
     QTemporaryDir dir;
-    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + dir.filePath(QStringLiteral("none"))).toUtf8());
+    qputenv("PULSE_SERVER",
+            (QStringLiteral("unix:") + dir.filePath(QStringLiteral("none"))).toUtf8());
     TAudibleOutput output;
     QElapsedTimer t;
     t.start();
