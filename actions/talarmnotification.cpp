@@ -27,8 +27,20 @@ TAlarmNotification::~TAlarmNotification()
     close();
 }
 
+void TAlarmNotification::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    if (m_shown)
+        show(m_body, m_snooze);
+}
+
 void TAlarmNotification::show(const QString &body, bool snoozeAction)
 {
+    m_body = body;
+    m_snooze = snoozeAction;
+    m_shown = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -55,7 +67,8 @@ void TAlarmNotification::show(const QString &body, bool snoozeAction)
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // Timeout 0: a critical notification stays until it is acted upon or replaced.
-    call << tr("Dawnlark Player") << m_id << appId() << tr("Alarm") << body << actions << hints
+    const QString text = m_note.isEmpty() ? body : body + QLatin1Char('\n') + m_note;
+    call << tr("Dawnlark Player") << m_id << appId() << tr("Alarm") << text << actions << hints
          << qint32(0);
     m_pending = true;
     m_closeWhenKnown = false;
@@ -78,6 +91,7 @@ void TAlarmNotification::show(const QString &body, bool snoozeAction)
 
 void TAlarmNotification::close()
 {
+    m_shown = false;
     if (m_pending) {
         m_closeWhenKnown = true;
         m_showWhenKnown = false;
@@ -105,6 +119,8 @@ void TAlarmNotification::onActionInvoked(uint id, const QString &action)
 void TAlarmNotification::onClosed(uint id, uint)
 {
     // Dismissed or expired: the next show() makes a new one.
-    if (id != 0 && id == m_id)
+    if (id != 0 && id == m_id) {
         m_id = 0;
+        m_shown = false;
+    }
 }

@@ -21,6 +21,9 @@ public:
     void show(const QString &body, bool snoozeAction = true);
     // Closes the notification shown, if any.
     void close();
+    // A line shown under every body from now on (what was done to make the alarm
+    // heard); empty for none. A notification that is shown is shown again with it.
+    void setNote(const QString &note);
 
 signals:
     void stopInvoked();
@@ -38,6 +41,10 @@ private:
     // that it replaces instead of stacking.
     bool m_showWhenKnown = false;
     QString m_nextBody;
+    QString m_note;
+    QString m_body; // the last body shown, without the note
+    bool m_snooze = true;
+    bool m_shown = false; // shown and not closed since
     bool m_nextSnooze = true;
     bool m_connected = false;
 };

@@ -1,5 +1,6 @@
 #include "actions/tautoplayrun.h"
 
+#include "actions/talarmguard.h"
 #include "actions/talarmnotification.h"
 #include "actions/tautoclosetiming.h"
 #include "audio/tmediaplayer.h"
@@ -42,7 +43,8 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming
                            QObject *parent)
     : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
       Timer5(new QTimer(this)), m_host(host), m_playback(host.playback()), m_list(list),
-      m_autoClose(autoClose), m_notification(new TAlarmNotification(this))
+      m_autoClose(autoClose), m_notification(new TAlarmNotification(this)),
+      m_guard(new TAlarmGuard(m_notification, this))
 {
     const auto name = [](QTimer *t, const char *objectName, int interval) {
         t->setObjectName(QLatin1String(objectName));
@@ -227,6 +229,7 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         m_stopSuspended = !m_armedAutoClose && !m_settings.along;
         m_closeSuspended = m_armedAutoClose;
         m_snoozeTimer.start(std::max(0, snoozeLeftMs));
+        m_guard->holdAwake();
         const QString until = ShownTime(QTime::currentTime().addMSecs(std::max(0, snoozeLeftMs)));
         m_notification->show(tr("Snoozed until %1").arg(until), false);
         m_noticeTitle = QString();
@@ -239,6 +242,7 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         Timer4->start();
         glideOn(m_settings.fade(), Timer4->interval());
         setSounding(true);
+        m_guard->ringing();
         QString toneReason;
         {
             m_sounding = true;
@@ -283,6 +287,7 @@ QString TAutoPlayRun::soundAlarm()
     Timer4->start();
     glideOn(m_settings.fade(), Timer4->interval());
     setSounding(true);
+    m_guard->ringing();
     QString toneReason;
     {
         m_sounding = true;
@@ -334,6 +339,7 @@ void TAutoPlayRun::alarmEnded()
     if (m_silencing || m_snoozed || !m_alarmSounding)
         return;
     setSounding(false);
+    m_guard->ended();
     m_notification->close();
     m_noticeTitle = QString();
     giveLevelBack();
@@ -359,6 +365,7 @@ void TAutoPlayRun::StopAlarm()
     m_armedAutoClose = false;
     const bool sounding = m_alarmSounding;
     setSounding(false);
+    m_guard->ended();
     m_notification->close();
     m_noticeTitle = QString();
     emit alarmStateChanged();

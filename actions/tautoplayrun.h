@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class TAlarmGuard;
 class TAlarmNotification;
 class TAutoCloseTiming;
 class TForm_list;
@@ -124,6 +125,8 @@ public:
     void SnoozeTimer();
     QTimer *snoozeTimer() { return &m_snoozeTimer; }
     TAlarmNotification *notification() const { return m_notification; }
+    // Keeps the sounding alarm heard and the machine awake from the start to the end.
+    TAlarmGuard *alarmGuard() const { return m_guard; }
 
 signals:
     // The alarm started or stopped sounding, or was snoozed.
@@ -193,4 +196,5 @@ private:
     QTimer m_snoozeTimer;
     QString m_noticeTitle; // the title the notification shows
     TAlarmNotification *m_notification;
+    TAlarmGuard *m_guard;
 };

@@ -75,6 +75,8 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &Form_main, guarded([&Form_main, state = *bus.takenOver()] {
                                    state.resumeIn(Form_main);
                                }));
+        else if (bus.takenOver())
+            bus.takenOver()->inheritOutput(Form_main);
         QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
                          guarded([&Form_main] { Form_main.N23Click(); }));
         StartupTrace::watchFirstPaint(&Form_main);

@@ -1,5 +1,6 @@
 #include "player/ttakeover.h"
 
+#include "actions/talarmguard.h"
 #include "actions/talarmnotification.h"
 #include "actions/tautoplayrun.h"
 #include "common/logging.h"
@@ -18,6 +19,7 @@ const QString kPlaying = QStringLiteral("playing");
 const QString kEntry = QStringLiteral("entry");
 const QString kPosition = QStringLiteral("position-ms");
 const QString kVolume = QStringLiteral("volume");
+const QString kOutputState = QStringLiteral("output-state");
 
 template <typename T> T valueOr(const QVariantMap &map, const QString &key, T fallback)
 {
@@ -28,9 +30,14 @@ template <typename T> T valueOr(const QVariantMap &map, const QString &key, T fa
 
 QVariantMap TTakeOver::toMap() const
 {
-    return {{kSounding, alarmSounding}, {kSnoozed, alarmSnoozed}, {kSnoozeLeft, snoozeLeftMs},
-            {kPlaying, playing},        {kEntry, entry},          {kPosition, positionMs},
-            {kVolume, volume}};
+    return {{kSounding, alarmSounding},
+            {kSnoozed, alarmSnoozed},
+            {kSnoozeLeft, snoozeLeftMs},
+            {kPlaying, playing},
+            {kEntry, entry},
+            {kPosition, positionMs},
+            {kVolume, volume},
+            {kOutputState, outputState}};
 }
 
 TTakeOver TTakeOver::fromMap(const QVariantMap &map)
@@ -43,6 +50,7 @@ TTakeOver TTakeOver::fromMap(const QVariantMap &map)
     t.entry = valueOr(map, kEntry, -1);
     t.positionMs = std::max(0, valueOr(map, kPosition, 0));
     t.volume = std::clamp(valueOr(map, kVolume, 0), 0, 200);
+    t.outputState = valueOr(map, kOutputState, QString());
     return t;
 }
 
@@ -55,6 +63,7 @@ TTakeOver TTakeOver::of(TForm_main &form)
         t.alarmSnoozed = run->alarmSnoozed();
         if (t.alarmSnoozed)
             t.snoozeLeftMs = std::max(0, run->snoozeTimer()->remainingTime());
+        t.outputState = run->alarmGuard()->outputState();
     }
     t.playing = core.status() == TPlaybackCore::Status::Playing;
     if (form.formList())
@@ -70,6 +79,8 @@ void TTakeOver::silence(TForm_main &form)
         run->snoozeTimer()->stop();
         run->Timer5->stop();
         run->notification()->close();
+        // The alarm goes on in the other player, which puts the sink back at its end.
+        run->alarmGuard()->giveWay();
     }
     form.core().close();
 }
@@ -84,6 +95,7 @@ void TTakeOver::resumeIn(TForm_main &form) const
     TPlaylist &list = form.formList()->playlist();
     if (alarmSounding || alarmSnoozed) {
         if (TAutoPlayRun *run = form.autoPlayRun()) {
+            inheritOutput(form);
             run->resume(entry, positionMs, volume, alarmSnoozed, snoozeLeftMs);
             return;
         }
@@ -95,4 +107,10 @@ void TTakeOver::resumeIn(TForm_main &form) const
         return;
     TPlaybackCore &core = form.core();
     core.startEntryAt(entry, positionMs);
+}
+
+void TTakeOver::inheritOutput(TForm_main &form) const
+{
+    if (TAutoPlayRun *run = form.autoPlayRun())
+        run->alarmGuard()->inherit(outputState);
 }

@@ -18,6 +18,8 @@ struct TTakeOver
     int entry = -1;       // the playlist's current entry
     int32_t positionMs = 0;
     int volume = 0; // the level the fade of a sounding alarm has reached
+    // What the alarm changed on the sound server's sinks, to be put back at its end.
+    QString outputState;
 
     QVariantMap toMap() const;
     // Missing or mistyped values keep their defaults: nothing plays then.
@@ -30,4 +32,7 @@ struct TTakeOver
     // In the player that took over, its windows started: goes on where the other
     // left off. Throws as the Auto Play run's start.
     void resumeIn(TForm_main &form) const;
+    // In a player that took over and starts an alarm of its own: it puts back at
+    // its end what the other player's alarm changed on the sound server.
+    void inheritOutput(TForm_main &form) const;
 };

@@ -56,6 +56,9 @@ inline constexpr Key kAutoMode{QLatin1String("mode"),
                                QLatin1String("0")}; // 0 off, 1 hibernate, 2 standby
 // Minutes a snoozed alarm stays silent, 1..60.
 inline constexpr Key kSnooze{QLatin1String("snooze"), QLatin1String("9")};
+// The least volume of the sound server's sink while the alarm rings, in percent of
+// its normal volume; 0 leaves the sink alone. Not on the page: edited by hand.
+inline constexpr Key kOutputFloor{QLatin1String("floor"), QLatin1String("50")};
 
 // The Auto Play panel's keys in the order its OK writes them (and the start-up fills them).
 inline constexpr std::array<Key, 17> kAutoPlayKeys{

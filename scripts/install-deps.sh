@@ -24,6 +24,8 @@ packages=(
     dbus dbus-x11 python3-dbusmock python3-dbus libglib2.0-bin libcap2-bin
     fuse3 python3-fusepy
     pulseaudio pulseaudio-utils procps psmisc
+    # the alarm's sound server client (libpulse on its GLib loop), and PipeWire to test it on
+    libpulse-dev pipewire pipewire-pulse wireplumber
     # tests of the wake service: time zones, the unit checker, setpriv
     tzdata systemd util-linux
     # tests of the desktop integration: an MPRIS client, the entry, metadata and package checkers

@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>TAudibleOutput</name>
+    <message>
+        <source>The sound was muted; it is on for the alarm.</source>
+        <translation>El sonido estaba silenciado; está activado para la alarma.</translation>
+    </message>
+    <message>
+        <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
+        <translation>El sonido estaba al %1 %; está al %2 % para la alarma.</translation>
+    </message>
+    <message>
+        <source>The sound output was suspended; it is on for the alarm.</source>
+        <translation>La salida de sonido estaba suspendida; está activada para la alarma.</translation>
+    </message>
+</context>
+<context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>

@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>TAudibleOutput</name>
+    <message>
+        <source>The sound was muted; it is on for the alarm.</source>
+        <translation>Le son était coupé ; il est activé pour l’alarme.</translation>
+    </message>
+    <message>
+        <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
+        <translation>Le son était à %1 % ; il est à %2 % pour l’alarme.</translation>
+    </message>
+    <message>
+        <source>The sound output was suspended; it is on for the alarm.</source>
+        <translation>La sortie audio était en veille ; elle est activée pour l’alarme.</translation>
+    </message>
+</context>
+<context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>

@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>TAudibleOutput</name>
+    <message>
+        <source>The sound was muted; it is on for the alarm.</source>
+        <translation>音声はミュートされていました。アラームのためにオンにしました。</translation>
+    </message>
+    <message>
+        <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
+        <translation>音量は %1 % でした。アラームのために %2 % にしました。</translation>
+    </message>
+    <message>
+        <source>The sound output was suspended; it is on for the alarm.</source>
+        <translation>音声出力はサスペンドされていました。アラームのためにオンにしました。</translation>
+    </message>
+</context>
+<context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>

@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>TAudibleOutput</name>
+    <message>
+        <source>The sound was muted; it is on for the alarm.</source>
+        <translation>Dźwięk był wyciszony; dla budzika jest włączony.</translation>
+    </message>
+    <message>
+        <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
+        <translation>Dźwięk był na %1 %; dla budzika jest na %2 %.</translation>
+    </message>
+    <message>
+        <source>The sound output was suspended; it is on for the alarm.</source>
+        <translation>Wyjście dźwięku było uśpione; dla budzika jest włączone.</translation>
+    </message>
+</context>
+<context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>

@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>TAudibleOutput</name>
+    <message>
+        <source>The sound was muted; it is on for the alarm.</source>
+        <translation>Звук был выключен; для будильника он включён.</translation>
+    </message>
+    <message>
+        <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
+        <translation>Громкость была %1 %; для будильника она %2 %.</translation>
+    </message>
+    <message>
+        <source>The sound output was suspended; it is on for the alarm.</source>
+        <translation>Звуковой выход был приостановлен; для будильника он включён.</translation>
+    </message>
+</context>
+<context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>

@@ -346,6 +346,51 @@ class Desktop:
             time.sleep(2.5)
         return p
 
+    def start_pipewire(self):
+        """PipeWire as the sound server, with its session manager and its PulseAudio
+        server (pipewire-pulse), and a null sink as the default, running. Needs the
+        session bus. Its state folder is the test's own and fresh, so no volume of
+        an earlier run is restored."""
+        if "dbus-session" not in (n for _, n, _ in self._pieces):
+            raise PieceError("PipeWire needs the session bus, which was not started")
+        native = os.path.join(self._dir("run/pulse", mode=0o700), "native")
+        self.env["PULSE_SERVER"] = f"unix:{native}"
+        self.spawn("pipewire", ["pipewire"], what="the sound server (PipeWire)")
+        self.spawn("wireplumber", ["wireplumber"], what="PipeWire's session manager (WirePlumber)")
+        self.spawn("pipewire-pulse", ["pipewire-pulse"],
+                   what="PipeWire's PulseAudio server (pipewire-pulse)")
+        self.wait_for(lambda: os.path.exists(native) and subprocess.run(
+            ["pactl", "info"], env=self.env, capture_output=True).returncode == 0,
+                      15, "the sound server (pipewire-pulse)")
+        subprocess.run(["pactl", "load-module", "module-null-sink", "sink_name=nullsink",
+                        "rate=44100", "channels=2"], env=self.env, check=True, capture_output=True,
+                       timeout=10)
+        self.wait_for(lambda: "nullsink" in subprocess.run(
+            ["pactl", "list", "sinks", "short"], env=self.env, capture_output=True,
+            text=True).stdout, 10, "PipeWire's null sink")
+        subprocess.run(["pactl", "set-default-sink", "nullsink"], env=self.env, check=True)
+        self.spawn("pacat-keepalive", ["pacat", "--playback", "--latency-msec=20", "/dev/zero"],
+                   what="the sound server's keep-alive stream (pacat)")
+
+    def sink(self, name="nullsink"):
+        """The sink's mute, volume (percent, first channel) and whether it is suspended."""
+        def pactl(*args):
+            return subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True,
+                                  timeout=10).stdout
+        muted = "yes" in pactl("get-sink-mute", name)
+        volume = pactl("get-sink-volume", name).split("/")[1].strip().rstrip("%")
+        state = next((line.split("\t")[-1] for line in pactl("list", "sinks", "short").splitlines()
+                      if line.split("\t")[1:2] == [name]), "")
+        return {"muted": muted, "volume": int(volume), "suspended": state == "SUSPENDED"}
+
+    def set_sink(self, name="nullsink", muted=None, volume=None, suspended=None):
+        for flag, args in ((muted, ["set-sink-mute", name, "1" if muted else "0"]),
+                           (volume, ["set-sink-volume", name, f"{volume}%"]),
+                           (suspended, ["suspend-sink", name, "1" if suspended else "0"])):
+            if flag is not None:
+                subprocess.run(["pactl", *args], env=self.env, check=True, capture_output=True,
+                               timeout=10)
+
     def announce_pulse(self):
         """Opens the usual socket of a server started with announce=False; returns
         the time from which clients find it."""
@@ -376,7 +421,7 @@ class Desktop:
         return streams
 
     def start_recording(self, dest):
-        if "pulseaudio" not in (n for _, n, _ in self._pieces):
+        if not {"pulseaudio", "pipewire-pulse"} & {n for _, n, _ in self._pieces}:
             raise PieceError("the recording needs the sound server, which was not started")
         p = self.spawn("parec", ["parec", "--latency-msec=20", "-d", "nullsink.monitor",
                                  "--file-format=wav", dest], what="the recording (parec)")

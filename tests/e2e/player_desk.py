@@ -123,7 +123,8 @@ def level_steps_db(rec, t0, t1, window=0.1):
 def desktop(desk, logind=None, sound=True):
     """Everything a session has that the player and the service use: a display
     with a window manager, the session bus with the user manager (dawnlark.service
-    installed), the system bus with logind, and a sound server."""
+    installed), the system bus with logind, and a sound server (PulseAudio, or
+    PipeWire with sound="pipewire")."""
     desk.start_x("1280x1024x24")
     desk.start_bus("session")
     desk.start_mock("systemd", system=False)
@@ -136,7 +137,9 @@ def desktop(desk, logind=None, sound=True):
                    "org.freedesktop.systemd1.Manager", "Environment", f"<{announced!r}>")
     desk.start_bus("system")
     desk.start_mock("logind", system=True, parameters=logind)
-    if sound:
+    if sound == "pipewire":
+        desk.start_pipewire()
+    elif sound:
         desk.start_pulse()
     desk.env["QT_QPA_PLATFORM"] = "xcb"
 

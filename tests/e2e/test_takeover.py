@@ -37,6 +37,8 @@ class TakeOver(unittest.TestCase):
             app = desk.install_app(
                 auto_ini(alarm_settings(time.time(), short=5, volt=0, vol1=200)), [steps, other])
             program = os.path.join(app, "Pebbleplay")
+            desk.set_sink(muted=True, volume=30)
+            user = desk.sink()
             headless = {k: v for k, v in desk.env.items() if k not in ("DISPLAY", "XAUTHORITY")}
             headless["QT_QPA_PLATFORM"] = "offscreen"
             old = desk.spawn("Pebbleplay-auto", [program, "-auto"], env=headless, cwd=app)
@@ -61,6 +63,11 @@ class TakeOver(unittest.TestCase):
             self.assertGreaterEqual(after, before, "on from where it was, not from the start")
             self.assertLess(after, before + took + 3)
             self.assertIn("steps.wav", playerctl(desk, "metadata", "xesam:url"))
+            # The player that gave way left the sink to the one that took over, which
+            # puts back what the user had when the alarm ends.
+            self.assertEqual(desk.sink(), {"muted": False, "volume": 50, "suspended": False})
+            playerctl(desk, "stop")
+            desk.wait_for(lambda: desk.sink() == user, 5, f"the sink as the user left it: {user}")
 
     def test_a_start_with_a_file_takes_over_then_adds_its_file(self):
         with harness.Desktop("takeover-file") as desk:
