@@ -381,6 +381,15 @@ struct GstPlaybin::BusContext
                 Qt::QueuedConnection);
             break;
         }
+        case GST_MESSAGE_STATE_CHANGED: {
+            // The file taken next has been opened (its source has started).
+            GstState newState = GST_STATE_VOID_PENDING;
+            gst_message_parse_state_changed(msg, nullptr, &newState, nullptr);
+            if (newState >= GST_STATE_PAUSED && GST_IS_ELEMENT(GST_MESSAGE_SRC(msg)) &&
+                GST_OBJECT_FLAG_IS_SET(GST_MESSAGE_SRC(msg), GST_ELEMENT_FLAG_SOURCE))
+                o->m_switching = false;
+            break;
+        }
         case GST_MESSAGE_WARNING: {
             GError *err = nullptr;
             gst_message_parse_warning(msg, &err, nullptr);
@@ -669,6 +678,7 @@ void GstPlaybin::close()
     m_answered.notify_all();
     m_prerollTimer.stop();
     m_deferredNextFailure.clear();
+    m_switching = false;
     if (!m_pipeline)
         return;
     g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
@@ -736,12 +746,20 @@ bool GstPlaybin::seek(int64_t ms)
     return true;
 }
 
+bool GstPlaybin::queryMayWait() const
+{
+    // Every query of playbin takes the lock that its first PAUSED, and its switch to
+    // the file taken next, hold while the source opens its file. The later changes
+    // (play, pause, seeks) do not open files: they hold it for no time.
+    return !m_pipeline || m_opening || m_switching.load();
+}
+
 int64_t GstPlaybin::positionMs() const
 {
     if (m_lane && m_lane->seeksPending.load() > 0)
         return m_lane->seekTarget.load();
     gint64 ns = 0;
-    if (!m_pipeline || !gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+    if (queryMayWait() || !gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
         return -1;
     return ns / GST_MSECOND;
 }
@@ -749,7 +767,7 @@ int64_t GstPlaybin::positionMs() const
 int64_t GstPlaybin::durationMs() const
 {
     gint64 ns = 0;
-    if (!m_pipeline || !gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+    if (queryMayWait() || !gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
         return -1;
     return ns / GST_MSECOND;
 }
@@ -865,6 +883,7 @@ void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
     if (o->m_generation.load() != generation || o->m_nextUri.isEmpty())
         return; // the stream ends
     g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
+    o->m_switching = true; // playbin opens it once this returns
     o->m_takenUris.push_back(std::exchange(o->m_nextUri, {}));
     o->m_lastTakenFailed = false;
     ++o->m_takes;

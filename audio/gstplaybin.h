@@ -81,7 +81,9 @@ public:
     bool queueNext(const QString &path);
     static constexpr int kAnswerWaitMs = 250;
 
-    // Milliseconds; -1 when GStreamer cannot tell (yet).
+    // Milliseconds; -1 when GStreamer cannot tell (yet), and while asking could wait
+    // for a file to open (opening, or the switch to the file taken next). During a
+    // seek: its target.
     int64_t positionMs() const;
     int64_t durationMs() const;
 
@@ -158,7 +160,9 @@ private:
     bool m_intoNothing = false;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
-    std::shared_ptr<Lane> m_lane;   // the open pipeline's
+    std::shared_ptr<Lane> m_lane;         // the open pipeline's
+    std::atomic<bool> m_switching{false}; // playbin is opening the file it took
+    bool queryMayWait() const;
     std::shared_ptr<Owner> m_owner; // how a lane reaches this object while it lives
     bool m_opening = false;
     QString m_path; // of the pipeline opening

@@ -939,8 +939,8 @@ class Bench:
         # starts); an entry already in the list started by Play, which is the start
         # alone; Next from an entry that plays onto a slow one; and a drop.
         slow = self._slow_file()
-        self._answers("answers.status", [], lambda call, _: call("OpenUri", "file://" + slow))
-        self._answers("answers.status_play", [self._slow_file()], lambda call, _: call("Play"),
+        self._answers("answers.status", [], lambda call, *_: call("OpenUri", "file://" + slow))
+        self._answers("answers.status_play", [self._slow_file()], lambda call, *_: call("Play"),
                       settle=12)
         fast = self.desk.path("fast-tone.wav")
         if not os.path.exists(fast):
@@ -950,11 +950,13 @@ class Bench:
             call("Play")
             time.sleep(1)
         self._answers("answers.status_next", [fast, self._slow_file()],
-                      lambda call, _: call("Next"), settle=12, before=before_next)
+                      lambda call, *_: call("Next"), settle=12, before=before_next)
+        # A drop onto the main window adds the files to the list; it starts nothing.
         dropped = [self._slow_file(), self._slow_file()]
-        self._answers("answers.status_drop", [], lambda _, window: self._drop(dropped, window))
+        self._answers("answers.status_drop", [],
+                      lambda _, window, app: self._drop(dropped, window, app), playing=False)
 
-    def _drop(self, files, window):
+    def _drop(self, files, window, app):
         """Drags `files` from a file manager's stand-in onto the main window."""
         d = self.desk
         source = d.spawn(f"dragsource-{time.monotonic_ns()}",
@@ -967,12 +969,17 @@ class Bench:
                 d.xdotool("mousemove", "--window", window, x, y)
             time.sleep(0.2)
             d.xdotool("mouseup", 1)
-            time.sleep(1)
+            list_ini = os.path.join(app, "list.ini")
+            try:
+                harness.wait_for(lambda: open(list_ini, "rb").read().count(b"\n") == len(files),
+                                 3, "the dropped files in list.ini")
+            except harness.PieceError:
+                self.notes.append("drop: the files did not reach the list")
         finally:
             d.stop(source)
 
-    def _answers(self, key, entries, act, settle=1, before=None):
-        """The slowest PlaybackStatus answer over the 4 s after `act(call, window)`,
+    def _answers(self, key, entries, act, settle=1, before=None, playing=True):
+        """The slowest PlaybackStatus answer over the 4 s after `act(call, window, app)`,
         where `call(method, *args)` makes an MPRIS Player call without waiting for it."""
         import dbus
         bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
@@ -1003,7 +1010,7 @@ class Bench:
                                    "org.freedesktop.DBus.Properties")
             if before:
                 before(call)
-            actor = threading.Thread(target=act, args=(call, window))
+            actor = threading.Thread(target=act, args=(call, window, app))
             actor.start()
             t0 = time.monotonic()
             slowest, status = 0.0, None
@@ -1017,7 +1024,7 @@ class Bench:
             for c in callers:
                 c.wait(30)
             self.add(key, slowest * 1000)
-            if status != "Playing":
+            if playing and status != "Playing":
                 self.notes.append(f"{key}: PlaybackStatus {status} after 4 s")
         finally:
             with contextlib.suppress(ProcessLookupError):
