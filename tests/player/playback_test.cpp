@@ -688,6 +688,12 @@ TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
     // Next while it opens: the second entry is the one heard, and the first never is.
     quick("Play", [&] { core.Play(); });
     quick("Next", [&] { core.Next(); });
+    // What MPRIS and the displays read meanwhile does not wait on it either.
+    QTest::qWait(100);
+    quick("Position and Length", [&] {
+        EXPECT_EQ(core.position(), 0);
+        EXPECT_EQ(core.length(), 0);
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
     QTest::qWait(1000);
     ASSERT_EQ(started.count(), 1);
