@@ -21,6 +21,14 @@ namespace {
 constexpr guint kPlayFlagAudio = 0x2;
 constexpr guint kPlayFlagSoftVolume = 0x10;
 constexpr GstClockTime kSettleTimeout = 2 * GST_SECOND;
+constexpr int64_t kSwitchWaitMs = 3000;
+
+int64_t steadyMs()
+{
+    using namespace std::chrono;
+    // Never 0, which stands for no switch.
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + 1;
+}
 
 QString takeError(GError *err)
 {
@@ -367,6 +375,7 @@ struct GstPlaybin::BusContext
                 o, [o, gen] { o->deliverStreamStart(gen); }, Qt::QueuedConnection);
             break;
         case GST_MESSAGE_ERROR: {
+            o->m_switchingSince = 0;
             const QString text = errorText(msg);
             const bool fromOutput =
                 o->m_sink &&
@@ -387,7 +396,7 @@ struct GstPlaybin::BusContext
             gst_message_parse_state_changed(msg, nullptr, &newState, nullptr);
             if (newState >= GST_STATE_PAUSED && GST_IS_ELEMENT(GST_MESSAGE_SRC(msg)) &&
                 GST_OBJECT_FLAG_IS_SET(GST_MESSAGE_SRC(msg), GST_ELEMENT_FLAG_SOURCE))
-                o->m_switching = false;
+                o->m_switchingSince = 0;
             break;
         }
         case GST_MESSAGE_WARNING: {
@@ -678,7 +687,7 @@ void GstPlaybin::close()
     m_answered.notify_all();
     m_prerollTimer.stop();
     m_deferredNextFailure.clear();
-    m_switching = false;
+    m_switchingSince = 0;
     if (!m_pipeline)
         return;
     g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
@@ -751,7 +760,10 @@ bool GstPlaybin::queryMayWait() const
     // Every query of playbin takes the lock that its first PAUSED, and its switch to
     // the file taken next, hold while the source opens its file. The later changes
     // (play, pause, seeks) do not open files: they hold it for no time.
-    return !m_pipeline || m_opening || m_switching.load();
+    const int64_t since = m_switchingSince.load();
+    // A switch whose source never says it has started is not waited on for ever.
+    const bool switching = since != 0 && steadyMs() - since < kSwitchWaitMs;
+    return !m_pipeline || m_opening || switching;
 }
 
 int64_t GstPlaybin::positionMs() const
@@ -883,7 +895,7 @@ void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
     if (o->m_generation.load() != generation || o->m_nextUri.isEmpty())
         return; // the stream ends
     g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
-    o->m_switching = true; // playbin opens it once this returns
+    o->m_switchingSince = steadyMs(); // playbin opens it once this returns
     o->m_takenUris.push_back(std::exchange(o->m_nextUri, {}));
     o->m_lastTakenFailed = false;
     ++o->m_takes;

@@ -160,8 +160,9 @@ private:
     bool m_intoNothing = false;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
-    std::shared_ptr<Lane> m_lane;         // the open pipeline's
-    std::atomic<bool> m_switching{false}; // playbin is opening the file it took
+    std::shared_ptr<Lane> m_lane; // the open pipeline's
+    // Since when (steady ms, 0: not) playbin is opening the file it took next.
+    std::atomic<int64_t> m_switchingSince{0};
     bool queryMayWait() const;
     std::shared_ptr<Owner> m_owner; // how a lane reaches this object while it lives
     bool m_opening = false;
