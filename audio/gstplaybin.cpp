@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <chrono>
+#include <functional>
 #include <gst/gst.h>
 #include <sys/stat.h>
 #include <thread>
@@ -20,6 +21,14 @@ namespace {
 constexpr guint kPlayFlagAudio = 0x2;
 constexpr guint kPlayFlagSoftVolume = 0x10;
 constexpr GstClockTime kSettleTimeout = 2 * GST_SECOND;
+constexpr int64_t kSwitchWaitMs = 3000;
+
+int64_t steadyMs()
+{
+    using namespace std::chrono;
+    // Never 0, which stands for no switch.
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + 1;
+}
 
 QString takeError(GError *err)
 {
@@ -244,12 +253,97 @@ GstElement *makeTonePipeline(GstElement *sink, GstElement **volume)
 
 } // namespace
 
+// One pipeline's state changes and seeks, run in the order asked on a thread of
+// their own. The thread ends once the lane is retired and its last job (the
+// pipeline's teardown) has run.
+struct GstPlaybin::Lane
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::deque<std::function<void()>> jobs;
+    bool retired = false;
+    bool done = false;
+    // The seeks of this pipeline: those that have settled (an end reached before
+    // the last of them is stale), those on their way, and the last one's target.
+    std::atomic<uint64_t> seeksSettled{0};
+    std::atomic<int> seeksPending{0};
+    std::atomic<int64_t> seekTarget{0};
+
+    static std::shared_ptr<Lane> start()
+    {
+        auto lane = std::make_shared<Lane>();
+        std::thread([lane] { lane->run(); }).detach();
+        return lane;
+    }
+    void post(std::function<void()> job)
+    {
+        {
+            std::lock_guard guard(lock);
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+    void retire()
+    {
+        {
+            std::lock_guard guard(lock);
+            retired = true;
+        }
+        wake.notify_one();
+    }
+    bool waitDone(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock guard(lock);
+        return finished.wait_for(guard, timeout, [this] { return done; });
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock guard(lock);
+                wake.wait(guard, [this] { return retired || !jobs.empty(); });
+                if (jobs.empty())
+                    break;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+        {
+            std::lock_guard guard(lock);
+            done = true;
+        }
+        finished.notify_all();
+    }
+};
+
+// How a lane's job answers the GstPlaybin that asked, on its thread: a lane may
+// still run after its owner is gone.
+struct GstPlaybin::Owner
+{
+    std::mutex lock;
+    GstPlaybin *playbin = nullptr;
+
+    template <typename F> void tell(F f)
+    {
+        std::lock_guard guard(lock);
+        if (GstPlaybin *p = playbin)
+            QMetaObject::invokeMethod(
+                p, [p, f] { f(p); }, Qt::QueuedConnection);
+    }
+};
+
 // Handed to the bus's sync handler: which pipeline the messages belong to, so
 // that a message still in flight after a close is recognised as stale.
 struct GstPlaybin::BusContext
 {
     GstPlaybin *owner;
     uint64_t generation;
+    std::shared_ptr<Lane> lane;
 
     // Runs on whatever thread posted the message; forwards to the owner's thread.
     // A dropped message is the handler's to free: each one holds its source
@@ -267,7 +361,7 @@ struct GstPlaybin::BusContext
         const uint64_t gen = generation;
         switch (GST_MESSAGE_TYPE(msg)) {
         case GST_MESSAGE_EOS: {
-            const uint64_t seeks = o->m_seekCount.load();
+            const uint64_t seeks = lane->seeksSettled.load();
             QMetaObject::invokeMethod(
                 o, [o, gen, seeks] { o->deliverEnd(gen, seeks); }, Qt::QueuedConnection);
             break;
@@ -281,6 +375,7 @@ struct GstPlaybin::BusContext
                 o, [o, gen] { o->deliverStreamStart(gen); }, Qt::QueuedConnection);
             break;
         case GST_MESSAGE_ERROR: {
+            o->m_switchingSince = 0;
             const QString text = errorText(msg);
             const bool fromOutput =
                 o->m_sink &&
@@ -295,6 +390,15 @@ struct GstPlaybin::BusContext
                 Qt::QueuedConnection);
             break;
         }
+        case GST_MESSAGE_STATE_CHANGED: {
+            // The file taken next has been opened (its source has started).
+            GstState newState = GST_STATE_VOID_PENDING;
+            gst_message_parse_state_changed(msg, nullptr, &newState, nullptr);
+            if (newState >= GST_STATE_PAUSED && GST_IS_ELEMENT(GST_MESSAGE_SRC(msg)) &&
+                GST_OBJECT_FLAG_IS_SET(GST_MESSAGE_SRC(msg), GST_ELEMENT_FLAG_SOURCE))
+                o->m_switchingSince = 0;
+            break;
+        }
         case GST_MESSAGE_WARNING: {
             GError *err = nullptr;
             gst_message_parse_warning(msg, &err, nullptr);
@@ -307,8 +411,9 @@ struct GstPlaybin::BusContext
     }
 };
 
-GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent)
+GstPlaybin::GstPlaybin(QObject *parent) : QObject(parent), m_owner(std::make_shared<Owner>())
 {
+    m_owner->playbin = this;
     m_prerollTimer.setSingleShot(true);
     connect(&m_prerollTimer, &QTimer::timeout, this, [this] {
         if (m_opening)
@@ -336,7 +441,26 @@ void GstPlaybin::warmUp()
 
 GstPlaybin::~GstPlaybin()
 {
+    {
+        std::lock_guard guard(m_owner->lock);
+        m_owner->playbin = nullptr;
+    }
+    // The last pipeline is given a moment to go down, so that it is not left
+    // behind at the end of the program; a source stuck in a read is not waited for.
+    const std::shared_ptr<Lane> last = m_lane;
     close();
+    if (last)
+        last->waitDone(std::chrono::milliseconds(2000));
+}
+
+void GstPlaybin::startLane()
+{
+    m_lane = Lane::start();
+}
+
+void GstPlaybin::onLane(void (*change)(GstElement *pipeline))
+{
+    m_lane->post([pipeline = m_pipeline, change] { change(pipeline); });
 }
 
 GstElement *GstPlaybin::build(const QString &path, const QString &next, GstElement **sinkOut,
@@ -459,6 +583,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
     m_sink = sink;
     m_volumeElement = volume;
     m_bus = bus;
+    startLane();
     findOutput();
     listen();
 }
@@ -485,8 +610,7 @@ void GstPlaybin::findOutput()
 
 void GstPlaybin::listen()
 {
-    m_seekCount = 0;
-    auto *context = new BusContext{this, m_generation.load()};
+    auto *context = new BusContext{this, m_generation.load(), m_lane};
     gst_bus_set_sync_handler(m_bus, &BusContext::onSync, context,
                              [](gpointer p) { delete static_cast<BusContext *>(p); });
     // Whatever was posted before the handler took over (an error right after
@@ -501,37 +625,32 @@ void GstPlaybin::openAsync(const QString &path, const QString &next)
 {
     GstElement *sink = nullptr;
     GstElement *volume = nullptr;
-    GstElement *pipeline = build(path, next, &sink, &volume);
-    GstBus *bus = gst_element_get_bus(pipeline);
-    // The source opens the file here; a missing one fails at once.
-    const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
-    if (ret == GST_STATE_CHANGE_FAILURE) {
-        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
-        QString failure = msg ? errorText(msg) : QString();
-        if (msg)
-            gst_message_unref(msg);
-        if (failure.isEmpty())
-            failure = QCoreApplication::translate("TMediaPlayer",
-                                                  "The file could not be opened for playing.");
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_bus_set_flushing(bus, TRUE);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
-        throw EMCIDeviceError(failure);
-    }
-    m_pipeline = pipeline;
+    m_pipeline = build(path, next, &sink, &volume);
     m_sink = sink;
     m_volumeElement = volume;
-    m_bus = bus;
+    m_bus = gst_element_get_bus(m_pipeline);
     m_path = path;
     m_opening = true;
     m_prerollTimer.start(kPrerollTimeoutMs);
+    startLane();
     listen();
-    if (ret != GST_STATE_CHANGE_ASYNC) {
-        const uint64_t gen = m_generation.load();
-        QMetaObject::invokeMethod(
-            this, [this, gen] { deliverPrerolled(gen); }, Qt::QueuedConnection);
-    }
+    // The source opens the file in this change, and its first reads may wait
+    // behind another reader of the same file: on the lane. What fails there comes
+    // on the bus as well, and is answered from there first.
+    m_lane->post([pipeline = m_pipeline, owner = m_owner, gen = m_generation.load()] {
+        const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+        if (ret == GST_STATE_CHANGE_FAILURE)
+            owner->tell([gen](GstPlaybin *o) { o->openRefused(gen); });
+        else if (ret != GST_STATE_CHANGE_ASYNC)
+            owner->tell([gen](GstPlaybin *o) { o->deliverPrerolled(gen); });
+    });
+}
+
+void GstPlaybin::openRefused(uint64_t generation)
+{
+    if (m_pipeline && generation == m_generation && m_opening)
+        failOpening(QCoreApplication::translate("TMediaPlayer",
+                                                "The file could not be opened for playing."));
 }
 
 void GstPlaybin::deliverPrerolled(uint64_t generation)
@@ -568,6 +687,7 @@ void GstPlaybin::close()
     m_answered.notify_all();
     m_prerollTimer.stop();
     m_deferredNextFailure.clear();
+    m_switchingSince = 0;
     if (!m_pipeline)
         return;
     g_signal_handlers_disconnect_by_func(m_pipeline, gpointer(onAboutToFinish), this);
@@ -575,17 +695,15 @@ void GstPlaybin::close()
     // Nothing may stay queued on the bus: a message keeps its element alive.
     gst_bus_set_flushing(m_bus, TRUE);
     gst_object_unref(m_bus);
-    if (std::exchange(m_opening, false)) {
-        // A source still opening may sit in a read that takes its time (a slow file
-        // system): the pipeline goes down on a thread of its own.
-        std::thread([pipeline = m_pipeline] {
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_object_unref(pipeline);
-        }).detach();
-    } else {
-        gst_element_set_state(m_pipeline, GST_STATE_NULL);
-        gst_object_unref(m_pipeline);
-    }
+    m_opening = false;
+    // A source may sit in a read that takes its time (a slow file system), and
+    // going down waits for it: on the lane, after what was asked of it before.
+    m_lane->post([pipeline = m_pipeline] {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    });
+    m_lane->retire();
+    m_lane.reset();
     m_bus = nullptr;
     m_pipeline = nullptr;
     m_volumeElement = nullptr;
@@ -601,35 +719,65 @@ void GstPlaybin::abandon()
 
 bool GstPlaybin::play()
 {
-    return m_pipeline &&
-           gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (!m_pipeline)
+        return false;
+    onLane([](GstElement *pipeline) {
+        if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+            qCWarning(lcAudio) << "the pipeline refused to play";
+    });
+    return true;
 }
 
 bool GstPlaybin::pause()
 {
-    return m_pipeline &&
-           gst_element_set_state(m_pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
+    if (!m_pipeline)
+        return false;
+    onLane([](GstElement *pipeline) {
+        if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+            qCWarning(lcAudio) << "the pipeline refused to pause";
+    });
+    return true;
 }
 
 bool GstPlaybin::seek(int64_t ms)
 {
-    if (!pause())
+    if (!m_pipeline)
         return false;
-    const bool ok = gst_element_seek_simple(
-        m_pipeline, GST_FORMAT_TIME, GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-        ms * GST_MSECOND);
-    // An end reached before this point belongs to the old position.
-    ++m_seekCount;
-    // Wait on the element, not the bus: the bus may still hold the ASYNC_DONE of
-    // the pause, after which a position query would fail.
-    gst_element_get_state(m_pipeline, nullptr, nullptr, kSettleTimeout);
-    return ok;
+    m_lane->seekTarget = ms;
+    ++m_lane->seeksPending;
+    m_lane->post([pipeline = m_pipeline, lane = m_lane.get(), ms] {
+        gst_element_set_state(pipeline, GST_STATE_PAUSED);
+        if (!gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
+                                     GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                     ms * GST_MSECOND))
+            qCWarning(lcAudio) << "the pipeline refused to move to" << ms << "ms";
+        // An end reached before this point belongs to the old position.
+        ++lane->seeksSettled;
+        // Wait on the element, not the bus: the bus may still hold the ASYNC_DONE
+        // of the pause, after which a position query would fail.
+        gst_element_get_state(pipeline, nullptr, nullptr, kSettleTimeout);
+        --lane->seeksPending;
+    });
+    return true;
+}
+
+bool GstPlaybin::queryMayWait() const
+{
+    // Every query of playbin takes the lock that its first PAUSED, and its switch to
+    // the file taken next, hold while the source opens its file. The later changes
+    // (play, pause, seeks) do not open files: they hold it for no time.
+    const int64_t since = m_switchingSince.load();
+    // A switch whose source never says it has started is not waited on for ever.
+    const bool switching = since != 0 && steadyMs() - since < kSwitchWaitMs;
+    return !m_pipeline || m_opening || switching;
 }
 
 int64_t GstPlaybin::positionMs() const
 {
+    if (m_lane && m_lane->seeksPending.load() > 0)
+        return m_lane->seekTarget.load();
     gint64 ns = 0;
-    if (!m_pipeline || !gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+    if (queryMayWait() || !gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
         return -1;
     return ns / GST_MSECOND;
 }
@@ -637,7 +785,7 @@ int64_t GstPlaybin::positionMs() const
 int64_t GstPlaybin::durationMs() const
 {
     gint64 ns = 0;
-    if (!m_pipeline || !gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
+    if (queryMayWait() || !gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &ns) || ns < 0)
         return -1;
     return ns / GST_MSECOND;
 }
@@ -655,23 +803,26 @@ void GstPlaybin::setVolume(double volume)
         return;
     // A prerolled buffer has already passed the volume element and would be the
     // first thing heard (a blip of sound after a mute, say): decode it again.
-    GstState state = GST_STATE_VOID_PENDING;
-    GstState pending = GST_STATE_VOID_PENDING;
-    gst_element_get_state(m_pipeline, &state, &pending, 0);
-    const GstState target = pending != GST_STATE_VOID_PENDING ? pending : state;
-    gint64 ns = 0;
-    if (target == GST_STATE_PAUSED &&
-        gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &ns) && ns >= 0) {
-        gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME,
-                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), ns);
-        ++m_seekCount;
-        gst_element_get_state(m_pipeline, nullptr, nullptr, kSettleTimeout);
-    }
+    m_lane->post([pipeline = m_pipeline, lane = m_lane.get()] {
+        GstState state = GST_STATE_VOID_PENDING;
+        GstState pending = GST_STATE_VOID_PENDING;
+        gst_element_get_state(pipeline, &state, &pending, 0);
+        const GstState target = pending != GST_STATE_VOID_PENDING ? pending : state;
+        gint64 ns = 0;
+        if (target == GST_STATE_PAUSED &&
+            gst_element_query_position(pipeline, GST_FORMAT_TIME, &ns) && ns >= 0) {
+            gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
+                                    GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), ns);
+            ++lane->seeksSettled;
+            gst_element_get_state(pipeline, nullptr, nullptr, kSettleTimeout);
+        }
+    });
 }
 
 void GstPlaybin::deliverEnd(uint64_t generation, uint64_t seekCount)
 {
-    if (m_pipeline && generation == m_generation && seekCount == m_seekCount)
+    if (m_pipeline && generation == m_generation && seekCount == m_lane->seeksSettled &&
+        m_lane->seeksPending == 0)
         emit endOfStream();
 }
 
@@ -750,6 +901,7 @@ void GstPlaybin::onAboutToFinish(GstElement *playbin, void *self)
     if (o->m_generation.load() != generation || o->m_nextUri.isEmpty())
         return; // the stream ends
     g_object_set(playbin, "uri", o->m_nextUri.constData(), nullptr);
+    o->m_switchingSince = steadyMs(); // playbin opens it once this returns
     o->m_takenUris.push_back(std::exchange(o->m_nextUri, {}));
     o->m_lastTakenFailed = false;
     ++o->m_takes;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 typedef struct _GstElement GstElement;
@@ -19,6 +20,12 @@ typedef struct _GstMessage GstMessage;
 // Signals are delivered on the thread this object lives in (the Qt thread),
 // never from GStreamer's streaming threads, and never for a pipeline that has
 // since been closed or for an end reached before the latest seek.
+//
+// Each pipeline's state changes and seeks run, in the order asked, on a thread of
+// that pipeline's own (its lane): any of them may wait on the source (a file that
+// opens slowly on a sleeping disk, a flush that waits for a read to return), and
+// the Qt thread must never wait with them. play(), pause(), seek() and close()
+// return at once; positionMs() reads a seek's target until it has settled.
 class GstPlaybin : public QObject
 {
     Q_OBJECT
@@ -42,9 +49,10 @@ public:
     // `next` (may be empty) is queued as by queueNext before anything plays, so that
     // even a file shorter than the pipeline's buffers is followed without a gap.
     void open(const QString &path, const QString &next = {});
-    // The same without waiting: the pipeline prerolls while the caller goes on, and
-    // prerolled() or openFailed() follows (failed at the latest after
-    // kPrerollTimeoutMs). What fails at once (no such file, no output) throws.
+    // The same without waiting: the pipeline opens its file and prerolls on its
+    // lane while the caller goes on, and prerolled() or openFailed() follows
+    // (failed at the latest after kPrerollTimeoutMs), a missing file too. What
+    // fails before the file is touched (no regular file, no output) throws.
     void openAsync(const QString &path, const QString &next = {});
     // Between openAsync and prerolled (or openFailed).
     bool isOpening() const { return m_opening; }
@@ -55,12 +63,13 @@ public:
     void abandon();
     bool isOpen() const { return m_pipeline != nullptr; }
 
-    // PLAYING; false when GStreamer refuses the change.
+    // PLAYING, asked of the lane; false when nothing is open. A change GStreamer
+    // refuses comes as failed() with its message.
     bool play();
-    // PAUSED, without waiting for the sink to settle; false when refused.
+    // PAUSED, the same way.
     bool pause();
-    // Pauses, flush-seeks to ms and waits until the new position has prerolled;
-    // false when the seek is refused.
+    // Pauses and flush-seeks to ms on the lane, which waits there until the new
+    // position has prerolled; false when nothing is open.
     bool seek(int64_t ms);
 
     // The local file that follows the last one taken (or the open one) without a
@@ -75,7 +84,9 @@ public:
     bool queueNext(const QString &path);
     static constexpr int kAnswerWaitMs = 250;
 
-    // Milliseconds; -1 when GStreamer cannot tell (yet).
+    // Milliseconds; -1 when GStreamer cannot tell (yet), and while asking could wait
+    // for a file to open (opening, or the switch to the file taken next). During a
+    // seek: its target.
     int64_t positionMs() const;
     int64_t durationMs() const;
 
@@ -115,6 +126,14 @@ signals:
 private:
     struct BusContext;
     friend struct BusContext;
+    struct Lane;
+    struct Owner;
+    // The lane of a pipeline just made and not yet prerolled.
+    void startLane();
+    // Runs `change` on the open pipeline's lane.
+    void onLane(void (*change)(GstElement *pipeline));
+    // The lane's PAUSED of openAsync was refused outright.
+    void openRefused(uint64_t generation);
     GstElement *build(const QString &path, const QString &next, GstElement **sink,
                       GstElement **volume);
     // The open pipeline's output: fake or not, and whose volume to set.
@@ -144,7 +163,11 @@ private:
     bool m_intoNothing = false;
     double m_volume = 1.0;
     std::atomic<uint64_t> m_generation{0};
-    std::atomic<uint64_t> m_seekCount{0};
+    std::shared_ptr<Lane> m_lane; // the open pipeline's
+    // Since when (steady ms, 0: not) playbin is opening the file it took next.
+    std::atomic<int64_t> m_switchingSince{0};
+    bool queryMayWait() const;
+    std::shared_ptr<Owner> m_owner; // how a lane reaches this object while it lives
     bool m_opening = false;
     QString m_path; // of the pipeline opening
     QString m_deferredNextFailure;

@@ -18,7 +18,9 @@
 // "No MCI device open" when none is open, and does nothing else. Apart from
 // Open, failures do not throw: they are kept for ErrorMessage. Errors that
 // GStreamer reports while playing also land there and leave the device stopped.
-// Everything runs on the Qt thread; OnNotify is emitted there.
+// The calls and signals are the Qt thread's; what may wait on the file (opening,
+// state changes, seeks, the teardown) runs on the pipeline's own thread, so that
+// a slow disk never holds up the window. Open alone waits for it.
 class TMediaPlayer : public QObject
 {
     Q_OBJECT
@@ -62,7 +64,9 @@ public:
     // Open without waiting: -> opening (Mode mpOpen, Position 0, Length 0), then
     // OpenDone -> stopped at 0, or OpenFailed (GStreamer's text) -> closed. A Play
     // meanwhile -> Mode playing, heard once it has opened; Stop and Pause take that
-    // back; Close drops the opening at once. What fails at once throws, as Open.
+    // back; Close drops the opening at once. The file is opened off the Qt thread:
+    // a missing one comes as OpenFailed. What fails before it is touched (no
+    // regular file, no output) throws, as Open.
     void OpenAsync(const QString &next = {});
     bool Opening() const;
     // Tears the pipeline down -> closed; does nothing when none is open.

@@ -36,8 +36,11 @@ Groups (all by default):
             recorded at the sink's monitor; the longest run of 5-ms windows below half
             the tone's level between its first and last sound.
   answers   MPRIS answers while an entry opens on a slow file system (bench/slowfs.py,
-            FUSE, each read answered after 0.5 s): the slowest PlaybackStatus over the
-            4 s after an OpenUri of it, and after a Play of it already in the list.
+            FUSE, each open() and read() answered after 0.5 s, the page cache kept):
+            the slowest PlaybackStatus over the 4 s after an OpenUri of it, a Play of
+            it already in the list, a Next onto it from a playing entry, and a drop of
+            two such files onto the window. Each measure has files of its own, so that
+            none is read from the page cache.
   cache     the tag store: a cold fill of 100,000 files (exec until the store holds
             their rows; wall and CPU), then the peak RSS of a 1,000-entry start whose
             store also holds those 100,000, against the same start with a store of
@@ -687,8 +690,8 @@ class Bench:
         self.add_cpu("play.pebbleplay", r)
 
     def run_idle(self):
-        """Shown for 30 s (its CPU from exec, its wake-ups from 3 s on), then minimised
-        for 30 s more."""
+        """Shown for 30 s (its CPU from exec, its wake-ups from 3 s on), then covered
+        whole by another window for 30 s, then minimised for 30 s more."""
         app, exe = self.player_dir([self.mp3])
         pid = []
         span = self.args.seconds
@@ -707,9 +710,23 @@ class Bench:
                 window = self.desk.xdotool("search", "--onlyvisible", "--class",
                                            "Pebbleplay").split()
                 if not window:
-                    self.notes.append("idle: the main window was not found to minimise")
+                    self.notes.append("idle: the main window was not found")
                     return True
-                self.desk.xdotool("windowminimize", window[0])
+                # Another program's window over the whole screen, raised above it.
+                cover = self.desk.spawn(f"cover-{time.monotonic_ns()}",
+                                        [os.path.join(self.build, "tests", "dragsource")],
+                                        env=self.x_env())
+                cover_window = self.desk.find_window("dragsource")
+                self.desk.xdotool("windowmove", cover_window, 0, 0, "windowsize", cover_window,
+                                  "100%", "100%", "windowraise", cover_window)
+                state.update(phase="covered", t=elapsed, window=window[0], cover=cover)
+            elif phase == "covered" and elapsed >= state["t"] + 2:
+                state.update(phase="count-covered", t=elapsed, w=wakeups_of(pid[0]))
+            elif phase == "count-covered" and elapsed >= state["t"] + span:
+                self.add("idle.covered.wakeups", (wakeups_of(pid[0]) - state["w"]) /
+                         (elapsed - state["t"]))
+                self.desk.stop(state["cover"])
+                self.desk.xdotool("windowminimize", state["window"])
                 state.update(phase="minimised", t=elapsed)
             elif phase == "minimised" and elapsed >= state["t"] + 2:
                 state.update(phase="count-minimised", t=elapsed, w=wakeups_of(pid[0]))
@@ -720,7 +737,7 @@ class Bench:
             return False
 
         measure([exe], self.x_env(), app, stop_when=step, started=pid.append,
-                timeout=3 * span + 30)
+                timeout=4 * span + 30)
 
     def first_map(self, maps, argv, env, cwd, painted=None):
         """Exec to the first window mapped, ms; with `painted` also the player's own
@@ -894,35 +911,81 @@ class Bench:
             else:
                 self.add(f"gap.{kind}", hole)
 
-    def _slow_file(self):
+    def _slow_fs(self):
         d = self.desk
-        src = d.path("slow-source")
-        os.makedirs(src)
+        self.slow_source = d.path("slow-source")
+        os.makedirs(self.slow_source)
+        self.slow_tone = d.path("slow-tone.wav")
         subprocess.run(["sox", "-n", "-r", str(RATE), "-c", str(CHANNELS), "-b", "16",
-                        os.path.join(src, "tone.wav"), "synth", "10", "sine", "440", "vol", "0.5"],
-                       check=True)
-        mnt = d.path("slow")
-        os.makedirs(mnt)
-        d.spawn("slowfs", [sys.executable, os.path.join(ROOT, "bench", "slowfs.py"), src, mnt,
-                           "--delay", "0.5"], what="the slow file system (FUSE)",
+                        self.slow_tone, "synth", "10", "sine", "440", "vol", "0.5"], check=True)
+        self.slow_mount = d.path("slow")
+        os.makedirs(self.slow_mount)
+        d.spawn("slowfs", [sys.executable, os.path.join(ROOT, "bench", "slowfs.py"),
+                           self.slow_source, self.slow_mount, "--delay", "0.5"],
+                what="the slow file system (FUSE)",
                 env=dict(os.environ, SLOWFS_LOG=os.environ.get("SLOWFS_LOG", "")))
-        self.slow_file = os.path.join(mnt, "tone.wav")
         deadline = time.monotonic() + 10
-        while not os.path.exists(self.slow_file):
+        while not os.path.ismount(self.slow_mount):
             if time.monotonic() > deadline:
                 raise harness.PieceError("the slow file system did not mount")
             time.sleep(0.05)
 
-    def run_answers(self):
-        if not hasattr(self, "slow_file"):
-            self._slow_file()
-        # As the issue measures it: a new entry by OpenUri (the playlist takes it in
-        # and names it, then it starts); and an entry already in the list started by
-        # Play, which is the start alone.
-        self._answers("answers.status", [], "OpenUri", "file://" + self.slow_file)
-        self._answers("answers.status_play", [self.slow_file], "Play", None, settle=12)
+    def _slow_file(self):
+        """A file on the slow file system that nothing has read yet: the page cache
+        holds none of it."""
+        name = f"tone-{time.monotonic_ns()}.wav"
+        shutil.copyfile(self.slow_tone, os.path.join(self.slow_source, name))
+        return os.path.join(self.slow_mount, name)
 
-    def _answers(self, key, entries, method, argument, settle=1):
+    def run_answers(self):
+        if not hasattr(self, "slow_mount"):
+            self._slow_fs()
+        # A new entry by OpenUri (the playlist takes it in and names it, then it
+        # starts); an entry already in the list started by Play, which is the start
+        # alone; Next from an entry that plays onto a slow one; and a drop.
+        slow = self._slow_file()
+        self._answers("answers.status", [], lambda call, *_: call("OpenUri", "file://" + slow))
+        self._answers("answers.status_play", [self._slow_file()], lambda call, *_: call("Play"),
+                      settle=12)
+        fast = self.desk.path("fast-tone.wav")
+        if not os.path.exists(fast):
+            shutil.copyfile(self.slow_tone, fast)
+
+        def before_next(call):
+            call("Play")
+            time.sleep(1)
+        self._answers("answers.status_next", [fast, self._slow_file()],
+                      lambda call, *_: call("Next"), settle=12, before=before_next)
+        # A drop onto the main window adds the files to the list; it starts nothing.
+        dropped = [self._slow_file(), self._slow_file()]
+        self._answers("answers.status_drop", [],
+                      lambda _, window, app: self._drop(dropped, window, app), playing=False)
+
+    def _drop(self, files, window, app):
+        """Drags `files` from a file manager's stand-in onto the main window."""
+        d = self.desk
+        source = d.spawn(f"dragsource-{time.monotonic_ns()}",
+                         [os.path.join(self.build, "tests", "dragsource"), *files])
+        try:
+            drag = d.find_window("dragsource")
+            d.xdotool("mousemove", "--window", drag, 60, 40, "mousedown", 1)
+            for x, y in ((70, 30), (100, 20), (150, 20), (200, 20), (250, 20)):
+                time.sleep(0.15)
+                d.xdotool("mousemove", "--window", window, x, y)
+            time.sleep(0.2)
+            d.xdotool("mouseup", 1)
+            list_ini = os.path.join(app, "list.ini")
+            try:
+                harness.wait_for(lambda: open(list_ini, "rb").read().count(b"\n") == len(files),
+                                 3, "the dropped files in list.ini")
+            except harness.PieceError:
+                self.notes.append("drop: the files did not reach the list")
+        finally:
+            d.stop(source)
+
+    def _answers(self, key, entries, act, settle=1, before=None, playing=True):
+        """The slowest PlaybackStatus answer over the 4 s after `act(call, window, app)`,
+        where `call(method, *args)` makes an MPRIS Player call without waiting for it."""
         import dbus
         bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
         app, exe = self.player_dir(entries)
@@ -931,20 +994,29 @@ class Bench:
                              start_new_session=True)
         if os.environ.get("SLOWFS_LOG"):
             log(f"player pid {p.pid}")
+        callers = []
+
+        def call(method, *args):
+            # The call is answered once the player has taken it; the asking does not wait.
+            callers.append(subprocess.Popen(
+                ["gdbus", "call", "--session", "-d", BUS_NAME, "-o", MPRIS_PATH, "-m",
+                 f"org.mpris.MediaPlayer2.Player.{method}", *args],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         try:
             deadline = time.monotonic() + 15
             while not bus.name_has_owner(BUS_NAME):
                 if time.monotonic() > deadline:
                     raise harness.PieceError("the player did not take its bus name")
                 time.sleep(0.05)
-            time.sleep(settle)  # its start-up done (it names the slow entry, if listed)
+            time.sleep(settle)  # its start-up done (it names the slow entries, if listed)
+            window = self.desk.xdotool("search", "--onlyvisible", "--class",
+                                       "Pebbleplay").split()[0]
             props = dbus.Interface(bus.get_object(BUS_NAME, MPRIS_PATH, introspect=False),
                                    "org.freedesktop.DBus.Properties")
-            # The call is answered once the player has taken it; the asking does not wait.
-            opener = subprocess.Popen(
-                ["gdbus", "call", "--session", "-d", BUS_NAME, "-o", MPRIS_PATH, "-m",
-                 f"org.mpris.MediaPlayer2.Player.{method}", *([argument] if argument else [])],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if before:
+                before(call)
+            actor = threading.Thread(target=act, args=(call, window, app))
+            actor.start()
             t0 = time.monotonic()
             slowest, status = 0.0, None
             while time.monotonic() - t0 < 4:
@@ -953,10 +1025,12 @@ class Bench:
                                        timeout=30))
                 slowest = max(slowest, time.monotonic() - t)
                 time.sleep(0.02)
-            opener.wait(30)
+            actor.join(30)
+            for c in callers:
+                c.wait(30)
             self.add(key, slowest * 1000)
-            if status != "Playing":
-                self.notes.append(f"slow file by {method}: PlaybackStatus {status} after 4 s")
+            if playing and status != "Playing":
+                self.notes.append(f"{key}: PlaybackStatus {status} after 4 s")
         finally:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(p.pid, signal.SIGTERM)
@@ -1094,6 +1168,8 @@ class Bench:
             f"bare_qt_window {self.args.seconds} s", m("qt.cpu"), "≤ 1 ×", 1.0)
         row("Idle, window shown: wake-ups per s", m("idle.pebbleplay.wakeups"),
             "bare_qt_window", m("qt.wakeups"), "≤ 25 /s", 25, "{:.1f}")
+        row("Idle, window covered by another window: wake-ups per s", m("idle.covered.wakeups"),
+            target="≤ 1 /s", limit=1, unit_fmt="{:.1f}")
         row("Idle, window minimised: wake-ups per s", m("idle.minimised.wakeups"),
             target="≤ 1 /s", limit=1, unit_fmt="{:.1f}")
         row("Dawnlark waiting hours: wake-ups per 60 s (median)", m("service.wakeups"),
@@ -1130,14 +1206,14 @@ class Bench:
                 target=f"≤ {limit} ms", limit=limit, unit_fmt="{:.0f}")
             row(f"Join of {label}: longest hole ms (worst)", worst(f"gap.{kind}"),
                 target=f"≤ {limit} ms", limit=limit, unit_fmt="{:.0f}")
-        row("Slow file opening (OpenUri): slowest MPRIS Status ms (median)", m("answers.status"),
-            target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
-        row("Slow file opening (OpenUri): slowest MPRIS Status ms (worst)", worst("answers.status"),
-            target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
-        row("Slow listed entry started by Play: slowest MPRIS Status ms (median)",
-            m("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
-        row("Slow listed entry started by Play: slowest MPRIS Status ms (worst)",
-            worst("answers.status_play"), target="≤ 100 ms", limit=100, unit_fmt="{:.0f}")
+        for key, label in (("status", "Slow file opening (OpenUri)"),
+                           ("status_play", "Slow listed entry started by Play"),
+                           ("status_next", "Next onto a slow listed entry"),
+                           ("status_drop", "Drop of two slow files")):
+            row(f"{label}: slowest MPRIS Status ms (median)", m(f"answers.{key}"),
+                target="≤ 20 ms", limit=20, unit_fmt="{:.0f}")
+            row(f"{label}: slowest MPRIS Status ms (worst)", worst(f"answers.{key}"),
+                target="≤ 20 ms", limit=20, unit_fmt="{:.0f}")
         for what in ("mute", "unmute"):
             row(f"Playing: {what} (Shift+F9) heard at the sink ms (median)", m(f"volume.{what}"),
                 target="≤ 250 ms", limit=250, unit_fmt="{:.0f}")

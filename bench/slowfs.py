@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""A folder mirrored read-only through FUSE, each read answered after a delay.
+"""A folder mirrored read-only through FUSE, each open() and read() answered after a delay.
 
     python3 bench/slowfs.py SOURCE MOUNTPOINT [--delay 0.5]
 
 Runs in the foreground until unmounted (fusermount3 -u MOUNTPOINT) or killed. Used by
-bench/run.py for an entry on a slow file system (a network share, a sleeping disk).
+bench/run.py and the tests for an entry on a slow file system (a network share, a
+sleeping disk). The page cache is kept, as on such a disk: a second reader of a part
+still being read waits behind the first.
 """
 
 import argparse
@@ -39,13 +41,18 @@ class Slow(Operations):
     def open(self, path, flags):
         if flags & (os.O_WRONLY | os.O_RDWR):
             raise FuseOSError(errno.EROFS)
+        self._log("open", path)
+        time.sleep(self.delay)
         return os.open(self._full(path), os.O_RDONLY)
 
-    def read(self, path, size, offset, fh):
-        if os.environ.get("SLOWFS_LOG"):  # which thread reads what, for a look
+    def _log(self, what, path):
+        if os.environ.get("SLOWFS_LOG"):  # which thread opens and reads what, for a look
             _, _, tid = fuse_get_context()
             with open(os.environ["SLOWFS_LOG"], "a") as f:
-                f.write(f"{time.monotonic():.3f} read {path} {offset}+{size} by {tid}\n")
+                f.write(f"{time.monotonic():.3f} {what} {path} by {tid}\n")
+
+    def read(self, path, size, offset, fh):
+        self._log(f"read {offset}+{size}", path)
         time.sleep(self.delay)
         return os.pread(fh, size, offset)
 
@@ -59,9 +66,8 @@ def main():
     ap.add_argument("mountpoint")
     ap.add_argument("--delay", type=float, default=0.5)
     a = ap.parse_args()
-    # direct_io: every read of the player reaches us, none is served from the page cache.
     FUSE(Slow(os.path.abspath(a.source), a.delay), a.mountpoint, foreground=True, ro=True,
-         nothreads=False, direct_io=True)
+         nothreads=False)
 
 
 if __name__ == "__main__":

@@ -5,12 +5,12 @@
 #include "common/guard.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
+#include "player/twindowsight.h"
 #include "playlist/tplaybackcore.h"
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,21 +26,26 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
 
 TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *parent)
     : QObject(parent), show_zt(makeTimer(this, "show_zt", 1000)),
-      Timer1(makeTimer(this, "Timer1", 50)), m_views(views), m_core(core)
+      Timer1(makeTimer(this, "Timer1", 50)), m_views(views), m_core(core),
+      m_sight(new TWindowSight(views.window))
 {
     connect(show_zt, &QTimer::timeout, this, guarded([this] { show_ztTimer(); }));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(m_sight, &TWindowSight::changed, this,
+            guarded([this](bool seen) { followSight(seen); }));
+    // Until the window has been shown the displays run as for one that is seen.
     Timer1->start();
-    m_views.window->installEventFilter(this);
 
     connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
         m_views.message_word->setCaption(name);
         setApplicationTitle(name);
         m_titleShowsEntry = true;
-        if (!show_zt->isActive())
+        m_entryRuns = true;
+        if (!m_outOfSight && !show_zt->isActive())
             show_zt->start();
     });
     connect(&core, &TPlaybackCore::stopped, this, [this] {
+        m_entryRuns = false;
         show_zt->stop();
         m_views.view_zt->SetText(QStringLiteral("3"));
         m_views.show_time->SetText(QStringLiteral("00:00"));
@@ -117,30 +122,20 @@ void TMainDisplays::Timer1Timer()
     strip->setLeft(left);
 }
 
-// Hidden or minimised, the scrolling strip would wake the player twenty times a
-// second for nothing to see.
-void TMainDisplays::followVisibility()
+// Out of sight the displays would wake the player twenty times a second for
+// nothing to see.
+void TMainDisplays::followSight(bool seen)
 {
-    const QWidget *w = m_views.window;
-    const bool seen = w->isVisible() && !w->isMinimized();
-    if (!seen)
+    m_outOfSight = !seen;
+    if (!seen) {
         Timer1->stop();
-    else if (!Timer1->isActive())
-        Timer1->start();
-}
-
-bool TMainDisplays::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_views.window) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::WindowStateChange:
-            followVisibility();
-            break;
-        default:
-            break;
-        }
+        show_zt->stop();
+        return;
     }
-    return QObject::eventFilter(watched, event);
+    if (!Timer1->isActive())
+        Timer1->start();
+    if (m_entryRuns && !show_zt->isActive()) {
+        show_zt->start();
+        show_ztTimer();
+    }
 }

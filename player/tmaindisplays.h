@@ -9,13 +9,16 @@ class TPlaybackCore;
 class TSkinImageText;
 class TSkinSlider;
 class TStripLabel;
+class TWindowSight;
 
 // The main window's displays as views of playback: the title strip (message_word)
 // scrolling in its black box (messages_window), the status digit (view_zt), the
 // running time (show_time), the position bar (filebar) and the application title.
 // They follow the core's signals. show_zt refreshes the running time and the bar
-// once a second while an entry runs; Timer1 scrolls the strip while the window can
-// be seen, and goes on from where it stood when the window returns.
+// once a second while an entry runs; Timer1 scrolls the strip. Both run only while
+// the window can be seen (not hidden, minimised, covered or on another workspace):
+// when it shows again the strip goes on from where it stood and the running time
+// is brought up to date at once.
 //
 // The displays never command playback; the sliders' handlers in the window do, and
 // tell the displays when a slider is held.
@@ -55,18 +58,18 @@ public:
     QTimer *const show_zt; // 1000 ms: the displays while an entry runs
     QTimer *const Timer1;  // 50 ms: title strip
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showNoTrack();
     // The status digit: 1 playing, 2 paused, 3 stopped.
     void showStatus();
     void showPosition(int ms);
-    void followVisibility();
+    void followSight(bool seen);
 
     Views m_views;
     TPlaybackCore &m_core;
     bool m_held = false;
     bool m_titleShowsEntry = false; // an entry was heard and playback has not stopped
+    bool m_entryRuns = false;       // show_zt's to run, once the window is seen
+    bool m_outOfSight = false;      // shown once, and since hidden, minimised or covered
+    TWindowSight *m_sight;
 };

@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
-    libsystemd-dev libxext-dev libx11-dev libcap-dev
+    libsystemd-dev libxext-dev libx11-dev libxcb1-dev libcap-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libtag1-dev libsqlite3-dev
     # translations: lupdate and lrelease, and Qt's own translations of its dialogs

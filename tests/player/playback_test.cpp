@@ -8,6 +8,8 @@
 #include "skin/tskinslider.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
@@ -632,4 +634,105 @@ TEST_F(PlaybackTest, StopOrNextDuringASlowOpenWins)
     EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
     EXPECT_EQ(main().titleStrip(), list().playlist().listbox_show().Strings(1));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
+}
+
+namespace {
+
+// A folder mirrored through bench/slowfs.py, where each open() and read() takes half
+// a second, as on a sleeping disk or a share; the page cache is kept, so a second
+// reader of the same part waits behind the first.
+class SlowFolder
+{
+public:
+    SlowFolder(const QString &script, const QString &source, const QString &mountPoint)
+        : m_mount(mountPoint)
+    {
+        m_fs.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_fs.start(QStringLiteral("/usr/bin/python3"), {script, source, mountPoint});
+        const auto isMount = [&] {
+            struct stat in, above;
+            return ::stat(QFile::encodeName(mountPoint).constData(), &in) == 0 &&
+                   ::stat(QFile::encodeName(mountPoint + QStringLiteral("/..")).constData(),
+                          &above) == 0 &&
+                   in.st_dev != above.st_dev;
+        };
+        m_mounted = QTest::qWaitFor(
+                        [&] { return m_fs.state() == QProcess::NotRunning || isMount(); }, 10000) &&
+                    m_fs.state() != QProcess::NotRunning && isMount();
+    }
+    ~SlowFolder()
+    {
+        // A pipeline closed a moment ago may still be letting go of its file.
+        const auto unmount = [&](const QString &how) {
+            return QProcess::execute(QStringLiteral("fusermount3"), {how, m_mount}) == 0;
+        };
+        if (m_mounted && !QTest::qWaitFor([&] { return unmount(QStringLiteral("-u")); }, 5000))
+            unmount(QStringLiteral("-uz"));
+        if (!m_fs.waitForFinished(5000))
+            m_fs.kill();
+        m_fs.waitForFinished(2000);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_mount;
+    QProcess m_fs;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+// The window never waits on the file: a start, a Stop and a Next each return at
+// once while the source is still in its slow open(), and what was asked last wins.
+TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
+{
+    QTemporaryDir source, mount;
+    for (const char *name : {"a.wav", "b.wav"})
+        ASSERT_TRUE(QFile::copy(longFile(20), source.filePath(QLatin1String(name))));
+    const QString script =
+        qEnvironmentVariable("DAWNLARK_SOURCE_DIR") + QStringLiteral("/bench/slowfs.py");
+    ASSERT_TRUE(QFile::exists(script)) << script.toStdString();
+    SlowFolder slow(script, source.path(), mount.path());
+    if (!slow.mounted())
+        GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and fusermount3)";
+    const QString a = mount.filePath(QStringLiteral("a.wav"));
+    const QString b = mount.filePath(QStringLiteral("b.wav"));
+    writeListIni({a, b});
+    start();
+    TPlaybackCore &core = main().core();
+    QSignalSpy started(&core, &TPlaybackCore::entryStarted);
+    QElapsedTimer clock;
+    const auto quick = [&](const char *what, const std::function<void()> &command) {
+        clock.start();
+        command();
+        // The open() alone takes 500 ms: a command that waited on it is well over.
+        EXPECT_LT(clock.elapsed(), 250) << what << " waited on the file";
+    };
+
+    // Stop while the first entry opens: nothing plays, then or later.
+    quick("Play", [&] { core.Play(); });
+    quick("Stop", [&] { core.Stop(); });
+    QTest::qWait(3000);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(core.status(), TPlaybackCore::Status::Stopped);
+    EXPECT_FALSE(device().Opened());
+
+    // Next while it opens: the second entry is the one heard, and the first never is.
+    quick("Play", [&] { core.Play(); });
+    quick("Next", [&] { core.Next(); });
+    // What MPRIS and the displays read meanwhile does not wait on it either.
+    QTest::qWait(100);
+    quick("Position and Length", [&] {
+        EXPECT_EQ(core.position(), 0);
+        EXPECT_EQ(core.length(), 0);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
+    QTest::qWait(1000);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(device().FileName, b);
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_TRUE(waitForPosition(300));
+    quick("Stop", [&] { core.Stop(); });
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
