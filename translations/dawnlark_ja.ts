@@ -49,16 +49,6 @@
         <translation>アラーム: %1（あと %2）</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>M月d日(ddd)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>アラーム未設定</translation>
     </message>

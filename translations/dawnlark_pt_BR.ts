@@ -49,16 +49,6 @@
         <translation>Alarme: %1 (em %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
     </message>

@@ -49,16 +49,6 @@
         <translation>闹钟：%1（%2后）</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>M月d日 ddd</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>未设置闹钟</translation>
     </message>
