@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Kein Wecker: die Weckzeit in auto.ini ist ungültig</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>weckt den Computer nach „%1“ nicht</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>weckt den Computer nicht aus dem Standby: keine Weckuhr vorhanden</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>weckt den Computer nicht aus dem Standby: der Dienst darf die Weckuhr nicht verwenden</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>weckt den Computer nicht aus dem Standby: die Weckuhr funktioniert nicht</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

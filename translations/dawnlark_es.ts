@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>No sonará: la hora de auto.ini no es válida</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>no despertará el ordenador después de «%1»</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>no sacará el ordenador de la suspensión: no hay reloj de activación</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>no sacará el ordenador de la suspensión: el servicio no tiene permiso para usar el reloj de activación</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>no sacará el ordenador de la suspensión: el reloj de activación no funciona</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

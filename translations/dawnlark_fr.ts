@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Pas d&apos;alarme&#xa0;: l&apos;heure dans auto.ini n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>ne réveillera pas l'ordinateur après « %1 »</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>ne sortira pas l'ordinateur de la veille : pas d'horloge de réveil</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>ne sortira pas l'ordinateur de la veille : le service n'a pas le droit d'utiliser l'horloge de réveil</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>ne sortira pas l'ordinateur de la veille : l'horloge de réveil ne fonctionne pas</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

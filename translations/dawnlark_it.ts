@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Nessuna sveglia: l&apos;ora in auto.ini non è valida</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>non riattiverà il computer dopo «%1»</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>non riattiverà il computer dalla sospensione: nessun orologio di risveglio</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>non riattiverà il computer dalla sospensione: il servizio non può usare l'orologio di risveglio</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>non riattiverà il computer dalla sospensione: l'orologio di risveglio non funziona</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

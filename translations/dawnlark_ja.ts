@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>アラームは鳴りません: auto.ini の時刻が無効です</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>「%1」の後はコンピューターを起動しません</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>；%1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>コンピューターをスリープから起動しません: 起動用の時計がありません</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>コンピューターをスリープから起動しません: サービスに起動用の時計を使う権限がありません</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>コンピューターをスリープから起動しません: 起動用の時計が動作しません</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Alarm nie zadzwoni: błędna godzina w auto.ini</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>nie wybudzi komputera po „%1”</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>nie wybudzi komputera z uśpienia: brak zegara budzenia</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>nie wybudzi komputera z uśpienia: usługa nie może używać zegara budzenia</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>nie wybudzi komputera z uśpienia: zegar budzenia nie działa</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

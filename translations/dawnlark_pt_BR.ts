@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Nenhum alarme: o horário em auto.ini é inválido</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>não vai despertar o computador depois de “%1”</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>não vai tirar o computador da suspensão: não há relógio de despertar</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>não vai tirar o computador da suspensão: o serviço não tem permissão para usar o relógio de despertar</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>não vai tirar o computador da suspensão: o relógio de despertar não funciona</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

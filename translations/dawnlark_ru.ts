@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>Будильника не будет: время в auto.ini неверно</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>не разбудит компьютер после «%1»</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>не выведет компьютер из сна: нет часов пробуждения</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>не выведет компьютер из сна: службе не разрешено использовать часы пробуждения</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>не выведет компьютер из сна: часы пробуждения не работают</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>

@@ -56,6 +56,28 @@
         <source>No alarm will ring: the alarm time in auto.ini is not valid</source>
         <translation>闹钟不会响：auto.ini 中的闹钟时间无效</translation>
     </message>
+    <message>
+        <source>will not wake the computer after %1</source>
+        <comment>%1 a power action</comment>
+        <translation>执行“%1”后不会唤醒电脑</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <comment>the line, a note</comment>
+        <translation>；%1</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: no wake-up clock</source>
+        <translation>不会将电脑从睡眠中唤醒：没有唤醒时钟</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
+        <translation>不会将电脑从睡眠中唤醒：服务无权使用唤醒时钟</translation>
+    </message>
+    <message>
+        <source>will not wake the computer from sleep: the wake-up clock does not work</source>
+        <translation>不会将电脑从睡眠中唤醒：唤醒时钟无法工作</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmNotification</name>
