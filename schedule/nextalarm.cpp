@@ -249,13 +249,20 @@ QString WeekdayDayMonthFormat(const QLocale &locale)
                 pieces.removeAt(at - 1);
         }
     }
-    // Short names, unless the short weekday is a bare letter ("火", "K") that reads
-    // as a day only in a calendar's head.
-    const bool shortDay = locale.dayName(2, QLocale::ShortFormat).size() > 1;
+    // Short names, unless the short weekday is a bare letter ("火", "K") that reads as
+    // a day only in a calendar's head: the long name then, or in Japanese and Korean
+    // the short one in brackets, as dates there are written.
+    const QString shortName = locale.dayName(2, QLocale::ShortFormat);
+    QString weekday = QStringLiteral("ddd");
+    if (shortName.size() <= 1)
+        weekday =
+            locale.script() == QLocale::JapaneseScript || locale.script() == QLocale::KoreanScript
+                ? QStringLiteral("(ddd)")
+                : QStringLiteral("dddd");
     QString shortened;
     for (const Piece &p : std::as_const(pieces)) {
-        if (p.field && p.text == QLatin1String("dddd") && shortDay)
-            shortened += QLatin1String("ddd");
+        if (p.field && p.text == QLatin1String("dddd"))
+            shortened += weekday;
         else if (p.field && p.text == QLatin1String("MMMM"))
             shortened += QLatin1String("MMM");
         else

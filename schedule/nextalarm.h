@@ -66,7 +66,7 @@ QString ShownTime(const QTime &time, bool withSeconds = false);
 QString ShownDateTime(const QDateTime &when);
 
 // The locale's long date without its year, with short names: "ddd, MMM d" in the
-// United States, "ddd, d. MMM" in Germany, "M月d日dddd" in Japan.
+// United States, "ddd, d. MMM" in Germany, "M月d日(ddd)" in Japan.
 QString WeekdayDayMonthFormat(const QLocale &locale);
 
 // The format of a time field: the locale's long time, seconds and day half

@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Próxima alarma: %1 (en %2)</translation>
+        <translation>Alarma: %1 (en %2)</translation>
     </message>
     <message>
         <source>No alarm set</source>
