@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Permitir</translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>TEST</source>
-        <translation>PROBAR</translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation>PARAR</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Auto Close Settings</source>
-        <translation>Cierre automático</translation>
+        <translation>Autoapagado</translation>
     </message>
     <message>
         <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Mute(&amp;M)</source>
-        <translation>Silencio(&amp;S)</translation>
+        <translation>Silenciar(&amp;S)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Auto Close Settings(C)</source>
-        <translation>Ajustes de cierre automático(C)</translation>
+        <translation>Ajustes de apagado automático(C)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Silencio</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Continuous Play</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Auto Close</source>
-        <translation>Cierre automático</translation>
+        <translation>Apagado automático</translation>
     </message>
     <message>
         <source>More Info</source>

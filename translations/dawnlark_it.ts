@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Consenti</translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Fermo</translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <source>Volume</source>

@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>自動を許可</translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Perform fade in effect first </source>
-        <translation>最初にフェードイン </translation>
+        <translation>フェードイン </translation>
     </message>
     <message>
         <source>Snooze:</source>

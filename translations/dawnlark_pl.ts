@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Zezwól</translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Specified time:</source>

@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Permitir</translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Specified time:</source>

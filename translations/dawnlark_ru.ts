@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Разрешить</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Specified time:</source>

@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>允许自动</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Perform fade in effect first </source>
-        <translation>先执行淡入效果 </translation>
+        <translation>淡入时长 </translation>
     </message>
     <message>
         <source>Snooze:</source>
