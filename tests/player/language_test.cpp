@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -379,8 +380,24 @@ TEST_F(MainWindowTest, EachManualNamesTheMenusAsTheyRead)
                 EXPECT_TRUE(text.contains(caption))
                     << tag.toStdString() << ": " << qPrintable(caption);
             }
-        for (const char *key : {"Ctrl+A", "Del", "Enter", "Ctrl+L", "F1"})
-            EXPECT_TRUE(text.contains(QLatin1String(key))) << tag.toStdString() << ": " << key;
+        // The keys as the menus show them beside the items, in Qt's words for them.
+        QTranslator qt;
+        if (!translation.isEmpty()) {
+            ASSERT_TRUE(qt.load(QLocale(translation), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qt);
+        }
+        QList<QKeySequence> keys;
+        for (const TMenuItemDef &def : mainMenuTable())
+            if (def.visible && *def.shortcut)
+                keys << QKeySequence(QString::fromLatin1(def.shortcut));
+        for (const QAction *a : {list().N7, list().N3})
+            keys << a->shortcut();
+        for (const QKeySequence &key : keys) {
+            const QString shown = key.toString(QKeySequence::NativeText);
+            EXPECT_TRUE(text.contains(shown)) << tag.toStdString() << ": " << qPrintable(shown);
+        }
+        QCoreApplication::removeTranslator(&qt);
         QFile page(resource);
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());
