@@ -360,6 +360,9 @@ TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
 // read, the list's own menu included, and keeps the English one's links.
 TEST_F(MainWindowTest, EachManualNamesTheMenusAsTheyRead)
 {
+    // The windows with their English captions, whatever an earlier test installed.
+    for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(installed);
     start();
     const QString english = QStringLiteral(":/help/manual.html");
     for (const QString &translation : QStringList{QString()} + shippedTranslations()) {
