@@ -181,17 +181,24 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const RungAl
     return line;
 }
 
-QString ShownTime(const QTime &time, bool withSeconds)
+namespace {
+// The locale's short time, with its seconds after the minutes or without any. Some
+// locales' short time has its seconds already (the C locale's is HH:mm:ss).
+QString shortTimeFormat(const QLocale &locale, bool withSeconds)
 {
-    const QLocale locale;
-    // Some locales' short time has its seconds (the C locale's is HH:mm:ss): they come
-    // only when asked for, after the minutes.
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
     const qsizetype minutes = format.indexOf(QLatin1String("mm"));
     if (withSeconds && minutes >= 0)
         format.insert(minutes + 2, QLatin1String(":ss"));
-    return locale.toString(time, format);
+    return format;
+}
+} // namespace
+
+QString ShownTime(const QTime &time, bool withSeconds)
+{
+    const QLocale locale;
+    return locale.toString(time, shortTimeFormat(locale, withSeconds));
 }
 
 QString WeekdayDayMonthFormat(const QLocale &locale)
@@ -286,10 +293,9 @@ QString ShownDateTime(const QDateTime &when)
 
 QString FieldTimeFormat(const QLocale &locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    // The field has no time zone; one in brackets goes with its brackets.
-    format.remove(QRegularExpression(QStringLiteral("\\(t+\\)|t+")));
-    return format.trimmed();
+    // The short time with seconds rather than the long time: the long one of some
+    // locales spells the units out ("H時mm分ss秒") and has no room in the field.
+    return shortTimeFormat(locale, true);
 }
 
 QString NextAlarmLine(const QDateTime &now)

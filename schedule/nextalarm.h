@@ -69,6 +69,6 @@ QString ShownDateTime(const QDateTime &when);
 // United States, "ddd, d. MMM" in Germany, "M月d日(ddd)" in Japan.
 QString WeekdayDayMonthFormat(const QLocale &locale);
 
-// The format of a time field: the locale's long time, seconds and day half
-// included, without the time zone.
+// The format of a time field: the locale's short time with its seconds, day half
+// included ("HH:mm:ss", "h:mm:ss AP").
 QString FieldTimeFormat(const QLocale &locale);

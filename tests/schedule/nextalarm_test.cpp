@@ -345,7 +345,7 @@ TEST(ShownDateTime, FollowsTheTimeLocaleNotTheLanguage)
         {{"LANG=fr_FR.UTF-8"}, "mar. 5 janv. 07:30\n07:30:15\n19:05:09\n"},
         {{"LANG=es_ES.UTF-8"}, "mar, 5 de ene, 7:30\n7:30:15\n19:05:09\n"},
         {{"LANG=ru_RU.UTF-8"}, "вт, 5 янв., 07:30\n07:30:15\n19:05:09\n"},
-        {{"LANG=ja_JP.UTF-8"}, "1月5日(火) 7:30\n7:30:15\n19時05分09秒\n"},
+        {{"LANG=ja_JP.UTF-8"}, "1月5日(火) 7:30\n7:30:15\n19:05:09\n"},
         {{"LANG=zh_CN.UTF-8"}, "1月5日周二 07:30\n07:30:15\n19:05:09\n"},
         {{"LANG=C.UTF-8"}, "Tue, 5 Jan, 07:30\n07:30:15\n19:05:09\n"},
     };
