@@ -117,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Automatisch</translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Specified time:</source>

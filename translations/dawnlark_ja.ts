@@ -59,7 +59,7 @@
     <message>
         <source>will not wake the computer after %1</source>
         <comment>%1 a power action</comment>
-        <translation>「%1」の後はコンピューターを起動しません</translation>
+        <translation>「%1」の後はコンピューターを起こしません</translation>
     </message>
     <message>
         <source>; %1</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>will not wake the computer from sleep: no wake-up clock</source>
-        <translation>コンピューターをスリープから起動しません: 起動用の時計がありません</translation>
+        <translation>コンピューターをスリープから復帰させません: 復帰用の時計がありません</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
-        <translation>コンピューターをスリープから起動しません: サービスに起動用の時計を使う権限がありません</translation>
+        <translation>コンピューターをスリープから復帰させません: サービスに復帰用の時計を使う権限がありません</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the wake-up clock does not work</source>
-        <translation>コンピューターをスリープから起動しません: 起動用の時計が動作しません</translation>
+        <translation>コンピューターをスリープから復帰させません: 復帰用の時計が動作しません</translation>
     </message>
 </context>
 <context>
@@ -616,7 +616,7 @@
     <name>TPlaybackCore</name>
     <message>
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
-        <translation>エントリの再生が止まりました: 位置が %1 秒間動いていません。</translation>
+        <translation>項目の再生が止まりました: 位置が %1 秒間動いていません。</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
-        <translation>Dźwięk był na %1 %; dla budzika jest na %2 %.</translation>
+        <translation>Głośność wynosiła %1 %; dla budzika wynosi %2 %.</translation>
     </message>
     <message>
         <source>The sound output was suspended; it is on for the alarm.</source>

@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
-        <translation>Не удаётся сохранить «%1»: это был бы не правильно построенный список воспроизведения (%2). Файл не записан.</translation>
+        <translation>Не удаётся сохранить «%1»: получился бы некорректный список воспроизведения (%2). Файл не записан.</translation>
     </message>
     <message>
         <source>the text is not UTF-8</source>
