@@ -181,27 +181,121 @@ QString NextAlarmLine(const QDateTime &now, const QString &iniPath, const RungAl
     return line;
 }
 
-QString ShownTime(const QTime &time, bool withSeconds)
+namespace {
+// The locale's short time, with its seconds after the minutes or without any. Some
+// locales' short time has its seconds already (the C locale's is HH:mm:ss).
+QString shortTimeFormat(const QLocale &locale, bool withSeconds)
 {
-    const QLocale locale;
-    // Some locales' short time has its seconds (the C locale's is HH:mm:ss): they come
-    // only when asked for, after the minutes.
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
     const qsizetype minutes = format.indexOf(QLatin1String("mm"));
     if (withSeconds && minutes >= 0)
         format.insert(minutes + 2, QLatin1String(":ss"));
-    return locale.toString(time, format);
+    return format;
+}
+} // namespace
+
+QString ShownTime(const QTime &time, bool withSeconds)
+{
+    const QLocale locale;
+    return locale.toString(time, shortTimeFormat(locale, withSeconds));
+}
+
+QString WeekdayDayMonthFormat(const QLocale &locale)
+{
+    // The long date in pieces: runs of one pattern letter, and the text between them
+    // (quoted text included), so that the year goes with the words that belong to it.
+    struct Piece
+    {
+        QString text;
+        bool field;
+    };
+    QList<Piece> pieces;
+    const QString format = locale.dateFormat(QLocale::LongFormat);
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c.isLetter() && c.unicode() < 128) {
+            qsizetype end = i;
+            while (end < format.size() && format.at(end) == c)
+                ++end;
+            pieces.append({format.mid(i, end - i), true});
+            i = end;
+            continue;
+        }
+        qsizetype end = i;
+        for (bool quoted = false; end < format.size(); ++end) {
+            const QChar e = format.at(end);
+            if (e == u'\'')
+                quoted = !quoted;
+            else if (!quoted && e.isLetter() && e.unicode() < 128)
+                break;
+        }
+        if (pieces.isEmpty() || pieces.last().field)
+            pieces.append({format.mid(i, end - i), false});
+        else
+            pieces.last().text += format.mid(i, end - i);
+        i = end;
+    }
+    const auto year = std::find_if(pieces.cbegin(), pieces.cend(), [](const Piece &p) {
+        return p.field && p.text.startsWith(u'y');
+    });
+    if (year != pieces.cend()) {
+        qsizetype at = year - pieces.cbegin();
+        pieces.removeAt(at);
+        const bool fieldAfter = std::any_of(pieces.cbegin() + at, pieces.cend(),
+                                            [](const Piece &p) { return p.field; });
+        // A leading or inner year takes the text after it ("yyyy年", "yyyy. "); a
+        // trailing one the text before it and its own word after it (", yyyy", " yyyy 'г'.").
+        if (fieldAfter) {
+            if (at < pieces.size() && !pieces.at(at).field)
+                pieces.removeAt(at);
+        } else {
+            if (at < pieces.size())
+                pieces.removeAt(at);
+            if (at > 0 && !pieces.at(at - 1).field)
+                pieces.removeAt(at - 1);
+        }
+    }
+    // Short names, unless the short weekday is a bare letter ("火", "K") that reads as
+    // a day only in a calendar's head: the long name then, or in Japanese and Korean
+    // the short one in brackets, as dates there are written.
+    const QString shortName = locale.dayName(2, QLocale::ShortFormat);
+    QString weekday = QStringLiteral("ddd");
+    if (shortName.size() <= 1)
+        weekday =
+            locale.script() == QLocale::JapaneseScript || locale.script() == QLocale::KoreanScript
+                ? QStringLiteral("(ddd)")
+                : QStringLiteral("dddd");
+    QString shortened;
+    for (const Piece &p : std::as_const(pieces)) {
+        if (p.field && p.text == QLatin1String("dddd"))
+            shortened += weekday;
+        else if (p.field && p.text == QLatin1String("MMMM"))
+            shortened += QLatin1String("MMM");
+        else
+            shortened += p.text;
+    }
+    return shortened;
 }
 
 QString ShownDateTime(const QDateTime &when)
 {
-    // The order of weekday, day and month is the language's; the names are the locale's.
-    const QString date = QLocale().toString(
-        when.date(), QCoreApplication::translate("NextAlarm", "ddd d MMM",
-                                                 "date format of the next alarm, see QDate"));
-    return QCoreApplication::translate("NextAlarm", "%1, %2", "date, time")
-        .arg(date, ShownTime(when.time(), when.time().second() != 0));
+    // All of it is the locale's (LC_TIME's, through QLocale::system()), not the
+    // interface language's: the order, the names, and a comma before the time where
+    // the locale's dates have commas.
+    const QLocale locale;
+    const QString date = locale.toString(when.date(), WeekdayDayMonthFormat(locale));
+    const QString between = locale.dateFormat(QLocale::LongFormat).contains(u',')
+                                ? QStringLiteral(", ")
+                                : QStringLiteral(" ");
+    return date + between + ShownTime(when.time(), when.time().second() != 0);
+}
+
+QString FieldTimeFormat(const QLocale &locale)
+{
+    // The short time with seconds rather than the long time: the long one of some
+    // locales spells the units out ("H時mm分ss秒") and has no room in the field.
+    return shortTimeFormat(locale, true);
 }
 
 QString NextAlarmLine(const QDateTime &now)

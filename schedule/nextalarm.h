@@ -35,7 +35,7 @@ qint64 DueValue(int seconds);
 // goes forward) the moment of the jump.
 qint64 FirstLocalInstant(const QDate &date, const QTime &time, Qt::TimeSpec clock = Qt::LocalTime);
 
-// What the user is told of the next alarm as of now: "Next alarm: Thu 24 Dec, 07:30
+// What the user is told of the next alarm as of now: "Next alarm: Thu, 24 Dec, 07:30
 // (in 9 h 12 min)" (the seconds of the time only when they are not 0, days before
 // the hours when it is a day or more ahead, the minutes rounded up; not the alarm
 // that rang last, ReadRungAlarm(), again), or "No alarm
@@ -58,7 +58,17 @@ inline constexpr const char *kBadAlarmTimeLine =
     QT_TRANSLATE_NOOP("NextAlarm", "No alarm will ring: the alarm time in auto.ini is not valid");
 
 // A time or a date and time as the user reads them, in the format of the locale
-// (QLocale(), the system's unless a default is set): the locale's short time,
-// with its seconds when asked for, and the date as the weekday, day and month.
+// (QLocale(), the system's unless a default is set; on Linux the system's formats
+// and names are those of LC_TIME, whatever the interface language): the locale's
+// short time, with its seconds when asked for, and the date as the weekday, day and
+// month in the locale's order.
 QString ShownTime(const QTime &time, bool withSeconds = false);
 QString ShownDateTime(const QDateTime &when);
+
+// The locale's long date without its year, with short names: "ddd, MMM d" in the
+// United States, "ddd, d. MMM" in Germany, "M月d日(ddd)" in Japan.
+QString WeekdayDayMonthFormat(const QLocale &locale);
+
+// The format of a time field: the locale's short time with its seconds, day half
+// included ("HH:mm:ss", "h:mm:ss AP").
+QString FieldTimeFormat(const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "common/stylesheet.h"
+#include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 
 #include <QAbstractButton>
@@ -193,7 +194,8 @@ QTimeEdit *timeField(QWidget *parent, const QString &name, int hour, int minute)
 {
     auto *t = new QTimeEdit(QTime(hour, minute), parent);
     t->setObjectName(name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // In the user's time format; what is stored is the field's time, in its own form.
+    t->setDisplayFormat(FieldTimeFormat(t->locale()));
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return t;
 }

@@ -34,7 +34,7 @@ void markField(QWidget *field, const QString &problem);
 // not exactly one of the items leaves no item chosen (index -1) but stays shown.
 QComboBox *actionBox(QWidget *parent, const QString &name);
 
-// A time field "HH:mm:ss".
+// A time field in the locale's time format, with seconds ("HH:mm:ss", "h:mm:ss AP").
 QTimeEdit *timeField(QWidget *parent, const QString &name, int hour, int minute);
 
 // A plain or bold caption.

@@ -36,6 +36,8 @@ QString shippedFor(const QString &uiLanguage)
     }
 }
 
+QString g_installed;
+
 bool isEnglish(const QString &uiLanguage)
 {
     const QString bare = uiLanguage.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -64,9 +66,15 @@ QString translationFile(const QString &translation)
     return QStringLiteral(":/i18n/dawnlark_%1.qm").arg(translation);
 }
 
+QString installedTranslation()
+{
+    return g_installed;
+}
+
 QString installTranslations()
 {
     const QString chosen = translationFor(QLocale::system().uiLanguages());
+    g_installed.clear();
     if (chosen.isEmpty())
         return {};
     auto *ours = new QTranslator(QCoreApplication::instance());
@@ -75,6 +83,7 @@ QString installTranslations()
         return {};
     }
     QCoreApplication::installTranslator(ours);
+    g_installed = chosen;
     // Qt's own, from the system's Qt translations; without them Qt's dialogs stay English.
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),

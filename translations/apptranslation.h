@@ -18,5 +18,8 @@ QString translationFor(const QStringList &uiLanguages);
 // loads nothing. Returns the translation chosen, or an empty string.
 QString installTranslations();
 
+// The translation that installTranslations() installed last, or an empty string.
+QString installedTranslation();
+
 // The resource path of a shipped translation's .qm file.
 QString translationFile(const QString &translation);

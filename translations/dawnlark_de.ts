@@ -27,7 +27,7 @@
     <name>FileContent</name>
     <message>
         <source>Not a regular file.</source>
-        <translation>Sie ist keine reguläre Datei.</translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>
@@ -47,16 +47,6 @@
     <message>
         <source>Next alarm: %1 (in %2)</source>
         <translation>Wecker: %1 (in %2)</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd d. MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No alarm set</source>
@@ -112,22 +102,22 @@
     <name>TAudibleOutput</name>
     <message>
         <source>The sound was muted; it is on for the alarm.</source>
-        <translation>Der Ton war stumm; für den Wecker ist er an.</translation>
+        <translation>Der Ton war stummgeschaltet; für den Wecker ist er eingeschaltet.</translation>
     </message>
     <message>
         <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
-        <translation>Der Ton war auf %1 %; für den Wecker ist er auf %2 %.</translation>
+        <translation>Die Lautstärke war auf %1 %; für den Wecker steht sie auf %2 %.</translation>
     </message>
     <message>
         <source>The sound output was suspended; it is on for the alarm.</source>
-        <translation>Die Tonausgabe war im Ruhezustand; für den Wecker ist sie an.</translation>
+        <translation>Die Tonausgabe war im Ruhezustand; für den Wecker ist sie eingeschaltet.</translation>
     </message>
 </context>
 <context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Automatisch</translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -230,7 +220,7 @@
     </message>
     <message>
         <source>Perform fade in effect first </source>
-        <translation>Zuerst einblenden über </translation>
+        <translation>Sanft einblenden über </translation>
     </message>
     <message>
         <source>Snooze:</source>
@@ -633,7 +623,7 @@
     <name>TPlaylistFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. Not a regular file.</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine reguläre Datei.</translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -645,11 +635,11 @@
     </message>
     <message>
         <source>Cannot add this file to the playlist: its name holds a line break or a NUL byte.</source>
-        <translation>Diese Datei kann nicht in die Wiedergabeliste: Ihr Name enthält einen Zeilenumbruch oder ein NUL-Byte.</translation>
+        <translation>Diese Datei kann nicht zur Wiedergabeliste hinzugefügt werden: ihr Name enthält einen Zeilenumbruch oder ein NUL-Byte.</translation>
     </message>
     <message>
         <source>Cannot add these files to the playlist: their names hold line breaks or NUL bytes.</source>
-        <translation>Diese Dateien können nicht in die Wiedergabeliste: Ihre Namen enthalten Zeilenumbrüche oder NUL-Bytes.</translation>
+        <translation>Diese Dateien können nicht zur Wiedergabeliste hinzugefügt werden: ihre Namen enthalten Zeilenumbrüche oder NUL-Bytes.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: not an XSPF playlist (%2).</source>

@@ -46,17 +46,7 @@
     </message>
     <message>
         <source>Next alarm: %1 (in %2)</source>
-        <translation>Próxima alarma: %1 (en %2)</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
+        <translation>Alarma: %1 (en %2)</translation>
     </message>
     <message>
         <source>No alarm set</source>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Permitir</translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -238,7 +228,7 @@
     </message>
     <message>
         <source>TEST</source>
-        <translation>PROBAR</translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -246,7 +236,7 @@
     </message>
     <message>
         <source>STOP</source>
-        <translation>PARAR</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -391,7 +381,7 @@
     </message>
     <message>
         <source>Auto Close Settings</source>
-        <translation>Cierre automático</translation>
+        <translation>Autoapagado</translation>
     </message>
     <message>
         <source>All playlists (*.m3u8 *.m3u *.pls *.xspf *.txt)</source>
@@ -458,7 +448,7 @@
     </message>
     <message>
         <source>Mute(&amp;M)</source>
-        <translation>Silencio(&amp;S)</translation>
+        <translation>Silenciar(&amp;S)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
@@ -470,7 +460,7 @@
     </message>
     <message>
         <source>Auto Close Settings(C)</source>
-        <translation>Ajustes de cierre automático(C)</translation>
+        <translation>Ajustes de apagado automático(C)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -781,7 +771,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Silencio</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Continuous Play</source>
@@ -793,7 +783,7 @@
     </message>
     <message>
         <source>Auto Close</source>
-        <translation>Cierre automático</translation>
+        <translation>Apagado automático</translation>
     </message>
     <message>
         <source>More Info</source>

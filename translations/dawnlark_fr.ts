@@ -49,16 +49,6 @@
         <translation>Alarme&#xa0;: %1 (dans %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1 à %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
     </message>
@@ -97,7 +87,7 @@
     </message>
     <message>
         <source>Snooze</source>
-        <translation>Répéter</translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Dawnlark Player</source>
@@ -112,22 +102,22 @@
     <name>TAudibleOutput</name>
     <message>
         <source>The sound was muted; it is on for the alarm.</source>
-        <translation>Le son était coupé ; il est activé pour l’alarme.</translation>
+        <translation>Le son était coupé&#xa0;; il est rétabli pour l&apos;alarme.</translation>
     </message>
     <message>
         <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
-        <translation>Le son était à %1 % ; il est à %2 % pour l’alarme.</translation>
+        <translation>Le son était à %1&#xa0;%&#xa0;; il est à %2&#xa0;% pour l&apos;alarme.</translation>
     </message>
     <message>
         <source>The sound output was suspended; it is on for the alarm.</source>
-        <translation>La sortie audio était en veille ; elle est activée pour l’alarme.</translation>
+        <translation>La sortie audio était en veille&#xa0;; elle est rétablie pour l&apos;alarme.</translation>
     </message>
 </context>
 <context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Autoriser</translation>
+        <translation>Activer l&apos;arrêt</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -234,7 +224,7 @@
     </message>
     <message>
         <source>Snooze:</source>
-        <translation>Répéter&#xa0;:</translation>
+        <translation>Rappel&#xa0;:</translation>
     </message>
     <message>
         <source>TEST</source>
@@ -253,7 +243,7 @@
     <name>TAutoPlayRun</name>
     <message>
         <source>Snoozed until %1</source>
-        <translation>Répétition à %1</translation>
+        <translation>Rappel à %1</translation>
     </message>
     <message>
         <source>The playlist is empty.</source>
@@ -410,7 +400,7 @@
     </message>
     <message>
         <source>Snooze</source>
-        <translation>Répéter</translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -626,7 +616,7 @@
     <name>TPlaybackCore</name>
     <message>
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
-        <translation>L’entrée ne joue plus : sa position n’a pas bougé depuis %1 s.</translation>
+        <translation>L&apos;entrée ne joue plus&#xa0;: sa position n&apos;a pas bougé depuis %1&#xa0;s.</translation>
     </message>
 </context>
 <context>

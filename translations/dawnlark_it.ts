@@ -49,16 +49,6 @@
         <translation>Sveglia: %1 (tra %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
     </message>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Consenti</translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -534,7 +524,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Fermo</translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <source>Volume</source>

@@ -49,16 +49,6 @@
         <translation>アラーム: %1（あと %2）</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>M月d日(ddd)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>アラーム未設定</translation>
     </message>
@@ -69,7 +59,7 @@
     <message>
         <source>will not wake the computer after %1</source>
         <comment>%1 a power action</comment>
-        <translation>「%1」の後はコンピューターを起動しません</translation>
+        <translation>「%1」の後はコンピューターを起こしません</translation>
     </message>
     <message>
         <source>; %1</source>
@@ -78,15 +68,15 @@
     </message>
     <message>
         <source>will not wake the computer from sleep: no wake-up clock</source>
-        <translation>コンピューターをスリープから起動しません: 起動用の時計がありません</translation>
+        <translation>コンピューターをスリープから復帰させません: 復帰用の時計がありません</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
-        <translation>コンピューターをスリープから起動しません: サービスに起動用の時計を使う権限がありません</translation>
+        <translation>コンピューターをスリープから復帰させません: サービスに復帰用の時計を使う権限がありません</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the wake-up clock does not work</source>
-        <translation>コンピューターをスリープから起動しません: 起動用の時計が動作しません</translation>
+        <translation>コンピューターをスリープから復帰させません: 復帰用の時計が動作しません</translation>
     </message>
 </context>
 <context>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>自動を許可</translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -230,7 +220,7 @@
     </message>
     <message>
         <source>Perform fade in effect first </source>
-        <translation>最初にフェードイン </translation>
+        <translation>フェードイン </translation>
     </message>
     <message>
         <source>Snooze:</source>
@@ -626,7 +616,7 @@
     <name>TPlaybackCore</name>
     <message>
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
-        <translation>エントリの再生が止まりました: 位置が %1 秒間動いていません。</translation>
+        <translation>項目の再生が止まりました: 位置が %1 秒間動いていません。</translation>
     </message>
 </context>
 <context>

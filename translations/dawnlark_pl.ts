@@ -49,16 +49,6 @@
         <translation>Alarm: %1 (za %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Brak ustawionego alarmu</translation>
     </message>
@@ -116,7 +106,7 @@
     </message>
     <message>
         <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
-        <translation>Dźwięk był na %1 %; dla budzika jest na %2 %.</translation>
+        <translation>Głośność wynosiła %1 %; dla budzika wynosi %2 %.</translation>
     </message>
     <message>
         <source>The sound output was suspended; it is on for the alarm.</source>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Zezwól</translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Specified time:</source>

@@ -49,16 +49,6 @@
         <translation>Alarme: %1 (em %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
     </message>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Permitir</translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Specified time:</source>

@@ -49,16 +49,6 @@
         <translation>Будильник: %1 (через %2)</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Будильник не задан</translation>
     </message>
@@ -127,7 +117,7 @@
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>Разрешить</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -661,7 +651,7 @@
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it would not be a well-formed playlist (%2). The file was not written.</source>
-        <translation>Не удаётся сохранить «%1»: это был бы не правильно построенный список воспроизведения (%2). Файл не записан.</translation>
+        <translation>Не удаётся сохранить «%1»: получился бы некорректный список воспроизведения (%2). Файл не записан.</translation>
     </message>
     <message>
         <source>the text is not UTF-8</source>

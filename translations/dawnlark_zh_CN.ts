@@ -49,16 +49,6 @@
         <translation>闹钟：%1（%2后）</translation>
     </message>
     <message>
-        <source>ddd d MMM</source>
-        <comment>date format of the next alarm, see QDate</comment>
-        <translation>M月d日 ddd</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>date, time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>未设置闹钟</translation>
     </message>
@@ -78,15 +68,15 @@
     </message>
     <message>
         <source>will not wake the computer from sleep: no wake-up clock</source>
-        <translation>不会将电脑从睡眠中唤醒：没有唤醒时钟</translation>
+        <translation>不会将电脑从待机中唤醒：没有唤醒时钟</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
-        <translation>不会将电脑从睡眠中唤醒：服务无权使用唤醒时钟</translation>
+        <translation>不会将电脑从待机中唤醒：服务无权使用唤醒时钟</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the wake-up clock does not work</source>
-        <translation>不会将电脑从睡眠中唤醒：唤醒时钟无法工作</translation>
+        <translation>不会将电脑从待机中唤醒：唤醒时钟无法工作</translation>
     </message>
 </context>
 <context>
@@ -112,22 +102,22 @@
     <name>TAudibleOutput</name>
     <message>
         <source>The sound was muted; it is on for the alarm.</source>
-        <translation>声音已静音；闹钟响时已打开。</translation>
+        <translation>声音原为静音；已为闹钟打开。</translation>
     </message>
     <message>
         <source>The sound was at %1 %; it is at %2 % for the alarm.</source>
-        <translation>音量曾为 %1 %；闹钟响时为 %2 %。</translation>
+        <translation>音量原为 %1 %；已为闹钟调到 %2 %。</translation>
     </message>
     <message>
         <source>The sound output was suspended; it is on for the alarm.</source>
-        <translation>音频输出曾处于挂起状态；闹钟响时已打开。</translation>
+        <translation>音频输出原处于挂起状态；已为闹钟打开。</translation>
     </message>
 </context>
 <context>
     <name>TAutoClosePanel</name>
     <message>
         <source>Allows auto</source>
-        <translation>允许自动</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Specified time:</source>
@@ -230,7 +220,7 @@
     </message>
     <message>
         <source>Perform fade in effect first </source>
-        <translation>先执行淡入效果 </translation>
+        <translation>淡入时长 </translation>
     </message>
     <message>
         <source>Snooze:</source>

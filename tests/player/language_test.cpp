@@ -2,6 +2,7 @@
 
 #include "actions/tform3.h"
 #include "player/mainmenu.h"
+#include "player/thelpwindow.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosepanel.h"
@@ -13,12 +14,16 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 
@@ -70,6 +75,25 @@ QList<QList<QPair<const char *, QString>>> menus(const TForm_list &list)
         popup.append({"TForm_list", a->text()});
     all.append(popup);
     return all;
+}
+// A menu caption as the eye reads it: "Datei öffnen(&D)" is "Datei öffnen",
+// "Auto-Wiedergabe einstellen(W)" is "Auto-Wiedergabe einstellen".
+QString readCaption(QString caption)
+{
+    static const QRegularExpression key(QStringLiteral("\\(&?[^()]{1,3}\\)$"));
+    caption.remove(key);
+    return caption.remove(QLatin1Char('&')).trimmed();
+}
+
+// The text of a manual as the help window shows it, entities and all.
+QString manualText(const QString &resource)
+{
+    QFile page(resource);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(page.readAll()));
+    return document.toPlainText();
 }
 } // namespace
 
@@ -330,4 +354,80 @@ TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
         QCoreApplication::removeTranslator(&qm);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The manual of each language names every item of the menus as that language's menus
+// read, the list's own menu included, and keeps the English one's links.
+TEST_F(MainWindowTest, EachManualNamesTheMenusAsTheyRead)
+{
+    // The windows with their English captions, whatever an earlier test installed.
+    for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(installed);
+    start();
+    const QString english = QStringLiteral(":/help/manual.html");
+    for (const QString &translation : QStringList{QString()} + shippedTranslations()) {
+        const QString tag = translation.isEmpty() ? QStringLiteral("en") : translation;
+        QTranslator qm;
+        if (!translation.isEmpty()) {
+            ASSERT_TRUE(qm.load(qmFile(translation))) << tag.toStdString();
+        }
+        const QString resource = THelpWindow::manualFor(translation).mid(3);
+        ASSERT_TRUE(translation.isEmpty() || resource != english) << tag.toStdString();
+        const QString text = manualText(resource);
+        ASSERT_FALSE(text.isEmpty()) << resource.toStdString();
+        for (const auto &menu : menus(list()))
+            for (const auto &[context, source] : menu) {
+                const QString caption = readCaption(
+                    translation.isEmpty() ? source
+                                          : qm.translate(context, source.toUtf8().constData()));
+                EXPECT_TRUE(text.contains(caption))
+                    << tag.toStdString() << ": " << qPrintable(caption);
+            }
+        // The keys as the menus show them beside the items, in Qt's words for them.
+        QTranslator qt;
+        if (!translation.isEmpty()) {
+            ASSERT_TRUE(qt.load(QLocale(translation), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qt);
+        }
+        QList<QKeySequence> keys;
+        for (const TMenuItemDef &def : mainMenuTable())
+            if (def.visible && *def.shortcut)
+                keys << QKeySequence(QString::fromLatin1(def.shortcut));
+        for (const QAction *a : {list().N7, list().N3})
+            keys << a->shortcut();
+        for (const QKeySequence &key : keys) {
+            const QString shown = key.toString(QKeySequence::NativeText);
+            EXPECT_TRUE(text.contains(shown)) << tag.toStdString() << ": " << qPrintable(shown);
+        }
+        QCoreApplication::removeTranslator(&qt);
+        QFile page(resource);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        static const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+        int links = 0;
+        for (auto m = link.globalMatch(html); m.hasNext(); ++links) {
+            const QString anchor = m.next().captured(1);
+            EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                << tag.toStdString() << ": " << anchor.toStdString();
+        }
+        EXPECT_GE(links, 8) << tag.toStdString();
+    }
+}
+
+// F1 opens the manual of the language the interface speaks, English for English.
+TEST_F(MainWindowTest, F1AndItsManualSpeakTheDesktopLanguage)
+{
+    const QString expected = qEnvironmentVariable("DAWNLARK_EXPECTED_TRANSLATION");
+    ASSERT_EQ(installTranslations(), expected);
+    EXPECT_EQ(installedTranslation(), expected);
+    start();
+    main().Help1->trigger();
+    auto *help = main().findChild<THelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->browser()->source().toString(),
+              expected.isEmpty() ? QStringLiteral("qrc:/help/manual.html")
+                                 : QStringLiteral("qrc:/help/manual_%1.html").arg(expected));
+    EXPECT_EQ(help->browser()->toPlainText(),
+              manualText(help->browser()->source().toString().mid(3)));
 }

@@ -3,10 +3,12 @@
 #include "schedule/nextalarm.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -118,23 +120,23 @@ TEST_F(NextAlarm, LineTellsWhenAndHowLongFromNow)
         {"w0=1\n", local(2026, 12, 23, 22, 18, 0), "No alarm set"},
         {"time=07:30:00\nw0=0\n", local(2026, 12, 23, 22, 18, 0), "No alarm set"},
         {"time=07:30:00\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
-         "Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"},
+         "Next alarm: Thu, 24 Dec, 07:30 (in 9 h 12 min)"},
         // later today; the half minute left over counts as a whole one
         {"time=07:30:00\nw0=1\n", local(2026, 12, 24, 7, 0, 30),
-         "Next alarm: Thu 24 Dec, 07:30 (in 30 min)"},
+         "Next alarm: Thu, 24 Dec, 07:30 (in 30 min)"},
         {"time=07:30:15\nw0=1\n", local(2026, 12, 24, 7, 30, 0),
-         "Next alarm: Thu 24 Dec, 07:30:15 (in 1 min)"},
+         "Next alarm: Thu, 24 Dec, 07:30:15 (in 1 min)"},
         // a week ahead: Mondays only, Monday after the alarm
         {"time=07:00:00\nw2=1\n", local(2026, 12, 21, 8, 0, 0),
-         "Next alarm: Mon 28 Dec, 07:00 (in 6 d 23 h 0 min)"},
+         "Next alarm: Mon, 28 Dec, 07:00 (in 6 d 23 h 0 min)"},
         // across the spring change the night is an hour short; a skipped time rings
         // at the jump
         {"time=07:00:00\nw0=1\n", local(2026, 3, 28, 8, 0, 0),
-         "Next alarm: Sun 29 Mar, 07:00 (in 22 h 0 min)"},
+         "Next alarm: Sun, 29 Mar, 07:00 (in 22 h 0 min)"},
         {"time=02:30:00\nw0=1\n", local(2026, 3, 29, 1, 0, 0),
-         "Next alarm: Sun 29 Mar, 03:00 (in 1 h 0 min)"},
+         "Next alarm: Sun, 29 Mar, 03:00 (in 1 h 0 min)"},
         {"time=07:00:00\nw0=1\n", local(2026, 10, 24, 8, 0, 0),
-         "Next alarm: Sun 25 Oct, 07:00 (in 1 d 0 h 0 min)"},
+         "Next alarm: Sun, 25 Oct, 07:00 (in 1 d 0 h 0 min)"},
         {"time=7 Uhr\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
          "No alarm will ring: the alarm time in auto.ini is not valid"},
         {"time=25:99:99\nw0=1\n", local(2026, 12, 23, 22, 18, 0),
@@ -157,7 +159,7 @@ TEST_F(NextAlarm, LineReadsTheSettingsFolderNotTheProgramsFolder)
     const QString line = NextAlarmLine(local(2026, 12, 23, 22, 18, 0));
     qunsetenv("DAWNLARK_CONFIG_DIR");
     overrideExeDirectory(QString());
-    EXPECT_EQ(line, QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)"));
+    EXPECT_EQ(line, QStringLiteral("Next alarm: Thu, 24 Dec, 07:30 (in 9 h 12 min)"));
 }
 
 // Today's alarm carries the date and time of the alarm that rang last. It is that
@@ -235,7 +237,7 @@ TEST_F(NextAlarm, ARingInTheSkippedHourKeepsItsInstant)
 TEST_F(NextAlarm, LineSaysWhenTheAlarmWillNotWakeTheComputer)
 {
     const QByteArray alarm = "time=07:30:00\nw0=1\n";
-    const QString at = QStringLiteral("Next alarm: Thu 24 Dec, 07:30 (in 9 h 12 min)");
+    const QString at = QStringLiteral("Next alarm: Thu, 24 Dec, 07:30 (in 9 h 12 min)");
     const QString noClock = at + QStringLiteral("; will not wake the computer from sleep: no "
                                                 "wake-up clock");
     const QString afterOff = at + QStringLiteral("; will not wake the computer after Turn off");
@@ -320,4 +322,47 @@ TEST_F(NextAlarm, LineAndTimesFollowTheLocale)
             << line.toStdString();
     }
     QLocale::setDefault(before);
+}
+
+// The dates and times follow LC_TIME as the C library has it (LC_ALL, then LC_TIME,
+// then LANG), whatever language the interface speaks: the order of the date's parts,
+// the names, the 12- or 24-hour clock, in the line, the notification's times and the
+// pages' time fields alike.
+TEST(ShownDateTime, FollowsTheTimeLocaleNotTheLanguage)
+{
+    const struct
+    {
+        std::vector<const char *> env;
+        const char *lines;
+    } cases[] = {
+        {{"LANG=en_US.UTF-8"}, "Tue, Jan 5, 7:30 AM\n7:30:15 AM\n7:05:09 PM\n"},
+        {{"LANG=en_US.UTF-8", "LC_TIME=de_DE.UTF-8"}, "Di., 5. Jan., 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"},
+         "Tue, Jan 5, 7:30 AM\n7:30:15 AM\n7:05:09 PM\n"},
+        {{"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"},
+         "Di., 5. Jan., 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANG=en_GB.UTF-8"}, "Tue, 5 Jan, 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANG=fr_FR.UTF-8"}, "mar. 5 janv. 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANG=es_ES.UTF-8"}, "mar, 5 de ene, 7:30\n7:30:15\n19:05:09\n"},
+        {{"LANG=ru_RU.UTF-8"}, "вт, 5 янв., 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANG=ja_JP.UTF-8"}, "1月5日(火) 7:30\n7:30:15\n19:05:09\n"},
+        {{"LANG=zh_CN.UTF-8"}, "1月5日周二 07:30\n07:30:15\n19:05:09\n"},
+        {{"LANG=C.UTF-8"}, "Tue, 5 Jan, 07:30\n07:30:15\n19:05:09\n"},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *var : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QLatin1String(var));
+        QStringList set;
+        for (const char *entry : c.env) {
+            set << QString::fromUtf8(entry);
+            env.insert(set.last().section(u'=', 0, 0), set.last().section(u'=', 1));
+        }
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(SHOWN_WHEN), {});
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()), QString::fromUtf8(c.lines))
+            << set.join(u' ').toStdString() << probe.readAllStandardError().toStdString();
+    }
 }
