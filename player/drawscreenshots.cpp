@@ -125,6 +125,13 @@ int main(int argc, char **argv)
             return 1;
         list += QFile::encodeName(path) + "\r\n";
     }
+    // An alarm on weekdays that fades in over five minutes.
+    QFile autoIni(home.filePath(QStringLiteral("auto.ini")));
+    const QByteArray settings =
+        "[auto]\r\nw2=1\r\nw3=1\r\nw4=1\r\nw5=1\r\nw6=1\r\nvol1=160\r\nvolt=5\r\n";
+    if (!autoIni.open(QIODevice::WriteOnly) || autoIni.write(settings) != settings.size())
+        return 1;
+    autoIni.close();
     QFile listIni(home.filePath(QStringLiteral("list.ini")));
     if (!listIni.open(QIODevice::WriteOnly) || listIni.write(list) != list.size())
         return 1;
