@@ -8,11 +8,11 @@ constexpr AudioType kTypes[] = {
     {"flac", "audio/flac;audio/x-flac", "audio/x-flac"},
     {"ogg",
      "audio/ogg;audio/x-ogg;audio/x-vorbis+ogg;audio/vorbis;audio/x-vorbis;audio/x-flac+ogg;"
-     "audio/x-oggflac;audio/x-speex+ogg",
+     "audio/x-oggflac;audio/x-speex+ogg;application/ogg",
      "application/ogg"},
     {"oga",
      "audio/ogg;audio/x-ogg;audio/x-vorbis+ogg;audio/vorbis;audio/x-vorbis;audio/x-flac+ogg;"
-     "audio/x-oggflac;audio/x-speex+ogg",
+     "audio/x-oggflac;audio/x-speex+ogg;application/ogg",
      "application/ogg"},
     {"opus", "audio/x-opus+ogg;audio/ogg;audio/x-ogg", "audio/x-opus"},
     {"m4a", "audio/mp4;audio/m4a;audio/x-m4a", "audio/mpeg, mpegversion=(int)4"},

@@ -40,11 +40,23 @@ int answerProgramOptions(int argc, char **argv, int first, const TProgramInfo &p
         const char *arg = argv[i];
         if (std::strcmp(arg, "--") == 0)
             return -1;
-        if (std::strncmp(arg, "--", 2) != 0)
+        if (arg[0] != '-' || arg[1] == '\0')
             continue;
-        std::string name(arg + 2);
+        const bool longForm = arg[1] == '-';
+        std::string name(arg + (longForm ? 2 : 1));
         const bool inlineValue = name.find('=') != std::string::npos;
         name = name.substr(0, name.find('='));
+        // One dash: the short forms, and Qt's options, whose value is no option of
+        // ours; any other word ("-auto", "-install") is the program's own to read.
+        if (!longForm) {
+            if (name == "h" || name == "v") {
+                name = name == "h" ? "help" : "version";
+            } else {
+                if (!inlineValue && inList(name, kQtOptionsWithValue))
+                    ++i;
+                continue;
+            }
+        }
         if (name == "help") {
             std::printf("Usage: %s %s", program.name, program.usage);
             std::fflush(stdout);

@@ -387,6 +387,7 @@ QVariantMap TMprisService::metadata() const
         ++m_trackSerial;
         m_trackTitle.clear();
         m_trackArtist.clear();
+        m_trackAlbum.clear();
         if (path == QLatin1String(TMediaPlayer::kAlarmTone)) {
             m_trackTitle = QCoreApplication::translate("TAutoPlayRun", "Alarm tone");
         } else {
@@ -405,6 +406,7 @@ QVariantMap TMprisService::metadata() const
                         if (!tags.title.isEmpty())
                             self->m_trackTitle = tags.title;
                         self->m_trackArtist = tags.artist;
+                        self->m_trackAlbum = tags.album;
                         self->scheduleAnnounce();
                     },
                     Qt::QueuedConnection);
@@ -419,6 +421,8 @@ QVariantMap TMprisService::metadata() const
     };
     if (!m_trackArtist.isEmpty())
         map.insert(QStringLiteral("xesam:artist"), QStringList{m_trackArtist});
+    if (!m_trackAlbum.isEmpty())
+        map.insert(QStringLiteral("xesam:album"), m_trackAlbum);
     if (path != QLatin1String(TMediaPlayer::kAlarmTone))
         map.insert(QStringLiteral("xesam:url"), fileUrl(path));
     const qint64 length = device.Length();

@@ -136,4 +136,5 @@ private:
     mutable quint64 m_trackSerial = 0;
     mutable QString m_trackTitle;
     mutable QString m_trackArtist;
+    mutable QString m_trackAlbum;
 };

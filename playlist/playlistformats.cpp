@@ -180,6 +180,29 @@ QString title(const QStringList &shownNames, qsizetype i, const QString &path)
     return readableText(name);
 }
 
+// The fields written beside a path: the tags', made readable, or the name alone.
+TTrackInfo trackOf(const QStringList &shownNames, const QList<TTrackInfo> &tracks, qsizetype i,
+                   const QString &path)
+{
+    TTrackInfo t = i < tracks.size() ? tracks.at(i) : TTrackInfo();
+    if (t.title.isEmpty()) {
+        t.artist.clear();
+        t.album.clear();
+        t.title = title(shownNames, i, path);
+        return t;
+    }
+    for (QString *text : {&t.artist, &t.title, &t.album})
+        *text = readableText(*text);
+    return t;
+}
+
+// The seconds of the M3U and PLS formats, -1 when not known.
+QByteArray seconds(const QList<TTrackInfo> &tracks, qsizetype i)
+{
+    const qint64 ms = i < tracks.size() ? tracks.at(i).lengthMs : -1;
+    return QByteArray::number(ms < 0 ? -1 : (ms + 500) / 1000);
+}
+
 } // namespace
 
 PlaylistFormat playlistFormatOf(const QString &fileName)
@@ -219,7 +242,8 @@ QStringList parsePlaylistAs(PlaylistFormat format, const QByteArray &bytes, cons
 }
 
 QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
-                            const QStringList &shownNames, QString *error)
+                            const QStringList &shownNames, const QList<TTrackInfo> &tracks,
+                            QString *error)
 {
     QByteArray out;
     switch (format) {
@@ -229,8 +253,9 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
     case PlaylistFormat::M3u8:
         out = "#EXTM3U\n";
         for (qsizetype i = 0; i < paths.size(); ++i)
-            out += "#EXTINF:-1," + title(shownNames, i, paths.at(i)).toUtf8() + '\n' +
-                   encodePath(paths.at(i)) + '\n';
+            out += "#EXTINF:" + seconds(tracks, i) + ',' +
+                   title(shownNames, i, paths.at(i)).toUtf8() + '\n' + encodePath(paths.at(i)) +
+                   '\n';
         return out;
     case PlaylistFormat::Pls:
         out = "[playlist]\n";
@@ -238,16 +263,16 @@ QByteArray formatPlaylistAs(PlaylistFormat format, const QStringList &paths,
             const QByteArray n = QByteArray::number(i + 1);
             out += "File" + n + '=' + encodePath(paths.at(i)) + '\n';
             out += "Title" + n + '=' + title(shownNames, i, paths.at(i)).toUtf8() + '\n';
-            out += "Length" + n + "=-1\n";
+            out += "Length" + n + '=' + seconds(tracks, i) + '\n';
         }
         out += "NumberOfEntries=" + QByteArray::number(paths.size()) + "\nVersion=2\n";
         return out;
     case PlaylistFormat::Xspf: {
-        QStringList titles;
-        titles.reserve(paths.size());
+        QList<TTrackInfo> written;
+        written.reserve(paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i)
-            titles << title(shownNames, i, paths.at(i));
-        return formatXspf(paths, titles, error);
+            written << trackOf(shownNames, tracks, i, paths.at(i));
+        return formatXspf(paths, written, error);
     }
     }
     return out;
@@ -294,11 +319,11 @@ QStringList readPlaylistAnyFormat(const QString &fileName)
 }
 
 void writePlaylistAs(const QString &fileName, const QStringList &paths,
-                     const QStringList &shownNames)
+                     const QStringList &shownNames, const QList<TTrackInfo> &tracks)
 {
     QString error;
     const QByteArray bytes =
-        formatPlaylistAs(playlistFormatOf(fileName), paths, shownNames, &error);
+        formatPlaylistAs(playlistFormatOf(fileName), paths, shownNames, tracks, &error);
     if (!error.isEmpty())
         throw EDawnlarkError(
             QCoreApplication::translate("TPlaylistFile",

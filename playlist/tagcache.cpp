@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "common/pathcodec.h"
 #include "common/writetarget.h"
+#include "playlist/tagreader.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +22,9 @@ namespace {
 
 // "DLTG": a store of any other program, or of none, is never trusted.
 constexpr int kApplicationId = 0x444C5447;
-constexpr int kSchemaVersion = 1;
+// Version 1 kept the tag text alone; its rows are dropped, not set aside, and the
+// files are read again as their lists name them.
+constexpr int kSchemaVersion = 2;
 // A row is marked as named again at most this often, so that a big list's daily
 // start does not rewrite every row.
 constexpr qint64 kTouchEveryDays = 7;
@@ -30,14 +33,15 @@ constexpr int kSweepRows = 512;
 
 constexpr char kSchema[] =
     "CREATE TABLE tags(path BLOB PRIMARY KEY NOT NULL, size INTEGER NOT NULL,"
-    " mtime INTEGER NOT NULL, text TEXT NOT NULL, seen INTEGER NOT NULL, sum INTEGER NOT NULL)"
+    " mtime INTEGER NOT NULL, text TEXT NOT NULL, artist TEXT NOT NULL, title TEXT NOT NULL,"
+    " album TEXT NOT NULL, length INTEGER NOT NULL, seen INTEGER NOT NULL, sum INTEGER NOT NULL)"
     " WITHOUT ROWID;"
     "CREATE TABLE meta(key TEXT PRIMARY KEY NOT NULL, value BLOB) WITHOUT ROWID;";
 
 // Each row carries a sum of its own fields: the store's pages are checked by
 // SQLite as they are read, but a flipped bit inside a row's text is not, and a row
 // that does not add up says the store was damaged.
-qint64 rowSum(const QByteArray &path, qint64 size, qint64 mtimeNs, QStringView text)
+qint64 rowSum(const QByteArray &path, qint64 size, qint64 mtimeNs, const TTagRead &t)
 {
     quint64 h = 14695981039346656037ull;
     auto mix = [&h](const void *data, size_t n) {
@@ -45,11 +49,24 @@ qint64 rowSum(const QByteArray &path, qint64 size, qint64 mtimeNs, QStringView t
         for (size_t i = 0; i < n; ++i)
             h = (h ^ b[i]) * 1099511628211ull;
     };
+    auto mixText = [&mix](QStringView text) {
+        const qint64 n = text.size();
+        mix(&n, sizeof n);
+        mix(text.utf16(), size_t(n) * 2);
+    };
     mix(path.constData(), size_t(path.size()));
     mix(&size, sizeof size);
     mix(&mtimeNs, sizeof mtimeNs);
-    mix(text.utf16(), size_t(text.size()) * 2);
+    for (const QString *text : {&t.tagText, &t.artist, &t.title, &t.album})
+        mixText(*text);
+    mix(&t.lengthMs, sizeof t.lengthMs);
     return qint64(h);
+}
+
+QString columnText(sqlite3_stmt *st, int column)
+{
+    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(st, column));
+    return QString::fromUtf16(text, sqlite3_column_bytes16(st, column) / 2);
 }
 
 // The cache of the versions before the store, a file of our own format.
@@ -173,28 +190,44 @@ bool TTagCache::trusted()
     const qint64 pages = pragma("PRAGMA page_count");
     if (pages < 0)
         return false;
+    // One transaction, so that a kill leaves a new store or none, never one
+    // without its mark, and an old one whole or made anew.
+    auto create = [this](const char *drop) {
+        const QByteArray sql = QByteArray("BEGIN;") + drop + QByteArray(kSchema) +
+                               QByteArray("PRAGMA application_id=") +
+                               QByteArray::number(kApplicationId) +
+                               QByteArray(";PRAGMA user_version=") +
+                               QByteArray::number(kSchemaVersion) + QByteArray(";COMMIT;");
+        if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            return true;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
     if (pages == 0) {
-        // One transaction, so that a kill leaves a new store or none, never one
-        // without its mark.
-        const QByteArray create =
-            QByteArray("BEGIN;") + QByteArray(kSchema) + QByteArray("PRAGMA application_id=") +
-            QByteArray::number(kApplicationId) + QByteArray(";PRAGMA user_version=") +
-            QByteArray::number(kSchemaVersion) + QByteArray(";COMMIT;");
-        if (sqlite3_exec(m_db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!create(""))
             return false;
     } else {
-        if (pragma("PRAGMA application_id") != kApplicationId ||
-            pragma("PRAGMA user_version") != kSchemaVersion)
+        if (pragma("PRAGMA application_id") != kApplicationId)
             return false;
+        const qint64 version = pragma("PRAGMA user_version");
+        if (version == 1) {
+            if (!create("DROP TABLE tags; DROP TABLE meta;"))
+                return false;
+        } else if (version != kSchemaVersion) {
+            return false;
+        }
     }
     // The rows a run touches are few: a small page cache keeps the memory of a
     // short list's start the same whatever the store holds.
     sqlite3_exec(m_db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
-    return sqlite3_prepare_v3(m_db, "SELECT size, mtime, text, seen, sum FROM tags WHERE path=?1",
+    return sqlite3_prepare_v3(m_db,
+                              "SELECT size, mtime, text, artist, title, album, length, seen, sum"
+                              " FROM tags WHERE path=?1",
                               -1, SQLITE_PREPARE_PERSISTENT, &m_find, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(m_db,
-                              "INSERT OR REPLACE INTO tags(path, size, mtime, text, seen, sum)"
-                              " VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                              "INSERT OR REPLACE INTO tags(path, size, mtime, text, artist, title,"
+                              " album, length, seen, sum) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8,"
+                              " ?9, ?10)",
                               -1, SQLITE_PREPARE_PERSISTENT, &m_insert, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(m_db, "UPDATE tags SET seen=?2 WHERE path=?1", -1,
                               SQLITE_PREPARE_PERSISTENT, &m_touch, nullptr) == SQLITE_OK &&
@@ -246,26 +279,25 @@ bool TTagCache::begin()
     return m_inTransaction;
 }
 
-bool TTagCache::find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText)
+bool TTagCache::fetch(const QByteArray &path, qint64 *size, qint64 *mtimeNs, TTagRead *tags,
+                      qint64 *seen)
 {
     if (!m_db)
         return false;
     sqlite3_bind_blob(m_find, 1, path.constData(), int(path.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(m_find);
-    bool hit = false;
     bool sound = true;
-    qint64 seen = m_today;
     if (rc == SQLITE_ROW) {
         ++m_rowsRead;
-        const qint64 rowSize = sqlite3_column_int64(m_find, 0);
-        const qint64 rowTime = sqlite3_column_int64(m_find, 1);
-        const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(m_find, 2));
-        const QString rowText = QString::fromUtf16(text, sqlite3_column_bytes16(m_find, 2) / 2);
-        seen = sqlite3_column_int64(m_find, 3);
-        sound = sqlite3_column_int64(m_find, 4) == rowSum(path, rowSize, rowTime, rowText);
-        hit = sound && rowSize == size && rowTime == mtimeNs;
-        if (hit)
-            *tagText = rowText;
+        *size = sqlite3_column_int64(m_find, 0);
+        *mtimeNs = sqlite3_column_int64(m_find, 1);
+        tags->tagText = columnText(m_find, 2);
+        tags->artist = columnText(m_find, 3);
+        tags->title = columnText(m_find, 4);
+        tags->album = columnText(m_find, 5);
+        tags->lengthMs = sqlite3_column_int64(m_find, 6);
+        *seen = sqlite3_column_int64(m_find, 7);
+        sound = sqlite3_column_int64(m_find, 8) == rowSum(path, *size, *mtimeNs, *tags);
     }
     sqlite3_reset(m_find);
     sqlite3_clear_bindings(m_find);
@@ -277,32 +309,81 @@ bool TTagCache::find(const QByteArray &path, qint64 size, qint64 mtimeNs, QStrin
         failed(rc);
         return false;
     }
-    if (hit && seen + kTouchEveryDays <= m_today && begin()) {
+    return rc == SQLITE_ROW;
+}
+
+bool TTagCache::find(const QByteArray &path, qint64 size, qint64 mtimeNs, TTagRead *tags)
+{
+    qint64 rowSize = 0, rowTime = 0, seen = m_today;
+    TTagRead row;
+    if (!fetch(path, &rowSize, &rowTime, &row, &seen) || rowSize != size || rowTime != mtimeNs)
+        return false;
+    tags->tagText = std::move(row.tagText);
+    tags->artist = std::move(row.artist);
+    tags->title = std::move(row.title);
+    tags->album = std::move(row.album);
+    tags->lengthMs = row.lengthMs;
+    if (seen + kTouchEveryDays <= m_today && begin()) {
         sqlite3_bind_blob(m_touch, 1, path.constData(), int(path.size()), SQLITE_STATIC);
         sqlite3_bind_int64(m_touch, 2, m_today);
         sqlite3_step(m_touch);
         sqlite3_reset(m_touch);
     }
-    return hit;
+    return true;
 }
 
-void TTagCache::insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const QString &tagText)
+bool TTagCache::find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText)
+{
+    TTagRead tags;
+    if (!find(path, size, mtimeNs, &tags))
+        return false;
+    *tagText = tags.tagText;
+    return true;
+}
+
+bool TTagCache::lookup(const QByteArray &path, TTagRead *tags)
+{
+    if (!m_loaded)
+        load();
+    qint64 size = 0, mtimeNs = 0, seen = 0;
+    TTagRead row;
+    if (!fetch(path, &size, &mtimeNs, &row, &seen))
+        return false;
+    *tags = std::move(row);
+    return true;
+}
+
+void TTagCache::insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const TTagRead &tags)
 {
     if (!m_loaded)
         load();
     if (!begin())
         return;
+    auto text = [this](int column, const QString &value) {
+        sqlite3_bind_text16(m_insert, column, value.utf16(), int(value.size() * 2), SQLITE_STATIC);
+    };
     sqlite3_bind_blob(m_insert, 1, path.constData(), int(path.size()), SQLITE_STATIC);
     sqlite3_bind_int64(m_insert, 2, size);
     sqlite3_bind_int64(m_insert, 3, mtimeNs);
-    sqlite3_bind_text16(m_insert, 4, tagText.utf16(), int(tagText.size() * 2), SQLITE_STATIC);
-    sqlite3_bind_int64(m_insert, 5, m_today);
-    sqlite3_bind_int64(m_insert, 6, rowSum(path, size, mtimeNs, tagText));
+    text(4, tags.tagText);
+    text(5, tags.artist);
+    text(6, tags.title);
+    text(7, tags.album);
+    sqlite3_bind_int64(m_insert, 8, tags.lengthMs);
+    sqlite3_bind_int64(m_insert, 9, m_today);
+    sqlite3_bind_int64(m_insert, 10, rowSum(path, size, mtimeNs, tags));
     const int rc = sqlite3_step(m_insert);
     sqlite3_reset(m_insert);
     sqlite3_clear_bindings(m_insert);
     if (rc != SQLITE_DONE)
         failed(rc);
+}
+
+void TTagCache::insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const QString &tagText)
+{
+    TTagRead tags;
+    tags.tagText = tagText;
+    insert(path, size, mtimeNs, tags);
 }
 
 void TTagCache::forget(const QByteArray &path)

@@ -5,6 +5,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct TTagRead;
 
 // What the tags of each file gave, kept between runs so that a refresh of a big
 // playlist reads no file whose size and modification time (in nanoseconds) are as
@@ -33,10 +34,16 @@ public:
     // Opens the store once; later calls do nothing. Reads no row.
     void load();
     bool loaded() const { return m_loaded; }
-    // The tag text kept for `path` read at this size and time; false when there is
-    // none or the file has changed since.
+    // What is kept for `path` read at this size and time (its tag text, fields and
+    // length); false when there is none or the file has changed since.
+    bool find(const QByteArray &path, qint64 size, qint64 mtimeNs, TTagRead *tags);
     bool find(const QByteArray &path, qint64 size, qint64 mtimeNs, QString *tagText);
+    void insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const TTagRead &tags);
     void insert(const QByteArray &path, qint64 size, qint64 mtimeNs, const QString &tagText);
+    // The row of `path` as the last reading of the file left it, whether or not the
+    // file has changed since; marks nothing, so that a reader beside the one that
+    // fills the store holds no lock.
+    bool lookup(const QByteArray &path, TTagRead *tags);
     // A listed file that is no longer there.
     void forget(const QByteArray &path);
     bool dirty() const { return m_inTransaction; }
@@ -53,6 +60,8 @@ private:
     void setAside();
     void close();
     bool begin();
+    // The row of `path`, checked against its sum; false when there is none.
+    bool fetch(const QByteArray &path, qint64 *size, qint64 *mtimeNs, TTagRead *tags, qint64 *seen);
     // A failure that says the store is not a sound one of ours: set it aside.
     void failed(int rc);
 

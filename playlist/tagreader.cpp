@@ -38,6 +38,7 @@ namespace {
 constexpr int kBlockSize = 128;
 constexpr int kTitleOffset = 3;
 constexpr int kArtistOffset = 33;
+constexpr int kAlbumOffset = 63;
 constexpr int kFieldWidth = 30;
 constexpr int kArtistShort = 15;
 constexpr int kTitleShort = 20;
@@ -105,6 +106,7 @@ std::unique_ptr<TagLib::File> openByExtension(TagLib::IOStream *s, const QString
 {
     using namespace TagLib;
     constexpr auto fast = AudioProperties::Fast;
+    constexpr bool props = true;
     ID3v2::FrameFactory *frames = ID3v2::FrameFactory::instance();
     auto is = [&ext](std::initializer_list<const char *> names) {
         for (const char *n : names)
@@ -113,36 +115,36 @@ std::unique_ptr<TagLib::File> openByExtension(TagLib::IOStream *s, const QString
         return false;
     };
     if (is({"mp3", "mp2", "mpga"}))
-        return std::make_unique<MPEG::File>(s, frames, false, fast);
+        return std::make_unique<MPEG::File>(s, frames, props, fast);
     if (is({"flac"}))
-        return std::make_unique<FLAC::File>(s, frames, false, fast);
+        return std::make_unique<FLAC::File>(s, frames, props, fast);
     if (is({"ogg", "oga", "opus", "spx"})) {
         if (Ogg::Vorbis::File::isSupported(s))
-            return std::make_unique<Ogg::Vorbis::File>(s, false, fast);
+            return std::make_unique<Ogg::Vorbis::File>(s, props, fast);
         if (Ogg::Opus::File::isSupported(s))
-            return std::make_unique<Ogg::Opus::File>(s, false, fast);
+            return std::make_unique<Ogg::Opus::File>(s, props, fast);
         if (Ogg::FLAC::File::isSupported(s))
-            return std::make_unique<Ogg::FLAC::File>(s, false, fast);
+            return std::make_unique<Ogg::FLAC::File>(s, props, fast);
         if (Ogg::Speex::File::isSupported(s))
-            return std::make_unique<Ogg::Speex::File>(s, false, fast);
+            return std::make_unique<Ogg::Speex::File>(s, props, fast);
         return nullptr;
     }
     if (is({"m4a", "m4b", "m4p", "mp4", "3g2"}))
-        return std::make_unique<MP4::File>(s, false, fast);
+        return std::make_unique<MP4::File>(s, props, fast);
     if (is({"wav"}))
-        return std::make_unique<RIFF::WAV::File>(s, false, fast);
+        return std::make_unique<RIFF::WAV::File>(s, props, fast);
     if (is({"aif", "aiff", "aifc"}))
-        return std::make_unique<RIFF::AIFF::File>(s, false, fast);
+        return std::make_unique<RIFF::AIFF::File>(s, props, fast);
     if (is({"wma", "asf"}))
-        return std::make_unique<ASF::File>(s, false, fast);
+        return std::make_unique<ASF::File>(s, props, fast);
     if (is({"ape"}))
-        return std::make_unique<APE::File>(s, false, fast);
+        return std::make_unique<APE::File>(s, props, fast);
     if (is({"wv"}))
-        return std::make_unique<WavPack::File>(s, false, fast);
+        return std::make_unique<WavPack::File>(s, props, fast);
     if (is({"mpc"}))
-        return std::make_unique<MPC::File>(s, false, fast);
+        return std::make_unique<MPC::File>(s, props, fast);
     if (is({"tta"}))
-        return std::make_unique<TrueAudio::File>(s, frames, false, fast);
+        return std::make_unique<TrueAudio::File>(s, frames, props, fast);
     return nullptr;
 }
 
@@ -180,8 +182,8 @@ QString toQString(const TagLib::String &s)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// Artist and title from the richest tag; both empty without a title. Takes the
-// descriptor over.
+// The length, and artist, title and album from the richest tag; the tag's fields
+// are all empty without a title. Takes the descriptor over.
 void readRichTag(int fd, const QString &path, TTagRead &r)
 {
     setUpTagLib();
@@ -196,11 +198,14 @@ void readRichTag(int fd, const QString &path, TTagRead &r)
     TagLib::File *f = file.get();
     if (!f) {
         stream.seek(0);
-        sniffed = TagLib::FileRef(&stream, false, TagLib::AudioProperties::Fast);
+        sniffed = TagLib::FileRef(&stream, true, TagLib::AudioProperties::Fast);
         f = sniffed.file();
     }
     if (!f || !f->isValid())
         return;
+    if (const TagLib::AudioProperties *audio = f->audioProperties();
+        audio && audio->lengthInMilliseconds() > 0)
+        r.lengthMs = audio->lengthInMilliseconds();
     TagLib::Tag *tag = richestTag(f);
     if (!tag)
         return;
@@ -208,19 +213,22 @@ void readRichTag(int fd, const QString &path, TTagRead &r)
     if (r.title.isEmpty())
         return;
     r.artist = trimControls(toQString(tag->artist()));
+    r.album = trimControls(toQString(tag->album()));
     r.tagText = r.artist.isEmpty() ? r.title : r.artist + QStringLiteral(" - ") + r.title;
 }
 
 // An MP3 holds its ID3v2 tag at the start and an APE tag before its ID3v1 block or
-// at its end; without either, TagLib would scan the file for a tag in vain, which
+// at its end; without either, and without an MPEG frame right at the start that
+// gives the length, TagLib would scan the file for a frame or a tag in vain, which
 // costs more than the rest of a long list's reading.
-bool mayHoldRicherTag(int fd, qint64 size, const QString &path, const QByteArray &lastBlock)
+bool worthTagLib(int fd, qint64 size, const QString &path, const QByteArray &lastBlock)
 {
     const QString ext = extensionOf(path);
     if (ext != QLatin1String("mp3") && ext != QLatin1String("mp2") && ext != QLatin1String("mpga"))
         return true;
-    char head[3];
-    if (::pread(fd, head, 3, 0) == 3 && memcmp(head, "ID3", 3) == 0)
+    unsigned char head[3];
+    if (::pread(fd, head, 3, 0) == 3 &&
+        (memcmp(head, "ID3", 3) == 0 || (head[0] == 0xFF && (head[1] & 0xE0) == 0xE0)))
         return true;
     char footer[8];
     for (qint64 end : {size, size - (lastBlock.startsWith("TAG") ? kBlockSize : 0)})
@@ -268,15 +276,16 @@ TTagRead readTags(const QString &path)
         if (::pread(fd, block.data(), kBlockSize, st.st_size - kBlockSize) != kBlockSize)
             block.clear();
     }
-    if (mayHoldRicherTag(fd, st.st_size, path, block))
+    if (worthTagLib(fd, st.st_size, path, block))
         readRichTag(fd, path, r);
     else
         ::close(fd);
     if (r.tagText.isEmpty()) {
         r.tagText = id3v1TagText(block);
         if (!r.tagText.isEmpty()) {
-            r.artist = fieldText(block, kArtistOffset);
-            r.title = fieldText(block, kTitleOffset);
+            r.artist = trimControls(fieldText(block, kArtistOffset));
+            r.title = trimControls(fieldText(block, kTitleOffset));
+            r.album = trimControls(fieldText(block, kAlbumOffset));
         }
     }
     return r;

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// What a file's tags give its shown name, read through TagLib (tags only, no audio
-// properties) and from an ID3v1 block at its end.
+// What a file's tags give its shown name and the playlist files of other players,
+// read through TagLib (its fast reading of the audio properties gives the length)
+// and from an ID3v1 block at its end.
 struct TTagRead
 {
     // False when the file cannot be opened (missing, no permission): the caller
@@ -15,6 +16,9 @@ struct TTagRead
     // The tag's own fields behind tagText, for callers that show them apart.
     QString artist;
     QString title;
+    QString album;
+    // As the file's header says it, without decoding the stream; -1 when not known.
+    qint64 lengthMs = -1;
     // The file as it was read, so that a cache can tell when it changed; only set
     // for a regular file.
     bool regular = false;

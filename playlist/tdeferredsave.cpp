@@ -3,9 +3,54 @@
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/pathcodec.h"
 #include "playlist/playlistformats.h"
+#include "playlist/shownname.h"
+#include "playlist/tagcache.h"
+#include "playlist/tagreader.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaylist.h"
+
+namespace {
+
+// The tags behind each shown name, as the tag store holds them: the row the
+// reading of the name left, so that no file is read here. A row that does not
+// give the name shown (the file changed, the store was set aside) gives nothing.
+QList<TTrackInfo> storedTracks(const QString &fileName, const QStringList &paths,
+                               const QStringList &names)
+{
+    QList<TTrackInfo> tracks;
+    if (playlistFormatOf(fileName) == PlaylistFormat::Plain)
+        return tracks;
+    TTagCache store;
+    tracks.resize(paths.size());
+    for (qsizetype i = 0; i < paths.size() && i < names.size(); ++i) {
+        TTagRead row;
+        if (!store.lookup(encodePath(paths.at(i)), &row))
+            continue;
+        const int n = int(i) + 1;
+        const bool tagged = !row.tagText.isEmpty();
+        const QString rowName =
+            tagged ? shownNameFromTags(n, paths.at(i), row) : fileNameForm(n, paths.at(i));
+        if (rowName != names.at(i))
+            continue;
+        TTrackInfo &t = tracks[i];
+        t.lengthMs = row.lengthMs;
+        if (tagged) {
+            t.artist = row.artist;
+            t.title = row.title;
+            t.album = row.album;
+        }
+    }
+    return tracks;
+}
+
+void writeWithTracks(const QString &fileName, const QStringList &paths, const QStringList &names)
+{
+    writePlaylistAs(fileName, paths, names, storedTracks(fileName, paths, names));
+}
+
+} // namespace
 
 TDeferredSave::TDeferredSave(TPlaylist &playlist, const QString &fileName, QObject *parent)
     : QObject(parent), m_playlist(playlist), m_file(fileName),
@@ -28,7 +73,7 @@ TDeferredSave::~TDeferredSave()
 void TDeferredSave::save(TPlaylist &playlist, const QString &fileName, QObject *parent)
 {
     if (!playlist.namesPending() || playlistFormatOf(fileName) == PlaylistFormat::Plain) {
-        writePlaylistAs(fileName, playlist.ListBox_hide().Items(), playlist.listbox_show().Items());
+        writeWithTracks(fileName, playlist.ListBox_hide().Items(), playlist.listbox_show().Items());
         return;
     }
     new TDeferredSave(playlist, fileName, parent);
@@ -44,5 +89,5 @@ void TDeferredSave::namesFilled()
 void TDeferredSave::write(const QStringList &names)
 {
     m_written = true;
-    writePlaylistAs(m_file, m_paths, names);
+    writeWithTracks(m_file, m_paths, names);
 }

@@ -91,13 +91,13 @@ TTagRead TNameFill::read(const TNameJob &job, const Stamp &st)
         r.readable = true;
         return r;
     }
-    if (m_cache->find(st.native, st.size, st.mtimeNs, &r.tagText)) {
+    if (m_cache->find(st.native, st.size, st.mtimeNs, &r)) {
         r.readable = true;
         return r;
     }
     r = readTags(job.path);
     if (r.readable && r.regular)
-        m_cache->insert(st.native, r.size, r.mtimeNs, r.tagText);
+        m_cache->insert(st.native, r.size, r.mtimeNs, r);
     return r;
 }
 
@@ -146,12 +146,22 @@ void TNameFill::run()
             for (qsizetype i = 0; i < n; ++i) {
                 const TNameJob &job = jobs.at(first + i);
                 results.append(TNameResult{job, read(job, stamps[size_t(i)])});
-                if (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs) {
+                const bool last = first + i + 1 == jobs.size();
+                if (!last && (results.size() >= kBatchSize || sincePost.elapsed() >= kBatchMs)) {
                     post(batch.generation, results);
                     sincePost.restart();
                 }
             }
         }
+        // The rows are in the store before the names are: a save that waits for the
+        // names then finds the tags behind them there.
+        bool idle = false;
+        {
+            std::lock_guard lock(m_mutex);
+            idle = m_queue.empty();
+        }
+        if (idle)
+            m_cache->save();
         post(batch.generation, results);
     }
     m_cache->save();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -207,34 +208,72 @@ QString xmlText(const QString &text)
 
 } // namespace
 
-QStringList parseXspf(QIODevice *device, const QString &folder, QString *error)
+QStringList parseXspf(QIODevice *device, const QString &folder, QString *error,
+                      QList<TTrackInfo> *tracks)
 {
     Utf8Watch watched(device);
     QXmlStreamReader xml(&watched);
     QStringList out;
+    if (tracks)
+        tracks->clear();
     // The element names from the root down, namespace aside: Audacious writes the
     // XSPF namespace, hand-made files often none.
     QStringList open;
     bool trackHasPath = false;
+    // The fields of the track being read, and which of them it has given.
+    TTrackInfo fields;
+    QSet<QString> given;
+    static const QStringList track{QStringLiteral("playlist"), QStringLiteral("trackList"),
+                                   QStringLiteral("track")};
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             open << xml.name().toString();
-            static const QStringList track{QStringLiteral("playlist"), QStringLiteral("trackList"),
-                                           QStringLiteral("track")};
-            static const QStringList location = track + QStringList{QStringLiteral("location")};
             if (open == track) {
                 trackHasPath = false;
-            } else if (open == location) {
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                open.removeLast(); // readElementText consumed the end element
-                if (trackHasPath || xml.hasError())
+                fields = TTrackInfo();
+                given.clear();
+                break;
+            }
+            if (open.size() != track.size() + 1 || open.first(track.size()) != track)
+                break;
+            const QString name = open.last();
+            const bool location = name == QLatin1String("location");
+            const bool field = name == QLatin1String("title") || name == QLatin1String("creator") ||
+                               name == QLatin1String("album") || name == QLatin1String("duration");
+            if (!location && !field)
+                break;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            open.removeLast(); // readElementText consumed the end element
+            if (xml.hasError())
+                break;
+            if (field) {
+                if (given.contains(name))
                     break;
-                const QString path = locationPath(text, folder);
-                if (!path.isNull()) {
-                    out << path;
-                    trackHasPath = true;
+                given.insert(name);
+                if (name == QLatin1String("title"))
+                    fields.title = text.trimmed();
+                else if (name == QLatin1String("creator"))
+                    fields.artist = text.trimmed();
+                else if (name == QLatin1String("album"))
+                    fields.album = text.trimmed();
+                else {
+                    bool ok = false;
+                    const qint64 ms = text.trimmed().toLongLong(&ok);
+                    fields.lengthMs = ok && ms >= 0 ? ms : -1;
                 }
+                if (trackHasPath && tracks)
+                    tracks->last() = fields;
+                break;
+            }
+            if (trackHasPath)
+                break;
+            const QString path = locationPath(text, folder);
+            if (!path.isNull()) {
+                out << path;
+                if (tracks)
+                    *tracks << fields;
+                trackHasPath = true;
             }
             break;
         }
@@ -260,15 +299,16 @@ QStringList parseXspf(QIODevice *device, const QString &folder, QString *error)
     return out;
 }
 
-QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *error)
+QStringList parseXspf(const QByteArray &bytes, const QString &folder, QString *error,
+                      QList<TTrackInfo> *tracks)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return parseXspf(&buffer, folder, error);
+    return parseXspf(&buffer, folder, error, tracks);
 }
 
-QByteArray formatXspf(const QStringList &paths, const QStringList &titles, QString *error)
+QByteArray formatXspf(const QStringList &paths, const QList<TTrackInfo> &tracks, QString *error)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -284,9 +324,17 @@ QByteArray formatXspf(const QStringList &paths, const QStringList &titles, QStri
         xml.writeTextElement(
             QStringLiteral("location"),
             QString::fromLatin1("file://" + encodePath(paths.at(i)).toPercentEncoding("/")));
-        const QString title = i < titles.size() ? xmlText(titles.at(i)) : QString();
-        if (!title.isEmpty())
-            xml.writeTextElement(QStringLiteral("title"), title);
+        const TTrackInfo t = i < tracks.size() ? tracks.at(i) : TTrackInfo();
+        // In the order the format lists them.
+        for (const auto &[element, text] : {std::pair{QStringLiteral("title"), &t.title},
+                                            std::pair{QStringLiteral("creator"), &t.artist},
+                                            std::pair{QStringLiteral("album"), &t.album}}) {
+            const QString written = xmlText(*text);
+            if (!written.isEmpty())
+                xml.writeTextElement(element, written);
+        }
+        if (t.lengthMs >= 0)
+            xml.writeTextElement(QStringLiteral("duration"), QString::number(t.lengthMs));
         xml.writeEndElement();
     }
     xml.writeEndDocument();

@@ -19,13 +19,13 @@ const char *const kServiceUsage =
     "that wakes the computer from suspend for the next alarm of auto.ini and then\n"
     "starts \"Pebbleplay -auto\", which plays the alarm.\n"
     "\n"
-    "  -install     register and enable the user unit dawnlark.service\n"
-    "  -uninstall   disable and remove it\n"
-    "  -silent      leave out the success message\n"
-    "  --help       print this help and exit\n"
-    "  --version    print the version and exit\n"
+    "  -install       register and enable the user unit dawnlark.service\n"
+    "  -uninstall     disable and remove it\n"
+    "  -silent        leave out the success message\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n"
     "\n"
-    "Switches may start with \"-\" or \"/\", in any letter case. The player runs\n"
+    "These three may start with \"-\" or \"/\", in any letter case. The player runs\n"
     "\"Dawnlark -install\" at its first start; Pebbleplay FILE... plays files.\n"
     "Exit status: 0 done, 1 failed, 2 a wrong option or no systemd user manager\n"
     "for -install. Its log: journalctl --user -u dawnlark. See also Dawnlark(1).\n";
@@ -154,8 +154,8 @@ int TDawnlark::Run()
                 throw;
             }
         })) {
-        const QByteArray state = "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" +
-                                 m_startError.toUtf8() + ')';
+        const QByteArray state =
+            "READY=1\nSTATUS=" + QByteArray(kBadAlarmTimeLine) + " (" + m_startError.toUtf8() + ')';
         notify(state.constData());
     } else if (const QString reason = NoWakeReason(m_wake, false); !reason.isEmpty()) {
         const QByteArray state = "READY=1\nSTATUS=The alarm " + reason.toUtf8();

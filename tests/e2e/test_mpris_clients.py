@@ -1,7 +1,8 @@
 """The player's MPRIS object as clients that build their proxies from introspection
 see it: gdbus introspect, a python-dbus proxy that learns each method's signature
-from the document, and a bus monitor counting how often Metadata is announced while
-a VBR MP3 without a Xing header plays (its length is an estimate that moves)."""
+from the document, playerctl reading the track's tags, and a bus monitor counting
+how often Metadata is announced while a VBR MP3 without a Xing header plays (its
+length is an estimate that moves)."""
 
 import os
 import re
@@ -42,7 +43,8 @@ def vbr_without_xing(path, seconds=20):
     wav = path + ".wav"
     subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", wav, "synth", str(seconds),
                     "pinknoise", "vol", "0.3", "tremolo", "0.5", "60"], check=True)
-    subprocess.run(["lame", "--quiet", "-V", "4", "-t", wav, path], check=True)
+    subprocess.run(["lame", "--quiet", "-V", "4", "-t", "--ta", "Mötley Crüe", "--tt",
+                    "Größe & Ärger", "--tl", "Dr. Feelgood", wav, path], check=True)
     os.remove(wav)
     return path
 
@@ -86,6 +88,15 @@ class MprisClients(unittest.TestCase):
                                    "org.freedesktop.DBus.Peer.Ping"], env=desk.env,
                                   capture_output=True, text=True, timeout=15)
             self.assertEqual(ping.returncode, 0, ping.stderr)
+
+            # The track's own tags, as a sound menu shows them.
+            desk.wait_for(lambda: "Dr. Feelgood" in subprocess.run(
+                ["playerctl", "-p", "dawnlark", "metadata", "xesam:album"], env=desk.env,
+                capture_output=True, text=True, timeout=15).stdout, 10, "the album")
+            r = subprocess.run(["playerctl", "-p", "dawnlark", "metadata", "--format",
+                                "{{xesam:artist}}|{{xesam:title}}|{{xesam:album}}"],
+                               env=desk.env, capture_output=True, text=True, timeout=15)
+            self.assertEqual(r.stdout.strip(), "Mötley Crüe|Größe & Ärger|Dr. Feelgood")
 
             # A python-dbus proxy: its Seek goes through as the document's 'x'.
             desk.wait_for(lambda: "Playing" in subprocess.run(

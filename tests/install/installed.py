@@ -8,6 +8,8 @@ import tempfile
 BUILD = os.environ["DAWNLARK_BUILD_DIR"]
 APP_ID = os.environ["DAWNLARK_APP_ID"]
 ICON_SIZES = [int(s) for s in os.environ["DAWNLARK_ICON_SIZES"].split(",")]
+# The pictures of the windows that the AppStream metadata shows, the first its default.
+SCREENSHOTS = ["main-window", "playlist-window", "auto-play"]
 
 
 def install(prefix):
@@ -34,6 +36,7 @@ def expected_files():
                    "share/doc/dawnlark-player/copyright",
                    "share/doc/dawnlark-player/changelog.gz",
                    "share/man/man1/Pebbleplay.1.gz", "share/man/man1/Dawnlark.1.gz"]
+                  + [f"share/dawnlark-player/screenshots/{n}.png" for n in SCREENSHOTS]
                   + [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES])
 
 

@@ -8,7 +8,8 @@ import subprocess
 import unittest
 from xml.etree import ElementTree
 
-from installed import APP_ID, ICON_SIZES, TempPrefix, expected_files, installed_files
+from installed import (APP_ID, ICON_SIZES, SCREENSHOTS, TempPrefix, expected_files,
+                       installed_files)
 
 LANGUAGES = [l for l in os.environ.get("DAWNLARK_LANGUAGES", "").split(",") if l]
 
@@ -49,7 +50,7 @@ class Installed(unittest.TestCase):
         self.assertIn("sleep timer", keywords)
         mime = e["MimeType"].split(";")
         self.assertEqual(mime[-1], "")
-        for t in ("audio/mpeg", "audio/x-wav", "audio/flac", "audio/ogg"):
+        for t in ("audio/mpeg", "audio/x-wav", "audio/flac", "audio/ogg", "application/ogg"):
             self.assertIn(t, mime)
         self.assertEqual(len(mime), len(set(mime)), "each type once")
         # Every language the player speaks has its entry texts.
@@ -124,6 +125,28 @@ class Installed(unittest.TestCase):
                                   if p.get(lang_of) == lang]),
                              len([p for p in root.findall("description/p")
                                   if p.get(lang_of) is None]), lang)
+
+    def test_appstream_names_the_homepage_and_the_screenshots_the_package_ships(self):
+        meta = self.path(f"share/metainfo/{APP_ID}.metainfo.xml")
+        root = ElementTree.parse(meta).getroot()
+        self.assertEqual(root.find("url[@type='homepage']").text,
+                         "https://github.com/dawnlark/dawnlark-player")
+        shots = root.findall("screenshots/screenshot")
+        self.assertEqual(shots[0].get("type"), "default")
+        names = [s.find("image").text.rsplit("/", 1) for s in shots]
+        self.assertEqual([n for _, n in names], [f"{n}.png" for n in SCREENSHOTS])
+        for (url, name), shot in zip(names, shots):
+            with self.subTest(name):
+                self.assertTrue(url.startswith("https://"), url)
+                self.assertTrue(shot.find("caption").text.strip())
+                # The window as drawn: a picture of some size and many colours.
+                png = self.path(f"share/dawnlark-player/screenshots/{name}")
+                r = subprocess.run(["convert", png, "-format", "%w %h %k", "info:"],
+                                   capture_output=True, text=True, check=True)
+                w, h, colours = map(int, r.stdout.split())
+                self.assertGreaterEqual(w, 600)
+                self.assertGreaterEqual(h, 100)
+                self.assertGreater(colours, 50)
 
     def test_icon_at_every_size(self):
         for size in ICON_SIZES:

@@ -44,20 +44,34 @@ class Options(unittest.TestCase):
 
     def test_help_prints_the_usage_on_standard_output(self):
         for program in ("Pebbleplay", "Dawnlark"):
-            with self.subTest(program):
-                r = self.run_program(program, "--help")
-                self.assertEqual((r.returncode, r.stderr), (0, ""))
-                self.assertTrue(r.stdout.startswith(f"Usage: {program} "), r.stdout)
-                for word in ("-auto", "-install", "-uninstall", "-silent", "--version"):
-                    self.assertIn(word, r.stdout)
+            for option in ("--help", "-h"):
+                with self.subTest(program=program, option=option):
+                    r = self.run_program(program, option)
+                    self.assertEqual((r.returncode, r.stderr), (0, ""))
+                    self.assertTrue(r.stdout.startswith(f"Usage: {program} "), r.stdout)
+                    for word in ("-auto", "-install", "-uninstall", "-silent", "-h, --help",
+                                 "-v, --version"):
+                        self.assertIn(word, r.stdout)
         self.assertIn("FILE", self.run_program("Pebbleplay", "--help").stdout)
 
     def test_version_prints_one_line(self):
         for program in ("Pebbleplay", "Dawnlark"):
-            with self.subTest(program):
-                r = self.run_program(program, "--version")
-                self.assertEqual((r.returncode, r.stderr), (0, ""))
-                self.assertRegex(r.stdout, rf"^{program} \(Dawnlark Player\) \d+\.\d+\S*\n$")
+            for option in ("--version", "-v"):
+                with self.subTest(program=program, option=option):
+                    r = self.run_program(program, option)
+                    self.assertEqual((r.returncode, r.stderr), (0, ""))
+                    self.assertRegex(r.stdout,
+                                     rf"^{program} \(Dawnlark Player\) \d+\.\d+\S*\n$")
+
+    def test_a_file_named_like_the_short_options_is_still_a_file(self):
+        # Past "--", as "./-h", or as the value of a Qt option: the player goes on to
+        # start, which without a display ends in its own words, not in the usage.
+        for args in (["--", "-h"], ["./-h"], ["-qwindowtitle", "-v"]):
+            with self.subTest(args=args):
+                r = self.run_program("Pebbleplay", *args)
+                self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+                self.assertNotIn("Usage:", r.stdout)
+                self.assertIn("X display", r.stderr)
 
     def test_help_wins_wherever_it_stands_before_the_end_of_options(self):
         r = self.run_program("Pebbleplay", "a.mp3", "--help")
@@ -92,8 +106,8 @@ class ManualPages(unittest.TestCase):
                 self.assertEqual((r.returncode, r.stderr), (0, ""))
                 text = re.sub(".\b", "", r.stdout)
                 self.assertIn(f"{program} - ", text)
-                for word in ("-install", "-uninstall", "-silent", "-auto", "--help",
-                             "--version"):
+                for word in ("-install", "-uninstall", "-silent", "-auto", "-h, --help",
+                             "-v, --version"):
                     self.assertIn(word, text)
 
 

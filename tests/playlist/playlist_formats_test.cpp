@@ -264,6 +264,85 @@ TEST_F(PlaylistFormats, XspfSavedAndLoadedBack)
                   .toStdString());
 }
 
+// Other players show an XSPF track by its own fields, and an M3U or PLS entry with
+// its length: the tags behind each shown name go there, and an XSPF gives them back.
+TEST_F(PlaylistFormats, TagFieldsAndLengthsGoIntoTheFilesOthersRead)
+{
+    auto track = [](const char *artist, const char *title, const char *album, qint64 ms) {
+        return TTrackInfo{QString::fromUtf8(artist), QString::fromUtf8(title),
+                          QString::fromUtf8(album), ms};
+    };
+    const struct
+    {
+        const char *name; // the shown name
+        TTrackInfo tags;  // what the tags behind it gave
+        TTrackInfo readBack;
+        QByteArray xspf;   // the track's fields as written
+        QByteArray extinf; // the M3U's line for it
+    } cases[] = {
+        {"1. M\u00f6tley Cr\u00fce - Gr\u00f6\u00dfe & \u00c4rger",
+         track("M\u00f6tley Cr\u00fce", "Gr\u00f6\u00dfe & \u00c4rger", "Dr. <Feelgood>", 215499),
+         track("M\u00f6tley Cr\u00fce", "Gr\u00f6\u00dfe & \u00c4rger", "Dr. <Feelgood>", 215499),
+         "<title>Gr\xc3\xb6\xc3\x9f"
+         "e &amp; \xc3\x84rger</title>\n"
+         "      <creator>M\xc3\xb6tley Cr\xc3\xbc"
+         "e</creator>\n"
+         "      <album>Dr. &lt;Feelgood&gt;</album>\n"
+         "      <duration>215499</duration>\n",
+         "#EXTINF:215,M\xc3\xb6tley Cr\xc3\xbc"
+         "e - Gr\xc3\xb6\xc3\x9f"
+         "e & \xc3\x84rger\n"},
+        // A title without an artist or album, and a length under half a second.
+        {"2. Solo", track("", "Solo", "", 400), track("", "Solo", "", 400),
+         "<title>Solo</title>\n      <duration>400</duration>\n", "#EXTINF:0,Solo\n"},
+        // No tags: the name without its number, and the length a file has anyway.
+        {"3. take 7", track("", "", "", 61000), track("", "take 7", "", 61000),
+         "<title>take 7</title>\n      <duration>61000</duration>\n", "#EXTINF:61,take 7\n"},
+        // Nothing known but the name; a field's line break stays out of an M3U line.
+        {"4. A - B\nC", TTrackInfo{}, track("", "A - B C", "", -1),
+         "<title>A - B C</title>\n    </track>", "#EXTINF:-1,A - B C\n"},
+    };
+    QStringList paths, names;
+    QList<TTrackInfo> tags, readBack;
+    for (const auto &c : cases) {
+        paths << QStringLiteral("/m/%1.mp3").arg(paths.size());
+        names << QString::fromUtf8(c.name);
+        tags << c.tags;
+        readBack << c.readBack;
+    }
+    QString error;
+    const QByteArray xspf = formatPlaylistAs(PlaylistFormat::Xspf, paths, names, tags, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QList<TTrackInfo> fields;
+    EXPECT_EQ(parseXspf(xspf, QStringLiteral("/"), &error, &fields), paths);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const QByteArray m3u = formatPlaylistAs(PlaylistFormat::M3u8, paths, names, tags);
+    const QByteArray pls = formatPlaylistAs(PlaylistFormat::Pls, paths, names, tags);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(fields.value(i), readBack.at(i));
+        EXPECT_TRUE(xspf.contains(cases[i].xspf)) << xspf.toStdString();
+        EXPECT_TRUE(m3u.contains(QByteArray(cases[i].extinf + encodePath(paths.at(i)))))
+            << m3u.toStdString();
+        const QByteArray length = cases[i].extinf.mid(8, cases[i].extinf.indexOf(',') - 8);
+        EXPECT_TRUE(
+            pls.contains(QByteArray("Length" + QByteArray::number(i + 1) + "=" + length + "\n")));
+    }
+
+    // Written by another player: the first of each field, around the location or
+    // inside other elements, blanks trimmed; a duration that is no number is unknown.
+    const QByteArray theirs =
+        "<playlist xmlns=\"http://xspf.org/ns/0/\"><trackList>"
+        "<track><title> T </title><location>/a.mp3</location><creator>C</creator>"
+        "<creator>second</creator><album>L</album><duration>x</duration></track>"
+        "<track><location>/b.mp3</location><duration>1500</duration>"
+        "<extension application=\"y\"><title>not it</title></extension></track>"
+        "</trackList></playlist>";
+    EXPECT_EQ(parseXspf(theirs, QStringLiteral("/"), &error, &fields),
+              (QStringList{QStringLiteral("/a.mp3"), QStringLiteral("/b.mp3")}));
+    EXPECT_EQ(fields, (QList<TTrackInfo>{track("C", "T", "L", -1), track("", "", "", 1500)}));
+}
+
 TEST_F(PlaylistFormats, NamesAndTagsThatAreNotUnicodeAreSavedReadablyInEveryFormat)
 {
     // A file named in Latin-1, a tag with a lone surrogate, and an entry after them.
@@ -293,8 +372,9 @@ TEST_F(PlaylistFormats, NamesAndTagsThatAreNotUnicodeAreSavedReadablyInEveryForm
 
     // Whatever the names, the XSPF writer gives a well-formed document or nothing.
     QString error;
-    EXPECT_EQ(formatXspf(paths, {QStringLiteral("a"), QString(QChar(0xDC00))}, &error),
-              QByteArray());
+    TTrackInfo bad;
+    bad.album = QString(QChar(0xDC00));
+    EXPECT_EQ(formatXspf(paths, {TTrackInfo{}, bad}, &error), QByteArray());
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -4,11 +4,13 @@
 #include "common/guard.h"
 #include "playlist/shownname.h"
 #include "playlist/tagcache.h"
+#include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tnamefill.h"
 #include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
+#include "playlist/xspf.h"
 #include "tests/playlist/fakehost.h"
 #include "tests/support/fixtures.h"
 
@@ -41,20 +43,21 @@ TagLib::String str(const char *utf8)
     return TagLib::String(utf8, TagLib::String::UTF8);
 }
 
-void sox(const QString &path)
+void sox(const QString &path, const char *seconds = "0.2")
 {
     ASSERT_EQ(fixtures::run(QStringLiteral("sox"),
                             {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
-                             path, QStringLiteral("synth"), QStringLiteral("0.2"),
+                             path, QStringLiteral("synth"), QString::fromLatin1(seconds),
                              QStringLiteral("sine"), QStringLiteral("440")}),
               0);
 }
 
 // An MP3 with an ID3v2 tag of the given version; text frames in `encoding`.
 void id3v2Mp3(const QString &path, int version, const char *artist, const char *title,
-              TagLib::String::Type encoding = TagLib::String::UTF8)
+              TagLib::String::Type encoding = TagLib::String::UTF8, const char *album = nullptr,
+              int milliseconds = 200)
 {
-    fixtures::makeMp3(path, 200);
+    fixtures::makeMp3(path, milliseconds);
     TagLib::MPEG::File f(QFile::encodeName(path).constData(), false);
     TagLib::ID3v2::Tag *tag = f.ID3v2Tag(true);
     auto frame = [&](const char *id, const char *text) {
@@ -69,6 +72,7 @@ void id3v2Mp3(const QString &path, int version, const char *artist, const char *
     };
     frame("TPE1", artist);
     frame("TIT2", title);
+    frame("TALB", album);
     ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
                        version == 3 ? TagLib::ID3v2::v3 : TagLib::ID3v2::v4));
 }
@@ -190,6 +194,59 @@ TEST(Tags, EachKindOfTagGivesItsName)
     for (const Case &c : cases)
         EXPECT_EQ(ShownName(7, c.path, QString()), QString::fromUtf8(c.expected))
             << c.path.toStdString();
+}
+
+// The album and the length, which the files other players read carry beside the
+// name: from each kind of tag, and the length also from a file without one.
+TEST(Tags, AlbumAndLengthComeWithTheName)
+{
+    QTemporaryDir dir;
+    auto p = [&](const char *name) { return dir.filePath(QString::fromUtf8(name)); };
+    struct Case
+    {
+        QString path;
+        const char *album;
+        qint64 lengthMs; // -1: not known
+    };
+    std::vector<Case> cases;
+    cases.push_back({p("v24.mp3"), "Dr. Feelgood", 1500});
+    id3v2Mp3(cases.back().path, 4, "A", "T", TagLib::String::UTF8, "Dr. Feelgood", 1500);
+    // An MP3 with an ID3v1 block alone: its length from the first frame all the same.
+    cases.push_back({p("id3v1.mp3"), "Old Album", 1500});
+    fixtures::makeMp3(cases.back().path, 1500);
+    {
+        QByteArray block = "TAG" + QByteArray("Song").leftJustified(30, '\0') +
+                           QByteArray("ABC").leftJustified(30, '\0') +
+                           QByteArray("Old Album").leftJustified(30, ' ');
+        QFile f(cases.back().path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(block.leftJustified(128, '\0'));
+    }
+    cases.push_back({p("vorbis.ogg"), "\u00c9t\u00e9 \u2019", 1000});
+    sox(cases.back().path, "1");
+    {
+        TagLib::Ogg::Vorbis::File f(QFile::encodeName(cases.back().path).constData(), false);
+        f.tag()->setTitle(str("T"));
+        f.tag()->setAlbum(str("\xc3\x89t\xc3\xa9 \xe2\x80\x99"));
+        ASSERT_TRUE(f.save());
+    }
+    cases.push_back({p("untagged.flac"), "", 1000});
+    sox(cases.back().path, "1");
+    cases.push_back({p("plain.wav"), "", 700});
+    fixtures::makeWav(cases.back().path, 700);
+    // Not audio, whatever its name says: no length, and no long search for one.
+    cases.push_back({p("text.mp3"), "", -1});
+    fixtures::writeFile(cases.back().path, QByteArray(4096, 'x'));
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const TTagRead r = readTags(c.path);
+        EXPECT_EQ(r.album, QString::fromUtf8(c.album));
+        if (c.lengthMs < 0)
+            EXPECT_EQ(r.lengthMs, -1);
+        else // an encoder's padding aside
+            EXPECT_NEAR(double(r.lengthMs), double(c.lengthMs), 80.0);
+    }
 }
 
 class TagFill : public ::testing::Test
@@ -458,4 +515,91 @@ TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
     open();
     waitForNames();
     expectNamesMatchPaths();
+}
+
+// A saved XSPF or M3U holds the fields and lengths of the tags behind the shown
+// names, whether they were read just now or come from the store in a later run.
+TEST_F(TagFill, ASavedListCarriesTheTagsBehindItsNames)
+{
+    const QString tagged = dir.filePath(QStringLiteral("song.mp3"));
+    id3v2Mp3(tagged, 4,
+             "M\xc3\xb6tley Cr\xc3\xbc"
+             "e",
+             "Gr\xc3\xb6\xc3\x9f"
+             "e & \xc3\x84rger",
+             TagLib::String::UTF8, "Dr. Feelgood", 1500);
+    const QString plain = dir.filePath(QStringLiteral("take 7.wav"));
+    fixtures::makeWav(plain, 2600);
+    const QString gone = dir.filePath(QStringLiteral("gone.mp3"));
+    writeList({tagged, plain, gone});
+    QByteArray first;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TForm_list &f = open();
+        waitForNames();
+        ASSERT_EQ(f.playlist().listbox_show().Strings(0),
+                  QStringLiteral("1. M\u00f6tley Cr\u00fce - Gr\u00f6\u00dfe & \u00c4rger"));
+        const QString xspf = dir.filePath(QStringLiteral("mine.xspf"));
+        const QString m3u = dir.filePath(QStringLiteral("mine.m3u"));
+        for (const QString &file : {xspf, m3u}) {
+            f.setDialogRunner([&](QFileDialog *) { return file; });
+            f.SaveSBtnClick();
+        }
+        QString error;
+        QList<TTrackInfo> tracks;
+        EXPECT_EQ(parseXspf(fixtures::readFile(xspf), dir.path(), &error, &tracks),
+                  (QStringList{tagged, plain, gone}));
+        ASSERT_EQ(tracks.size(), 3);
+        EXPECT_EQ(tracks[0].artist, QStringLiteral("M\u00f6tley Cr\u00fce"));
+        EXPECT_EQ(tracks[0].title, QStringLiteral("Gr\u00f6\u00dfe & \u00c4rger"));
+        EXPECT_EQ(tracks[0].album, QStringLiteral("Dr. Feelgood"));
+        EXPECT_NEAR(double(tracks[0].lengthMs), 1500.0, 80.0);
+        EXPECT_EQ(tracks[1], (TTrackInfo{{}, QStringLiteral("take 7"), {}, 2600}));
+        EXPECT_EQ(tracks[2], (TTrackInfo{{}, QStringLiteral("gone"), {}, -1}));
+        EXPECT_EQ(fixtures::readFile(m3u), "#EXTM3U\n#EXTINF:2,M\xc3\xb6tley Cr\xc3\xbc"
+                                           "e - Gr\xc3\xb6\xc3\x9f"
+                                           "e & "
+                                           "\xc3\x84rger\n" +
+                                               QFile::encodeName(tagged) + "\n#EXTINF:3,take 7\n" +
+                                               QFile::encodeName(plain) + "\n#EXTINF:-1,gone\n" +
+                                               QFile::encodeName(gone) + "\n");
+        if (run == 0)
+            first = fixtures::readFile(xspf);
+        else
+            EXPECT_EQ(fixtures::readFile(xspf), first);
+        form.reset();
+    }
+}
+
+// The store of the version before, which kept the names alone, is emptied and
+// filled again: its rows are not taken for the new ones, nor is it set aside.
+TEST_F(TagFill, AStoreOfTheVersionBeforeIsFilledAnew)
+{
+    const QStringList paths = library(3);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cacheFile()).absolutePath()));
+    {
+        struct stat st;
+        ASSERT_EQ(stat(QFile::encodeName(paths[0]).constData(), &st), 0);
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(cacheFile()).constData(), &db), SQLITE_OK);
+        const QByteArray old =
+            "CREATE TABLE tags(path BLOB PRIMARY KEY NOT NULL, size INTEGER NOT NULL,"
+            " mtime INTEGER NOT NULL, text TEXT NOT NULL, seen INTEGER NOT NULL,"
+            " sum INTEGER NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE meta(key TEXT PRIMARY KEY NOT NULL, value BLOB) WITHOUT ROWID;"
+            "PRAGMA application_id=1145852999; PRAGMA user_version=1;"
+            "INSERT INTO tags VALUES(x'" +
+            QFile::encodeName(paths[0]).toHex() + "', " + QByteArray::number(qint64(st.st_size)) +
+            ", " + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) +
+            ", 'Stale - Name', 0, 0);";
+        EXPECT_EQ(sqlite3_exec(db, old.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    writeList(paths);
+    open();
+    waitForNames();
+    EXPECT_EQ(form->playlist().listbox_show().Strings(0), QStringLiteral("1. A0 - T0"));
+    form.reset();
+    EXPECT_FALSE(QFile::exists(cacheFile() + QStringLiteral(".damaged")));
+    EXPECT_EQ(TTagCache().count(), 3);
 }
