@@ -671,9 +671,10 @@ class Bench:
                         lane=self.lane)
             self.add_cpu("play.qmmp", r)
 
-        # -auto with a time set and along=1 plays the one entry; once it has ended the
-        # window's title is the idle text again, and the player is ended.
-        app, exe = self.player_dir([self.mp3], auto_time="07:30:00")
+        # Given the file on its command line, with continuous play off, the player plays
+        # it once (an alarm would go on past its end); once it has ended the window's
+        # title is the idle text again, and the player is ended.
+        app, exe = self.player_dir([])
         idle_title = "^" + re.escape(TITLE_IDLE) + "$"
         last_poll = [0.0]
 
@@ -683,7 +684,7 @@ class Bench:
             last_poll[0] = elapsed
             return self.has_window(idle_title)
 
-        r = measure([exe, "-auto"], self.x_env(), app, stop_when=ended, timeout=90,
+        r = measure([exe, self.mp3], self.x_env(), app, stop_when=ended, timeout=90,
                     lane=self.lane)
         if r.wall < 29.5:
             raise harness.PieceError(f"Pebbleplay ended after {r.wall:.1f} s: it did not play")
