@@ -6,13 +6,13 @@
 // until every entry is listed and list.ini written (the tag names follow).
 #include "common/exedir.h"
 #include "common/guard.h"
-#include "playlist/playlistformats.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplayerhost.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
+#include "session/playlistformats.h"
+#include "session/tlistbox.h"
+#include "session/tplaybackcore.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -5,7 +5,7 @@
 #include "common/guard.h"
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
-#include "playlist/tplaybackcore.h"
+#include "session/tplaybackcore.h"
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
 

@@ -9,12 +9,12 @@
 #include "player/metadatachange.h"
 #include "player/mprisobject.h"
 #include "player/tform_main.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplaylist.h"
+#include "session/shownname.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
 #include "skin/tskinslider.h"
 
 #include <QAction>

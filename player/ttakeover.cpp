@@ -6,8 +6,8 @@
 #include "common/logging.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplaylist.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
 
 #include <QTimer>
 

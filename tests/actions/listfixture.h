@@ -5,9 +5,9 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

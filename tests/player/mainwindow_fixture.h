@@ -6,10 +6,10 @@
 #include "player/tform_main.h"
 #include "player/windowplaces.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>

@@ -1,15 +1,15 @@
-#include "playlist/tplaybackcore.h"
+#include "session/tplaybackcore.h"
 
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/playlistfile.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
+#include "session/playlistfile.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playlist/shufflepick.h"
-#include "playlist/tplayback.h"
+#include "session/shufflepick.h"
+#include "session/tplayback.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "playlist/tagcache.h"
+#include "session/tagcache.h"
 
 #include "common/logging.h"
 #include "common/pathcodec.h"

@@ -1,11 +1,11 @@
-#include "playlist/tdeferredsave.h"
+#include "session/tdeferredsave.h"
 
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/playlistformats.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
+#include "session/playlistformats.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
 
 TDeferredSave::TDeferredSave(TPlaylist &playlist, const QString &fileName, QObject *parent)
     : QObject(parent), m_playlist(playlist), m_file(fileName),

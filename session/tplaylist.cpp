@@ -1,13 +1,13 @@
-#include "playlist/tplaylist.h"
+#include "session/tplaylist.h"
 
 #include "common/guard.h"
-#include "playlist/playlistfile.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tnamefill.h"
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
+#include "session/playlistfile.h"
+#include "session/shownname.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tnamefill.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
 
 #include <QFile>
 #include <algorithm>
