@@ -17,6 +17,7 @@
 #include "playlist/tform_list.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -58,15 +59,15 @@ QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
 }
 } // namespace
 
-TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_chooser(runOpenDialog),
-      m_arguments(arguments), m_quit([] { QCoreApplication::quit(); })
+TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session),
+      m_core(&session.core()), m_chooser(runOpenDialog), m_arguments(arguments),
+      m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     move(221, 131);
 
-    m_core = new TPlaybackCore(this);
     buildControls();
     buildMainMenu(*this);
     m_displays = new TMainDisplays(
@@ -134,7 +135,6 @@ void TForm_main::attachFormList(TForm_list *formList)
     if (m_list)
         return;
     m_list = formList;
-    m_core->attachPlaylist(&formList->playlist());
     m_power = std::make_unique<TPowerActions>();
     m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
     m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
@@ -397,7 +397,7 @@ void TForm_main::N13Click()
 
 void TForm_main::filebarMouseDown()
 {
-    if (list().playlist().isEmpty())
+    if (m_session.playlist().isEmpty())
         return;
     m_core->holdPosition();
     show_zt->stop();
@@ -414,7 +414,7 @@ void TForm_main::filebarMouseMove()
 
 void TForm_main::filebarMouseUp()
 {
-    if (list().playlist().isEmpty())
+    if (m_session.playlist().isEmpty())
         return;
     m_displays->setSliderHeld(false);
     m_core->releasePosition(seekTarget(m_core->length(), filebar->Position()));
@@ -426,7 +426,7 @@ void TForm_main::filebarMouseUp()
 
 void TForm_main::openFiles(const QStringList &paths)
 {
-    list().dropAndPlay(paths);
+    m_session.intakeAndPlay(paths);
 }
 
 void TForm_main::restartAlarm()

@@ -15,6 +15,7 @@
 #include "session/tlistbox.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
+#include "session/tsession.h"
 #include "skin/tskinslider.h"
 
 #include <QAction>
@@ -138,12 +139,13 @@ bool TMprisService::takeOver()
     return true;
 }
 
-void TMprisService::attach(TForm_main *form)
+void TMprisService::attach(TSession &session, TForm_main *form)
 {
     if (m_form == form)
         return;
+    m_session = &session;
     m_form = form;
-    m_core = &form->core();
+    m_core = &session.core();
     // The properties follow playback, whoever changed it: the window, the alarm run
     // or a client.
     connect(m_core, &TPlaybackCore::stateChanged, this, &TMprisService::scheduleAnnounce);
@@ -249,7 +251,7 @@ void TMprisService::Play()
         command([this] { m_core->Pause(); });
         return;
     }
-    if (m_form->formList()->playlist().isEmpty()) {
+    if (m_session->playlist().isEmpty()) {
         // Play on an empty playlist asks for a file: the caller is answered now, and
         // the dialog opens afterwards, as after a click on Play.
         QTimer::singleShot(0, m_form, guarded([core = m_core] { core->Play(); }));
@@ -313,7 +315,7 @@ void TMprisService::OpenUri(const QString &uri)
         if (path.isEmpty())
             throw EDawnlarkError(
                 QCoreApplication::translate("main", "Only local files can be opened: %1").arg(uri));
-        m_form->openFiles({path});
+        m_session->intakeAndPlay({path});
     });
 }
 
@@ -450,8 +452,7 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() &&
-           m_form->formList()->playlist().ListBox_hide().Count() > 0;
+    return m_session && m_session->playlist().count() > 0;
 }
 
 bool TMprisService::canPause() const
@@ -514,13 +515,14 @@ void TMprisService::runHandOver(const QStringList &paths, bool alarm)
     // The later start is answered at once and ends; the work follows in this player,
     // whose error box reports what fails.
     TForm_main *form = m_form;
-    QTimer::singleShot(0, form, guarded([form, paths, alarm] {
+    TSession *session = m_session;
+    QTimer::singleShot(0, form, guarded([form, session, paths, alarm] {
                            if (alarm)
                                form->restartAlarm();
                            else if (paths.isEmpty())
                                form->raiseWindow();
                            else
-                               form->openFiles(paths);
+                               session->intakeAndPlay(paths);
                        }));
 }
 

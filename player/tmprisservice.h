@@ -15,6 +15,7 @@
 
 class TForm_main;
 class TPlaybackCore;
+class TSession;
 class TMprisObject;
 
 // The player on the session bus: MPRIS 2 (org.mpris.MediaPlayer2 and its .Player)
@@ -57,7 +58,7 @@ public:
     const std::optional<TTakeOver> &takenOver() const { return m_takenOver; }
 
     // The window whose handlers the calls run; changes are announced from now on.
-    void attach(TForm_main *form);
+    void attach(TSession &session, TForm_main *form);
 
     // --- org.mpris.MediaPlayer2 ---
     void Raise();
@@ -119,8 +120,9 @@ private:
 
     QDBusConnection m_bus;
     TMprisObject *m_object;
+    TSession *m_session = nullptr;
     TForm_main *m_form = nullptr;
-    TPlaybackCore *m_core = nullptr; // the form's
+    TPlaybackCore *m_core = nullptr; // the session's
     bool m_inCall = false;
     QString m_errorName;
     QString m_errorMessage;

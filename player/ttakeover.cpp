@@ -8,6 +8,7 @@
 #include "playlist/tform_list.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
+#include "session/tsession.h"
 
 #include <QTimer>
 
@@ -66,8 +67,7 @@ TTakeOver TTakeOver::of(TForm_main &form)
         t.outputState = run->alarmGuard()->outputState();
     }
     t.playing = core.status() == TPlaybackCore::Status::Playing;
-    if (form.formList())
-        t.entry = form.formList()->playlist().current();
+    t.entry = form.session().playlist().current();
     t.positionMs = t.playing ? core.position() : 0;
     t.volume = core.volume();
     return t;
@@ -92,7 +92,7 @@ void TTakeOver::resumeIn(TForm_main &form) const
                      << (alarmSounding  ? "(alarm sounding)"
                          : alarmSnoozed ? "(alarm snoozed)"
                                         : "");
-    TPlaylist &list = form.formList()->playlist();
+    TPlaylist &list = form.session().playlist();
     if (alarmSounding || alarmSnoozed) {
         if (TAutoPlayRun *run = form.autoPlayRun()) {
             inheritOutput(form);

@@ -26,6 +26,7 @@
 #include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -73,23 +74,6 @@ enum Tab
 
 constexpr int kListButtonsFromBottom = 300 - 270;
 
-QString listIniPath()
-{
-    return settingsFile(QStringLiteral("list.ini"));
-}
-
-QString noEntriesMessage(const QString &file)
-{
-    return TForm_list::tr("\"%1\" holds no playlist entry; the playlist is unchanged.")
-        .arg(QDir::toNativeSeparators(file));
-}
-
-QString noAudioFilesMessage(const QString &folder)
-{
-    return TForm_list::tr("The folder \"%1\" holds no audio file to add.")
-        .arg(QDir::toNativeSeparators(folder));
-}
-
 // The four list buttons carry small glyphs of our own in the list's green.
 QIcon glyph(int kind)
 {
@@ -130,14 +114,13 @@ QIcon glyph(int kind)
 
 } // namespace
 
-TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host),
-      m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
+TForm_list::TForm_list(TPlayerHost *host, TSession &session, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host), m_session(session),
+      m_playlist(&session.playlist()), m_service(&session.serviceControl()),
       m_autoClose(new TAutoCloseState(this))
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_playlist = new TPlaylist(host, listIniPath(), this);
     connect(m_playlist, &TPlaylist::shownNamesFilled, this, &TForm_list::shownNamesFilled);
     Panel3.setBuilder([this] {
         buildListPage();
@@ -392,30 +375,6 @@ void TForm_list::enableListDrops()
     view->setAcceptDrops(true);
 }
 
-// --- Naming and list.ini --------------------------------------------------------
-
-void TForm_list::finishAppend(bool changed, const QStringList &problems)
-{
-    const QString report = problems.join(QStringLiteral("\n\n"));
-    if (changed) {
-        try {
-            m_playlist->write();
-        } catch (const EDawnlarkError &) {
-            // Both are worth seeing; the write's failure is the one passed on.
-            if (!report.isEmpty())
-                showErrorBox(report);
-            throw;
-        }
-    }
-    if (!report.isEmpty())
-        throw EDawnlarkError(report);
-}
-
-bool TForm_list::shuffleOn() const
-{
-    return m_host && m_host->playback().shuffle();
-}
-
 // --- Operations -----------------------------------------------------------------
 
 void TForm_list::bt4Click()
@@ -433,65 +392,18 @@ void TForm_list::N11Click()
 {
     const QStringList chosen =
         m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
-    if (chosen.isEmpty())
-        return;
-    const QStringList refused = m_playlist->append(chosen);
-    const int added = int(chosen.size() - refused.size());
-    if (added > 0)
-        m_playlist->makeCurrent(m_playlist->count() - added);
-    finishAppend(added > 0,
-                 refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
+    if (!chosen.isEmpty())
+        m_session.addChosen(chosen);
 }
 
 void TForm_list::dropFiles(const QStringList &paths)
 {
-    QStringList added, problems;
-    for (const QString &path : paths) {
-        // A NUL would cut the name short and stat another file: such a path goes to
-        // the list as it is, which refuses it.
-        struct stat st;
-        const bool known =
-            !holdsLineBreakOrNul(path) && ::stat(encodePath(path).constData(), &st) == 0;
-        if (known && S_ISDIR(st.st_mode)) {
-            const QStringList files = filesInFolder(path, playableAudioFile);
-            if (files.isEmpty())
-                problems << noAudioFilesMessage(path);
-            added << files;
-        } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
-            try {
-                const QStringList entries = readPlaylistAnyFormat(path);
-                if (entries.isEmpty())
-                    problems << noEntriesMessage(path);
-                added << entries;
-            } catch (const EDawnlarkError &e) {
-                problems << e.message();
-            }
-        } else {
-            added << path;
-        }
-    }
-    const QStringList refused = m_playlist->append(added);
-    if (!refused.isEmpty())
-        problems.prepend(lineBreakRefusal(refused));
-    m_playlist->followPaths();
-    finishAppend(added.size() > refused.size(), problems);
+    m_session.intake(paths);
 }
 
 void TForm_list::dropAndPlay(const QStringList &paths)
 {
-    const int before = m_playlist->count();
-    std::exception_ptr refused;
-    try {
-        dropFiles(paths);
-    } catch (const EDawnlarkError &) {
-        refused = std::current_exception();
-    }
-    if (m_playlist->count() > before) {
-        m_playlist->setShownCurrent(before);
-        listbox_showDblClick();
-    }
-    if (refused)
-        std::rethrow_exception(refused);
+    m_session.intakeAndPlay(paths);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)
@@ -525,16 +437,12 @@ void TForm_list::N3Click()
     m_playlist->removeSelected();
     m_playlist->write();
     bt4Click();
-    if (shuffleOn())
-        m_playlist->refillPool();
 }
 
 void TForm_list::N5Click()
 {
     m_playlist->clear();
     m_playlist->write();
-    if (shuffleOn())
-        m_playlist->refillPool();
 }
 
 void TForm_list::N7Click()
@@ -574,14 +482,7 @@ void TForm_list::listbox_showDragDrop(int x, int y)
 
 void TForm_list::listbox_showDblClick()
 {
-    m_playlist->followShown();
-    const int k = m_playlist->current();
-    if (shuffleOn()) {
-        m_playlist->refillPool();
-        m_playlist->markDrawn(k);
-    }
-    if (m_host)
-        m_host->playback().startEntry(k);
+    m_session.playShown();
 }
 
 void TForm_list::SaveSBtnClick()
@@ -599,19 +500,7 @@ void TForm_list::LoadSBtnClick()
     QFileDialog *dialog = fileDialog(false);
     dialog->setWindowTitle(tr("Load from ..."));
     const QString file = runDialog(dialog);
-    // Read and store before the lists change: a Load that fails on the way, because
-    // the file cannot be read, holds no entry or list.ini cannot be written, leaves
-    // the playlist as it was.
-    if (file.isEmpty()) {
-        m_playlist->rewrite();
-        return;
-    }
-    const QStringList paths = readPlaylistAnyFormat(file);
-    if (paths.isEmpty())
-        throw EDawnlarkError(noEntriesMessage(file));
-    const QStringList refused = m_playlist->replace(paths);
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_session.load(file);
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)
@@ -707,7 +596,7 @@ void TForm_list::FormCreate()
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
 
     // The page may show the next alarm before the manager has said whether it is there.
-    connect(m_service.get(), &TServiceControl::startupLookDone, this, [this] {
+    connect(m_service, &TServiceControl::startupLookDone, this, [this] {
         if (TAutoPlayPanel *panel = Panel1.ifBuilt())
             panel->refreshNextAlarm();
     });

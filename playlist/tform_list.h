@@ -24,6 +24,8 @@ class TAutoPlayPanel;
 class TListBox;
 class TListBoxView;
 class TPlaylist;
+class TServiceControl;
+class TSession;
 class TPlayerHost;
 class TSkinButton;
 class TSkinCheckBox;
@@ -31,8 +33,9 @@ class TSkinForm;
 struct TAutoCloseState;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
-// tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close
-// state and the wake service's control, and reaches the main window only through TPlayerHost.
+// tabs. It shows the session's playlist (TPlaylist: the three lists) and owns the
+// schedule panels and the Auto Close state; it reaches the main window only through
+// TPlayerHost.
 //
 // Created once, hidden, right after the main window; the constructor only builds
 // it. start() runs FormCreate (the list from list.ini, both panels from auto.ini,
@@ -55,10 +58,8 @@ class TForm_list : public QWidget
 {
     Q_OBJECT
 public:
-    // service: the wake service's control; nullptr makes the default one (session
-    // bus, "Dawnlark" beside the player). Tests pass one of their own.
-    explicit TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service = nullptr,
-                        QWidget *parent = nullptr);
+    // The playlist, the intake and the wake service's control are the session's.
+    TForm_list(TPlayerHost *host, TSession &session, QWidget *parent = nullptr);
     ~TForm_list() override;
     // The start-up, FormCreate; an error it throws is shown in the error box.
     void start();
@@ -68,15 +69,9 @@ public:
     TPlaylist &playlist() const { return *m_playlist; }
     TOnFirstUse<TListBoxView> listbox_showView; // the visible list showing listbox_show
 
-    // One shell drop, paths in the order delivered: the same for either window. A
-    // folder adds the playable audio files under it, an .m3u, .m3u8, .pls or .xspf file
-    // the entries it lists, anything else itself. list.ini is written once, after
-    // the lists hold every entry; a path holding a line break is left out, and
-    // it, a playlist that cannot be read and a failed write are reported together
-    // once the rest of the drop is in.
+    // One shell drop, paths in the order delivered: the session's intake.
     void dropFiles(const QStringList &paths);
-    // The same as one drop, then the first entry it added plays (none: nothing
-    // plays); what it refused is reported after that has started.
+    // The same, then the first entry it added plays (TSession::intakeAndPlay).
     void dropAndPlay(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
     void DragFileProc_list(const QMimeData *mime);
@@ -184,14 +179,11 @@ private:
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
-    bool shuffleOn() const;
-    // The end of an operation that appended: list.ini written once when `changed`,
-    // then the problems met on the way reported in one error box.
-    void finishAppend(bool changed, const QStringList &problems);
 
     TPlayerHost *m_host;
-    TPlaylist *m_playlist; // a child, made first
-    std::unique_ptr<TServiceControl> m_service;
+    TSession &m_session;
+    TPlaylist *m_playlist;
+    TServiceControl *m_service;
     TAutoCloseState *m_autoClose; // a child, made before the controls
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end

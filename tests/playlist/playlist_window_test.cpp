@@ -16,6 +16,7 @@
 #include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -127,7 +128,10 @@ protected:
         fixtures::writeFile(installer, "#!/bin/sh\ntouch \"$(dirname \"$0\")/installed\"\n");
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto service = std::make_unique<TServiceControl>(installer, bus);
-        form = std::make_unique<TForm_list>(&host, std::move(service));
+        form.reset();
+        session = std::make_unique<TSession>(std::move(service), &host.player);
+        session->attachHost(&host);
+        form = std::make_unique<TForm_list>(&host, *session);
         host.player.list = &form->playlist();
         form->start();
         return *form;
@@ -178,6 +182,7 @@ protected:
     QTemporaryDir dir;
     FakeHost host;
     QStringList errors;
+    std::unique_ptr<TSession> session;
     std::unique_ptr<TForm_list> form;
 };
 

@@ -9,6 +9,7 @@
 #include "session/tnamefill.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "tests/playlist/fakehost.h"
 #include "tests/support/fixtures.h"
 
@@ -232,7 +233,10 @@ protected:
     {
         auto service = std::make_unique<TServiceControl>(
             QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("no-such-bus")));
-        form = std::make_unique<TForm_list>(&host, std::move(service));
+        form.reset();
+        session = std::make_unique<TSession>(std::move(service), &host.player);
+        session->attachHost(&host);
+        form = std::make_unique<TForm_list>(&host, *session);
         form->start();
         return *form;
     }
@@ -254,6 +258,7 @@ protected:
 
     QTemporaryDir dir;
     FakeHost host;
+    std::unique_ptr<TSession> session;
     std::unique_ptr<TForm_list> form;
 };
 
