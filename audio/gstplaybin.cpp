@@ -242,6 +242,29 @@ GstElement *makeTonePipeline(GstElement *sink, GstElement **volume)
     return pipeline;
 }
 
+// What a pipeline that would not start says, from the error it posted.
+QString startFailure(GstBus *bus)
+{
+    GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+    QString failure = msg ? errorText(msg) : QString();
+    if (msg)
+        gst_message_unref(msg);
+    if (failure.isEmpty())
+        failure = QCoreApplication::translate("TMediaPlayer",
+                                              "The file could not be opened for playing.");
+    return failure;
+}
+
+// A pipeline that failed to open, before it was ever the device's: its streaming
+// threads stopped and nothing more heard from its bus.
+void discard(GstElement *pipeline, GstBus *bus)
+{
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline);
+}
+
 } // namespace
 
 // Handed to the bus's sync handler: which pipeline the messages belong to, so
@@ -405,13 +428,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
     QString failure;
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     if (ret == GST_STATE_CHANGE_FAILURE) {
-        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
-        failure = msg ? errorText(msg) : QString();
-        if (msg)
-            gst_message_unref(msg);
-        if (failure.isEmpty())
-            failure = QCoreApplication::translate("TMediaPlayer",
-                                                  "The file could not be opened for playing.");
+        failure = startFailure(bus);
     } else if (ret == GST_STATE_CHANGE_ASYNC) {
         GstMessage *msg = nullptr;
         // A short file is drained, and the next one taken, while it prerolls: what
@@ -426,10 +443,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
             gst_message_unref(msg);
             msg = nullptr;
             // playbin then never finishes this one's preroll: it opens again alone.
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_bus_set_flushing(bus, TRUE);
-            gst_object_unref(bus);
-            gst_object_unref(pipeline);
+            discard(pipeline, bus);
             open(path);
             const uint64_t gen = m_generation.load();
             QMetaObject::invokeMethod(
@@ -448,10 +462,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
             gst_message_unref(msg);
     }
     if (!failure.isEmpty()) {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_bus_set_flushing(bus, TRUE);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
+        discard(pipeline, bus);
         throw EMCIDeviceError(failure);
     }
 
@@ -506,17 +517,8 @@ void GstPlaybin::openAsync(const QString &path, const QString &next)
     // The source opens the file here; a missing one fails at once.
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     if (ret == GST_STATE_CHANGE_FAILURE) {
-        GstMessage *msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
-        QString failure = msg ? errorText(msg) : QString();
-        if (msg)
-            gst_message_unref(msg);
-        if (failure.isEmpty())
-            failure = QCoreApplication::translate("TMediaPlayer",
-                                                  "The file could not be opened for playing.");
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_bus_set_flushing(bus, TRUE);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
+        const QString failure = startFailure(bus);
+        discard(pipeline, bus);
         throw EMCIDeviceError(failure);
     }
     m_pipeline = pipeline;

@@ -77,14 +77,8 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
                             << m_bus.lastError().message();
         return Start::Alone;
     }
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        m_bus.interface()->registerService(QLatin1String(kServiceName),
-                                           QDBusConnectionInterface::DontQueueService,
-                                           QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
-        m_ownsName = true;
+    if (registerName())
         return Start::First;
-    }
     // The alarm of a player with no display goes on here; alone when that player
     // kept its name, as it no longer plays.
     if (!withoutDisplay() && takeOver()) {
@@ -110,6 +104,16 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
     return Start::Alone;
 }
 
+bool TMprisService::registerName()
+{
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_bus.interface()->registerService(QLatin1String(kServiceName),
+                                           QDBusConnectionInterface::DontQueueService,
+                                           QDBusConnectionInterface::DontAllowReplacement);
+    m_ownsName = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    return m_ownsName;
+}
+
 bool TMprisService::takeOver()
 {
     QDBusMessage call =
@@ -125,14 +129,8 @@ bool TMprisService::takeOver()
     // It lets the name go once its sound is off; the objects are on the bus already.
     const QDeadlineTimer deadline(kNameFreeTimeoutMs);
     while (!deadline.hasExpired()) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-            m_bus.interface()->registerService(QLatin1String(kServiceName),
-                                               QDBusConnectionInterface::DontQueueService,
-                                               QDBusConnectionInterface::DontAllowReplacement);
-        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
-            m_ownsName = true;
+        if (registerName())
             return true;
-        }
         QThread::msleep(50);
     }
     qCWarning(lcPlayer) << "the player with no display did not let its name go";
@@ -234,20 +232,17 @@ void TMprisService::Previous()
 
 void TMprisService::Pause()
 {
-    command([this] {
-        if (m_core->device().Mode() == TMediaPlayer::mpPlaying)
-            m_core->Pause();
-    });
+    command([this] { m_core->pausePlaying(); });
 }
 
 void TMprisService::Play()
 {
     if (!ready())
         return;
-    const int mode = m_core->device().Mode();
-    if (mode == TMediaPlayer::mpPlaying)
+    const TPlaybackCore::Status status = m_core->status();
+    if (status == TPlaybackCore::Status::Playing)
         return;
-    if (mode == TMediaPlayer::mpPaused) {
+    if (status == TPlaybackCore::Status::Paused) {
         command([this] { m_core->Pause(); });
         return;
     }
@@ -264,11 +259,10 @@ void TMprisService::PlayPause()
 {
     if (!ready())
         return;
-    const int mode = m_core->device().Mode();
-    if (mode == TMediaPlayer::mpPlaying || mode == TMediaPlayer::mpPaused)
-        command([this] { m_core->Pause(); });
-    else
+    if (m_core->status() == TPlaybackCore::Status::Stopped)
         Play();
+    else
+        command([this] { m_core->playPause(); });
 }
 
 void TMprisService::Stop()
@@ -278,19 +272,7 @@ void TMprisService::Stop()
 
 void TMprisService::Seek(qlonglong offsetUs)
 {
-    command([this, offsetUs] {
-        TMediaPlayer &device = m_core->device();
-        if (!device.Opened())
-            return;
-        const qint64 length = device.Length();
-        if (length <= 0) // the alarm tone has no length to move in
-            return;
-        const qint64 to = std::max<qint64>(0, device.Position() + offsetUs / 1000);
-        if (to >= length)
-            m_core->Next();
-        else
-            m_core->seekTo(int32_t(to));
-    });
+    command([this, offsetUs] { m_core->seekOrNext(offsetUs / 1000); });
 }
 
 void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong positionUs)

@@ -109,6 +109,8 @@ private:
     void command(const std::function<void()> &fn);
     bool ready();
     void runHandOver(const QStringList &paths, bool alarm);
+    // Asks the bus for the player's well-known name, never queued; whether it is ours.
+    bool registerName();
     // Asks the holder of the name to give way and waits for the name; false when
     // it refused. Taken over, the name may still not have come free.
     bool takeOver();
