@@ -214,6 +214,14 @@ bool TAutoPlayRun::readSettings(QStringList &problems)
     return true;
 }
 
+void TAutoPlayRun::giveWay()
+{
+    m_snoozeTimer.stop();
+    Timer5->stop();
+    m_notification->close();
+    m_guard->giveWay();
+}
+
 void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs)
 {
     Timer3->stop();

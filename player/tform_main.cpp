@@ -71,7 +71,7 @@ TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget 
     buildControls();
     buildMainMenu(*this);
     m_displays = new TMainDisplays(
-        {this, messages_window, message_word, show_time, view_zt, filebar}, *m_core, this);
+        {this, messages_window, message_word, show_time, view_zt, filebar}, m_session, this);
     m_displays->setApplicationTitle(kAppTitle);
     show_zt = m_displays->show_zt;
     Timer1 = m_displays->Timer1;
@@ -232,7 +232,7 @@ bool TForm_main::alarmRun() const
 
 QString TForm_main::titleStrip() const
 {
-    return message_word->caption();
+    return m_session.title();
 }
 
 void TForm_main::setTitleStrip(const QString &caption)
@@ -364,14 +364,14 @@ void TForm_main::volMouseUp()
 
 void TForm_main::stepVolume(int step)
 {
-    m_savedDisplayText = message_word->caption();
+    m_savedDisplayText = m_session.title();
     const QString kept = show_time->Text();
     const int level = m_core->volume();
     if (step > 0 ? level >= 200 : level <= 0)
         return;
     m_core->setVolume(level + step);
     // The displays show no trace of the change.
-    message_word->setCaption(m_savedDisplayText);
+    m_session.setTitle(m_savedDisplayText);
     show_time->SetText(kept);
 }
 
@@ -400,8 +400,7 @@ void TForm_main::filebarMouseDown()
     if (m_session.playlist().isEmpty())
         return;
     m_core->holdPosition();
-    show_zt->stop();
-    m_displays->setSliderHeld(true);
+    m_displays->holdPositionBar();
 }
 
 void TForm_main::filebarMouseMove()
@@ -416,10 +415,11 @@ void TForm_main::filebarMouseUp()
 {
     if (m_session.playlist().isEmpty())
         return;
+    // Let go before the seek, which the running time shows; the refresh resumes
+    // only once it has worked.
     m_displays->setSliderHeld(false);
     m_core->releasePosition(seekTarget(m_core->length(), filebar->Position()));
-    if (!show_zt->isActive())
-        show_zt->start();
+    m_displays->releasePositionBar();
 }
 
 // --- The command line, a second start, keys and the wheel ---
@@ -598,7 +598,7 @@ void TForm_main::N30Click()
 {
     skinform->SetEngine(SkinEngine1);
     if (m_list)
-        m_list->SkinForm1->SetEngine(SkinEngine1);
+        m_list->setSkinEngine(SkinEngine1);
     checkOnly(N30, {N30, N31, N32, N33});
 }
 

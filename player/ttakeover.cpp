@@ -75,13 +75,9 @@ TTakeOver TTakeOver::of(TForm_main &form)
 
 void TTakeOver::silence(TForm_main &form)
 {
-    if (TAutoPlayRun *run = form.autoPlayRun()) {
-        run->snoozeTimer()->stop();
-        run->Timer5->stop();
-        run->notification()->close();
-        // The alarm goes on in the other player, which puts the sink back at its end.
-        run->alarmGuard()->giveWay();
-    }
+    // The alarm goes on in the other player, which puts the sink back at its end.
+    if (TAutoPlayRun *run = form.autoPlayRun())
+        run->giveWay();
     form.core().close();
 }
 

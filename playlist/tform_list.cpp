@@ -724,6 +724,11 @@ void TForm_list::SpeedButton3Click()
     hide();
 }
 
+void TForm_list::setSkinEngine(TSkinEngine *engine)
+{
+    SkinForm1->SetEngine(engine);
+}
+
 void TForm_list::setVisible(bool visible)
 {
     // Made before the window shows, so that the page is shown with it.

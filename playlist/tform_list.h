@@ -29,6 +29,7 @@ class TSession;
 class TPlayerHost;
 class TSkinButton;
 class TSkinCheckBox;
+class TSkinEngine;
 class TSkinForm;
 struct TAutoCloseState;
 
@@ -146,6 +147,9 @@ public:
     QAction *N3 = nullptr;             // "Delete(&D)" Delete
     QAction *N5 = nullptr;             // "Clear List(&C)"
     QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
+
+    // The skin the window's face is drawn from (the main window's skin menu).
+    void setSkinEngine(TSkinEngine *engine);
 
     void setVisible(bool visible) override;
 

@@ -56,6 +56,14 @@ void TSession::attachHost(TPlayerHost *host)
     m_playlist->attachHost(host);
 }
 
+void TSession::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged(m_title);
+}
+
 void TSession::finishAppend(bool changed, const QStringList &problems)
 {
     const QString report = problems.join(QStringLiteral("\n\n"));

@@ -62,8 +62,17 @@ public:
     // is refilled with it drawn.
     void playShown();
 
+    // The title shown for what plays (the main window's title strip shows it): the
+    // entry's name, or the text for nothing playing. The model's, so that the
+    // playlist and the runs read it here, not from a widget.
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
     // "<file> holds no playlist entry": a drop's or a Load's.
     static QString noEntriesMessage(const QString &file);
+
+signals:
+    void titleChanged(const QString &title);
 
 private:
     // The end of an operation that appended: list.ini written once when `changed`,
@@ -75,4 +84,5 @@ private:
     TPlaybackCore *m_core; // a child
     TPlaylist *m_playlist; // a child
     TPlayback *m_playback;
+    QString m_title;
 };
