@@ -45,23 +45,11 @@
 namespace {
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
 
-QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
-{
-    QFileDialog dialog(parent, title);
-    dialog.setNameFilters({TForm_main::tr("*.mp3 (*.mp3)"), TForm_main::tr("*.wav (*.wav)"),
-                           TForm_main::tr("*.* (*)")});
-    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
 } // namespace
 
 TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session),
-      m_core(&session.core()), m_chooser(runOpenDialog), m_arguments(arguments),
+      m_core(&session.core()), m_chooser(openDialog), m_arguments(arguments),
       m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
@@ -86,61 +74,6 @@ TForm_main::~TForm_main()
     // The schedules refer to the playlist window, which goes first.
     delete m_autoPlayRun;
     delete m_autoCloseTiming;
-}
-
-void TForm_main::buildControls()
-{
-    SkinEngine1 = new TSkinEngine(this);
-    loadDeliveredSkin(*SkinEngine1);
-
-    skinform = new TSkinForm(this);
-    skinform->setObjectName(QStringLiteral("skinform"));
-    skinform->BeginLoad();
-    skinform->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
-    skinform->SetEngine(SkinEngine1);
-    skinform->SetGraphicName(QLatin1String(kNormalFace));
-
-    messages_window = new QWidget(this);
-    QPalette black = messages_window->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    messages_window->setPalette(black);
-    messages_window->setAutoFillBackground(true);
-    message_word = new TStripLabel(messages_window);
-    message_word->setObjectName(QStringLiteral("message_word"));
-    message_word->setCaption(TMainDisplays::noTrack());
-    messages_window->resize(190, message_word->height());
-
-    const auto controls = mainControlTable();
-    if (const QStringList problems = checkSkinControls(controls, SkinEngine1->Graphics());
-        !problems.isEmpty())
-        throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
-    buildSkinControls(this, skinform, controls);
-
-    // Never filled, and below the visible face.
-    Label1 = new QLabel(tr("KBPS:"), skinform);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(150, 70);
-    Label2 = new QLabel(tr("KHz:"), skinform);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(220, 70);
-
-    skinform->Loaded();
-
-    connect(skinform, &TSkinForm::OnDblClick, this, guarded([this] { N26Click(); }));
-}
-
-void TForm_main::attachFormList(TForm_list *formList)
-{
-    Q_ASSERT(!m_list && formList);
-    if (m_list)
-        return;
-    m_list = formList;
-    m_power = std::make_unique<TPowerActions>();
-    m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
-    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
-    if (alarmRun())
-        m_autoPlayRun->start();
 }
 
 void TForm_main::showAlarmCommands()
@@ -171,7 +104,7 @@ bool TForm_main::sliderHeld() const
 
 void TForm_main::setFileChooser(FileChooser chooser)
 {
-    m_chooser = chooser ? std::move(chooser) : FileChooser(runOpenDialog);
+    m_chooser = chooser ? std::move(chooser) : FileChooser(openDialog);
 }
 
 void TForm_main::setScreenWidthSource(std::function<int()> source)
@@ -263,26 +196,6 @@ bool TForm_main::autoCloseIndicator() const
 void TForm_main::setAutoCloseIndicator(bool checked)
 {
     aclose->SetChecked(checked);
-}
-
-// --- Following playback ---
-
-void TForm_main::followCore()
-{
-    TPlaybackCore &core = *m_core;
-    core.setEmptyPlayHandler([this] { openplayfile(); });
-    connect(&core, &TPlaybackCore::modesChanged, this, [this] {
-        N8->setChecked(m_core->continuous());
-        Botton_CH->SetChecked(m_core->continuous());
-        N9->setChecked(m_core->shuffle());
-        Botton_Rad->SetChecked(m_core->shuffle());
-    });
-    connect(&core, &TPlaybackCore::volumeChanged, this,
-            [this](int level) { vol->SetPosition(level); });
-    connect(&core, &TPlaybackCore::muteChanged, this, [this](bool on) {
-        N13->setChecked(on);
-        checkvol->SetChecked(on);
-    });
 }
 
 // --- Playback ---

@@ -213,6 +213,8 @@ protected:
 
 private:
     void buildControls();
+    // The open dialog OpenFile: the chosen paths, empty when cancelled.
+    static QStringList openDialog(QWidget *parent, const QString &title, bool multiple);
     // The controls follow playback's signals from here on.
     void followCore();
     // Volume Up (+5) and Volume Down (-5).
