@@ -4,9 +4,9 @@
 #include "actions/tpoweractions.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/tautoclosestate.h"
+#include "session/tplayerhost.h"
 
 #include <QTimer>
 

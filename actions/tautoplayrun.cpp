@@ -9,10 +9,6 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
-#include "playlist/tplaylist.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -20,6 +16,10 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
+#include "session/tlistbox.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -212,6 +212,14 @@ bool TAutoPlayRun::readSettings(QStringList &problems)
         }
     }
     return true;
+}
+
+void TAutoPlayRun::giveWay()
+{
+    m_snoozeTimer.stop();
+    Timer5->stop();
+    m_notification->close();
+    m_guard->giveWay();
 }
 
 void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs)

@@ -73,6 +73,10 @@ public:
     // at `volume`, a fade going on from there, its end armed at full length; a
     // snoozed one sounds again after `snoozeLeftMs`. Throws as Timer3Timer.
     void resume(int entry, int32_t positionMs, int volume, bool snoozed, int snoozeLeftMs);
+    // The run goes on in the player that took it over: its snooze and its timed
+    // stop rest here, its notice closes, and the sink is left for the other to
+    // put back.
+    void giveWay();
     // An alarm handed over by a later "-auto" start: cancel(), playback stops, and
     // the run starts anew at the list's first entry, as a fresh player would (it
     // reads this same list from list.ini).

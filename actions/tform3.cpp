@@ -3,9 +3,9 @@
 #include "actions/tpoweractions.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
 #include "schedule/settingskeys.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "common/exedir.h"
 #include "player/tform_main.h"
 #include "player/tstriplabel.h"
+#include "session/tsession.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -22,7 +23,8 @@ QStringList program()
 
 static void BM_TitleStripTick(benchmark::State &state)
 {
-    TForm_main w(program());
+    TSession session;
+    TForm_main w(session, program());
     w.show();
     QCoreApplication::processEvents();
     w.setTitleStrip(QStringLiteral("12. Some Artist - A Title Long Enough"));
@@ -43,7 +45,8 @@ static void BM_StatusPollPlaying(benchmark::State &state)
                       {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
                        QStringLiteral("-c"), QStringLiteral("1"), file, QStringLiteral("synth"),
                        QStringLiteral("600"), QStringLiteral("sine"), QStringLiteral("440")});
-    TForm_main w(program());
+    TSession session;
+    TForm_main w(session, program());
     w.core().device().FileName = file;
     w.core().device().Open();
     w.core().device().Play();
@@ -56,7 +59,8 @@ BENCHMARK(BM_StatusPollPlaying)->Unit(benchmark::kMicrosecond);
 static void BM_MainWindowStartUp(benchmark::State &state)
 {
     for (auto _ : state) {
-        TForm_main w(program());
+        TSession session;
+        TForm_main w(session, program());
         benchmark::DoNotOptimize(w.vol);
     }
 }

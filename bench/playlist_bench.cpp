@@ -6,13 +6,14 @@
 // until every entry is listed and list.ini written (the tag names follow).
 #include "common/exedir.h"
 #include "common/guard.h"
-#include "playlist/playlistformats.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplayerhost.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
+#include "session/playlistformats.h"
+#include "session/tlistbox.h"
+#include "session/tplaybackcore.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -74,18 +75,29 @@ void waitForNames(TForm_list &form)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-std::unique_ptr<TForm_list> makeWindow(BenchHost &host)
+// The playlist window on a session of its own, which plays on the host's core.
+struct BenchWindow
 {
-    auto service = std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
-                                                     QDBusConnection(QStringLiteral("none")));
-    return std::make_unique<TForm_list>(&host, std::move(service));
-}
+    explicit BenchWindow(BenchHost &host)
+        : session(std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
+                                                    QDBusConnection(QStringLiteral("none"))),
+                  &host.core)
+    {
+        session.attachHost(&host);
+        form = std::make_unique<TForm_list>(&host, session);
+    }
+    TForm_list *operator->() const { return form.get(); }
+    TForm_list &operator*() const { return *form; }
+
+    TSession session;
+    std::unique_ptr<TForm_list> form;
+};
 
 void BM_Refresh(benchmark::State &state)
 {
     Library lib(int(state.range(0)));
     BenchHost host;
-    auto form = makeWindow(host);
+    BenchWindow form(host);
     (void)form->playlist().replace(lib.files);
     form->bt4Click(); // warm the caches
     waitForNames(*form);
@@ -104,7 +116,7 @@ void BM_Add(benchmark::State &state)
 {
     Library lib(int(state.range(0)));
     BenchHost host;
-    auto form = makeWindow(host);
+    BenchWindow form(host);
     host.choice = lib.files;
     form->N11Click(); // warm the caches
     waitForNames(*form);
@@ -122,7 +134,7 @@ void BM_Load(benchmark::State &state)
 {
     Library lib(10000);
     BenchHost host;
-    auto form = makeWindow(host);
+    BenchWindow form(host);
     const QString file = lib.dir.filePath(QStringLiteral("saved.txt"));
     (void)form->playlist().replace(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
@@ -142,7 +154,7 @@ void BM_Drop(benchmark::State &state)
     Library lib(n + m);
     const QStringList before = lib.files.mid(n), dropped = lib.files.first(n);
     BenchHost host;
-    auto form = makeWindow(host);
+    BenchWindow form(host);
     for (auto _ : state) {
         state.PauseTiming();
         waitForNames(*form);

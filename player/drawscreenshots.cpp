@@ -13,8 +13,9 @@
 #include "player/tform_main.h"
 #include "player/windowplaces.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -137,10 +138,11 @@ int main(int argc, char **argv)
         return 1;
     listIni.close();
 
-    TForm_main main(QStringList{QStringLiteral("Pebbleplay")});
-    TForm_list playlist(&main, std::make_unique<TServiceControl>(
-                                   QStringLiteral("/bin/true"),
-                                   QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+    TSession session(std::make_unique<TServiceControl>(
+        QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+    TForm_main main(session, QStringList{QStringLiteral("Pebbleplay")});
+    session.attachHost(&main);
+    TForm_list playlist(&main, session);
     main.attachFormList(&playlist);
     playlist.start();
     main.show();

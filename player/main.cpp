@@ -13,6 +13,7 @@
 #include "player/tmprisservice.h"
 #include "player/tquitsignals.h"
 #include "playlist/tform_list.h"
+#include "session/tsession.h"
 #include "translations/apptranslation.h"
 
 #include <QApplication>
@@ -59,16 +60,19 @@ int main(int argc, char **argv)
 
     removeStaleTemporaries(settingsDirectory(),
                            {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
-    TForm_main Form_main(QApplication::arguments());
+    // The model first; the windows show it and are built on it.
+    TSession session;
+    TForm_main Form_main(session, QApplication::arguments());
+    session.attachHost(&Form_main);
     // Built, then wired, then started: its start-up reads the main window's volume,
     // and an alarm must be served under the error box that start-up may show.
-    TForm_list Form_list(&Form_main);
+    TForm_list Form_list(&Form_main, session);
     Form_main.attachFormList(&Form_list);
     Form_list.start();
     // The rest of the start follows the box that start-up may show, once it is
     // closed; the timers are served meanwhile.
     afterErrorBox([&] {
-        bus.attach(&Form_main);
+        bus.attach(session, &Form_main);
         // Taken over from a player with no display: it goes on here, unless this start
         // is an alarm of its own, which starts afresh.
         if (bus.takenOver() && !command.alarm)

@@ -15,8 +15,9 @@
 #include "player/tstriplabel.h"
 #include "player/twindowmodes.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplaylist.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -44,33 +45,21 @@
 namespace {
 const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
 
-QStringList runOpenDialog(QWidget *parent, const QString &title, bool multiple)
-{
-    QFileDialog dialog(parent, title);
-    dialog.setNameFilters({TForm_main::tr("*.mp3 (*.mp3)"), TForm_main::tr("*.wav (*.wav)"),
-                           TForm_main::tr("*.* (*)")});
-    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
 } // namespace
 
-TForm_main::TForm_main(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_chooser(runOpenDialog),
-      m_arguments(arguments), m_quit([] { QCoreApplication::quit(); })
+TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session),
+      m_core(&session.core()), m_chooser(openDialog), m_arguments(arguments),
+      m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     move(221, 131);
 
-    m_core = new TPlaybackCore(this);
     buildControls();
     buildMainMenu(*this);
     m_displays = new TMainDisplays(
-        {this, messages_window, message_word, show_time, view_zt, filebar}, *m_core, this);
+        {this, messages_window, message_word, show_time, view_zt, filebar}, m_session, this);
     m_displays->setApplicationTitle(kAppTitle);
     show_zt = m_displays->show_zt;
     Timer1 = m_displays->Timer1;
@@ -85,62 +74,6 @@ TForm_main::~TForm_main()
     // The schedules refer to the playlist window, which goes first.
     delete m_autoPlayRun;
     delete m_autoCloseTiming;
-}
-
-void TForm_main::buildControls()
-{
-    SkinEngine1 = new TSkinEngine(this);
-    loadDeliveredSkin(*SkinEngine1);
-
-    skinform = new TSkinForm(this);
-    skinform->setObjectName(QStringLiteral("skinform"));
-    skinform->BeginLoad();
-    skinform->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
-    skinform->SetEngine(SkinEngine1);
-    skinform->SetGraphicName(QLatin1String(kNormalFace));
-
-    messages_window = new QWidget(this);
-    QPalette black = messages_window->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    messages_window->setPalette(black);
-    messages_window->setAutoFillBackground(true);
-    message_word = new TStripLabel(messages_window);
-    message_word->setObjectName(QStringLiteral("message_word"));
-    message_word->setCaption(TMainDisplays::noTrack());
-    messages_window->resize(190, message_word->height());
-
-    const auto controls = mainControlTable();
-    if (const QStringList problems = checkSkinControls(controls, SkinEngine1->Graphics());
-        !problems.isEmpty())
-        throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
-    buildSkinControls(this, skinform, controls);
-
-    // Never filled, and below the visible face.
-    Label1 = new QLabel(tr("KBPS:"), skinform);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(150, 70);
-    Label2 = new QLabel(tr("KHz:"), skinform);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(220, 70);
-
-    skinform->Loaded();
-
-    connect(skinform, &TSkinForm::OnDblClick, this, guarded([this] { N26Click(); }));
-}
-
-void TForm_main::attachFormList(TForm_list *formList)
-{
-    Q_ASSERT(!m_list && formList);
-    if (m_list)
-        return;
-    m_list = formList;
-    m_core->attachPlaylist(&formList->playlist());
-    m_power = std::make_unique<TPowerActions>();
-    m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
-    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
-    if (alarmRun())
-        m_autoPlayRun->start();
 }
 
 void TForm_main::showAlarmCommands()
@@ -171,7 +104,7 @@ bool TForm_main::sliderHeld() const
 
 void TForm_main::setFileChooser(FileChooser chooser)
 {
-    m_chooser = chooser ? std::move(chooser) : FileChooser(runOpenDialog);
+    m_chooser = chooser ? std::move(chooser) : FileChooser(openDialog);
 }
 
 void TForm_main::setScreenWidthSource(std::function<int()> source)
@@ -232,7 +165,7 @@ bool TForm_main::alarmRun() const
 
 QString TForm_main::titleStrip() const
 {
-    return message_word->caption();
+    return m_session.title();
 }
 
 void TForm_main::setTitleStrip(const QString &caption)
@@ -263,26 +196,6 @@ bool TForm_main::autoCloseIndicator() const
 void TForm_main::setAutoCloseIndicator(bool checked)
 {
     aclose->SetChecked(checked);
-}
-
-// --- Following playback ---
-
-void TForm_main::followCore()
-{
-    TPlaybackCore &core = *m_core;
-    core.setEmptyPlayHandler([this] { openplayfile(); });
-    connect(&core, &TPlaybackCore::modesChanged, this, [this] {
-        N8->setChecked(m_core->continuous());
-        Botton_CH->SetChecked(m_core->continuous());
-        N9->setChecked(m_core->shuffle());
-        Botton_Rad->SetChecked(m_core->shuffle());
-    });
-    connect(&core, &TPlaybackCore::volumeChanged, this,
-            [this](int level) { vol->SetPosition(level); });
-    connect(&core, &TPlaybackCore::muteChanged, this, [this](bool on) {
-        N13->setChecked(on);
-        checkvol->SetChecked(on);
-    });
 }
 
 // --- Playback ---
@@ -364,14 +277,14 @@ void TForm_main::volMouseUp()
 
 void TForm_main::stepVolume(int step)
 {
-    m_savedDisplayText = message_word->caption();
+    m_savedDisplayText = m_session.title();
     const QString kept = show_time->Text();
     const int level = m_core->volume();
     if (step > 0 ? level >= 200 : level <= 0)
         return;
     m_core->setVolume(level + step);
     // The displays show no trace of the change.
-    message_word->setCaption(m_savedDisplayText);
+    m_session.setTitle(m_savedDisplayText);
     show_time->SetText(kept);
 }
 
@@ -397,11 +310,10 @@ void TForm_main::N13Click()
 
 void TForm_main::filebarMouseDown()
 {
-    if (list().playlist().isEmpty())
+    if (m_session.playlist().isEmpty())
         return;
     m_core->holdPosition();
-    show_zt->stop();
-    m_displays->setSliderHeld(true);
+    m_displays->holdPositionBar();
 }
 
 void TForm_main::filebarMouseMove()
@@ -414,19 +326,20 @@ void TForm_main::filebarMouseMove()
 
 void TForm_main::filebarMouseUp()
 {
-    if (list().playlist().isEmpty())
+    if (m_session.playlist().isEmpty())
         return;
+    // Let go before the seek, which the running time shows; the refresh resumes
+    // only once it has worked.
     m_displays->setSliderHeld(false);
     m_core->releasePosition(seekTarget(m_core->length(), filebar->Position()));
-    if (!show_zt->isActive())
-        show_zt->start();
+    m_displays->releasePositionBar();
 }
 
 // --- The command line, a second start, keys and the wheel ---
 
 void TForm_main::openFiles(const QStringList &paths)
 {
-    list().dropAndPlay(paths);
+    m_session.intakeAndPlay(paths);
 }
 
 void TForm_main::restartAlarm()
@@ -598,7 +511,7 @@ void TForm_main::N30Click()
 {
     skinform->SetEngine(SkinEngine1);
     if (m_list)
-        m_list->SkinForm1->SetEngine(SkinEngine1);
+        m_list->setSkinEngine(SkinEngine1);
     checkOnly(N30, {N30, N31, N32, N33});
 }
 

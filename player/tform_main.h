@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/onfirstuse.h"
-#include "playlist/shufflepick.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplayerhost.h"
+#include "session/shufflepick.h"
+#include "session/tplaybackcore.h"
+#include "session/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +21,7 @@ class TForm_list;
 class THelpWindow;
 class TMainDisplays;
 class TPowerActions;
+class TSession;
 class TSkinButton;
 class TSkinCheckBox;
 class TSkinEngine;
@@ -48,7 +49,8 @@ class TForm_main : public QWidget, public TPlayerHost
 public:
     // `arguments` is the whole command line, the program first: "-auto" as exactly
     // the second element starts the Auto Play run once the playlist window is attached.
-    explicit TForm_main(const QStringList &arguments, QWidget *parent = nullptr);
+    // Plays through the session's core and shows its playlist.
+    TForm_main(TSession &session, const QStringList &arguments, QWidget *parent = nullptr);
     ~TForm_main() override;
 
     // Once, with the playlist window built and not yet started: attaches the Auto
@@ -72,6 +74,7 @@ public:
     // The volume word for a level: both channels at level x 256.
     static uint32_t volumeWord(int level) { return TPlaybackCore::volumeWord(level); }
     TPlaybackCore &core() const { return *m_core; }
+    TSession &session() const { return m_session; }
 
     // --- TPlayerHost ---
     QWidget *mainWindow() override { return this; }
@@ -210,6 +213,8 @@ protected:
 
 private:
     void buildControls();
+    // The open dialog OpenFile: the chosen paths, empty when cancelled.
+    static QStringList openDialog(QWidget *parent, const QString &title, bool multiple);
     // The controls follow playback's signals from here on.
     void followCore();
     // Volume Up (+5) and Volume Down (-5).
@@ -218,7 +223,8 @@ private:
     void checkOnly(QAction *checked, std::initializer_list<QAction *> group);
     TForm_list &list() const;
 
-    TPlaybackCore *m_core = nullptr;
+    TSession &m_session;
+    TPlaybackCore *m_core;
     TMainDisplays *m_displays = nullptr;
     TWindowModes *m_modes = nullptr;
     TForm_list *m_list = nullptr;

@@ -6,7 +6,8 @@
 #include "player/timetext.h"
 #include "player/tstriplabel.h"
 #include "player/twindowsight.h"
-#include "playlist/tplaybackcore.h"
+#include "session/tplaybackcore.h"
+#include "session/tsession.h"
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
 
@@ -24,11 +25,14 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
 }
 } // namespace
 
-TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *parent)
+TMainDisplays::TMainDisplays(const Views &views, TSession &session, QObject *parent)
     : QObject(parent), show_zt(makeTimer(this, "show_zt", 1000)),
-      Timer1(makeTimer(this, "Timer1", 50)), m_views(views), m_core(core),
-      m_sight(new TWindowSight(views.window))
+      Timer1(makeTimer(this, "Timer1", 50)), m_views(views), m_session(session),
+      m_core(session.core()), m_sight(new TWindowSight(views.window))
 {
+    TPlaybackCore &core = m_core;
+    connect(&session, &TSession::titleChanged, m_views.message_word, &TStripLabel::setCaption);
+    m_session.setTitle(noTrack());
     connect(show_zt, &QTimer::timeout, this, guarded([this] { show_ztTimer(); }));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(m_sight, &TWindowSight::changed, this,
@@ -37,7 +41,7 @@ TMainDisplays::TMainDisplays(const Views &views, TPlaybackCore &core, QObject *p
     Timer1->start();
 
     connect(&core, &TPlaybackCore::entryStarted, this, [this](int, const QString &name) {
-        m_views.message_word->setCaption(name);
+        m_session.setTitle(name);
         setApplicationTitle(name);
         m_titleShowsEntry = true;
         m_entryRuns = true;
@@ -72,12 +76,25 @@ void TMainDisplays::setTitleStrip(const QString &caption)
 {
     if (m_titleShowsEntry)
         setApplicationTitle(caption);
-    m_views.message_word->setCaption(caption);
+    m_session.setTitle(caption);
+}
+
+void TMainDisplays::holdPositionBar()
+{
+    show_zt->stop();
+    m_held = true;
+}
+
+void TMainDisplays::releasePositionBar()
+{
+    m_held = false;
+    if (!show_zt->isActive())
+        show_zt->start();
 }
 
 void TMainDisplays::showNoTrack()
 {
-    m_views.message_word->setCaption(noTrack());
+    m_session.setTitle(noTrack());
     setApplicationTitle(noTrack());
 }
 

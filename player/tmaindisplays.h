@@ -6,6 +6,7 @@
 class QTimer;
 class QWidget;
 class TPlaybackCore;
+class TSession;
 class TSkinImageText;
 class TSkinSlider;
 class TStripLabel;
@@ -21,7 +22,8 @@ class TWindowSight;
 // is brought up to date at once.
 //
 // The displays never command playback; the sliders' handlers in the window do, and
-// tell the displays when a slider is held.
+// tell the displays when a slider is held. The displays alone start and stop their
+// timers.
 class TMainDisplays : public QObject
 {
     Q_OBJECT
@@ -36,8 +38,9 @@ public:
         TSkinSlider *filebar;
     };
 
-    // Follows `core` from here on; `views` are the window's and outlive this.
-    TMainDisplays(const Views &views, TPlaybackCore &core, QObject *parent = nullptr);
+    // Follows the session's core from here on and keeps the session's title; the
+    // strip shows that title. `views` are the window's and outlive this.
+    TMainDisplays(const Views &views, TSession &session, QObject *parent = nullptr);
 
     // What the title strip shows while nothing plays, in the user's language.
     static QString noTrack();
@@ -54,6 +57,10 @@ public:
     // A slider is held: the running time shows the slider's value, not the position.
     bool sliderHeld() const { return m_held; }
     void setSliderHeld(bool held) { m_held = held; }
+    // The position bar is held: show_zt rests until it is let go, so that the
+    // running time shows where the bar is dragged to.
+    void holdPositionBar();
+    void releasePositionBar();
 
     QTimer *const show_zt; // 1000 ms: the displays while an entry runs
     QTimer *const Timer1;  // 50 ms: title strip
@@ -66,6 +73,7 @@ private:
     void followSight(bool seen);
 
     Views m_views;
+    TSession &m_session;
     TPlaybackCore &m_core;
     bool m_held = false;
     bool m_titleShowsEntry = false; // an entry was heard and playback has not stopped

@@ -9,12 +9,13 @@
 #include "player/metadatachange.h"
 #include "player/mprisobject.h"
 #include "player/tform_main.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplaylist.h"
+#include "session/shownname.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
+#include "session/tsession.h"
 #include "skin/tskinslider.h"
 
 #include <QAction>
@@ -76,14 +77,8 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
                             << m_bus.lastError().message();
         return Start::Alone;
     }
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        m_bus.interface()->registerService(QLatin1String(kServiceName),
-                                           QDBusConnectionInterface::DontQueueService,
-                                           QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
-        m_ownsName = true;
+    if (registerName())
         return Start::First;
-    }
     // The alarm of a player with no display goes on here; alone when that player
     // kept its name, as it no longer plays.
     if (!withoutDisplay() && takeOver()) {
@@ -109,6 +104,16 @@ TMprisService::Start TMprisService::claim(bool alarm, const QStringList &paths)
     return Start::Alone;
 }
 
+bool TMprisService::registerName()
+{
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_bus.interface()->registerService(QLatin1String(kServiceName),
+                                           QDBusConnectionInterface::DontQueueService,
+                                           QDBusConnectionInterface::DontAllowReplacement);
+    m_ownsName = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    return m_ownsName;
+}
+
 bool TMprisService::takeOver()
 {
     QDBusMessage call =
@@ -124,26 +129,21 @@ bool TMprisService::takeOver()
     // It lets the name go once its sound is off; the objects are on the bus already.
     const QDeadlineTimer deadline(kNameFreeTimeoutMs);
     while (!deadline.hasExpired()) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-            m_bus.interface()->registerService(QLatin1String(kServiceName),
-                                               QDBusConnectionInterface::DontQueueService,
-                                               QDBusConnectionInterface::DontAllowReplacement);
-        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
-            m_ownsName = true;
+        if (registerName())
             return true;
-        }
         QThread::msleep(50);
     }
     qCWarning(lcPlayer) << "the player with no display did not let its name go";
     return true;
 }
 
-void TMprisService::attach(TForm_main *form)
+void TMprisService::attach(TSession &session, TForm_main *form)
 {
     if (m_form == form)
         return;
+    m_session = &session;
     m_form = form;
-    m_core = &form->core();
+    m_core = &session.core();
     // The properties follow playback, whoever changed it: the window, the alarm run
     // or a client.
     connect(m_core, &TPlaybackCore::stateChanged, this, &TMprisService::scheduleAnnounce);
@@ -232,24 +232,21 @@ void TMprisService::Previous()
 
 void TMprisService::Pause()
 {
-    command([this] {
-        if (m_core->device().Mode() == TMediaPlayer::mpPlaying)
-            m_core->Pause();
-    });
+    command([this] { m_core->pausePlaying(); });
 }
 
 void TMprisService::Play()
 {
     if (!ready())
         return;
-    const int mode = m_core->device().Mode();
-    if (mode == TMediaPlayer::mpPlaying)
+    const TPlaybackCore::Status status = m_core->status();
+    if (status == TPlaybackCore::Status::Playing)
         return;
-    if (mode == TMediaPlayer::mpPaused) {
+    if (status == TPlaybackCore::Status::Paused) {
         command([this] { m_core->Pause(); });
         return;
     }
-    if (m_form->formList()->playlist().isEmpty()) {
+    if (m_session->playlist().isEmpty()) {
         // Play on an empty playlist asks for a file: the caller is answered now, and
         // the dialog opens afterwards, as after a click on Play.
         QTimer::singleShot(0, m_form, guarded([core = m_core] { core->Play(); }));
@@ -262,11 +259,10 @@ void TMprisService::PlayPause()
 {
     if (!ready())
         return;
-    const int mode = m_core->device().Mode();
-    if (mode == TMediaPlayer::mpPlaying || mode == TMediaPlayer::mpPaused)
-        command([this] { m_core->Pause(); });
-    else
+    if (m_core->status() == TPlaybackCore::Status::Stopped)
         Play();
+    else
+        command([this] { m_core->playPause(); });
 }
 
 void TMprisService::Stop()
@@ -276,19 +272,7 @@ void TMprisService::Stop()
 
 void TMprisService::Seek(qlonglong offsetUs)
 {
-    command([this, offsetUs] {
-        TMediaPlayer &device = m_core->device();
-        if (!device.Opened())
-            return;
-        const qint64 length = device.Length();
-        if (length <= 0) // the alarm tone has no length to move in
-            return;
-        const qint64 to = std::max<qint64>(0, device.Position() + offsetUs / 1000);
-        if (to >= length)
-            m_core->Next();
-        else
-            m_core->seekTo(int32_t(to));
-    });
+    command([this, offsetUs] { m_core->seekOrNext(offsetUs / 1000); });
 }
 
 void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong positionUs)
@@ -313,7 +297,7 @@ void TMprisService::OpenUri(const QString &uri)
         if (path.isEmpty())
             throw EDawnlarkError(
                 QCoreApplication::translate("main", "Only local files can be opened: %1").arg(uri));
-        m_form->openFiles({path});
+        m_session->intakeAndPlay({path});
     });
 }
 
@@ -454,8 +438,7 @@ qlonglong TMprisService::position() const
 
 bool TMprisService::canGoNext() const
 {
-    return m_form && m_form->formList() &&
-           m_form->formList()->playlist().ListBox_hide().Count() > 0;
+    return m_session && m_session->playlist().count() > 0;
 }
 
 bool TMprisService::canPause() const
@@ -518,13 +501,14 @@ void TMprisService::runHandOver(const QStringList &paths, bool alarm)
     // The later start is answered at once and ends; the work follows in this player,
     // whose error box reports what fails.
     TForm_main *form = m_form;
-    QTimer::singleShot(0, form, guarded([form, paths, alarm] {
+    TSession *session = m_session;
+    QTimer::singleShot(0, form, guarded([form, session, paths, alarm] {
                            if (alarm)
                                form->restartAlarm();
                            else if (paths.isEmpty())
                                form->raiseWindow();
                            else
-                               form->openFiles(paths);
+                               session->intakeAndPlay(paths);
                        }));
 }
 

@@ -15,6 +15,7 @@
 
 class TForm_main;
 class TPlaybackCore;
+class TSession;
 class TMprisObject;
 
 // The player on the session bus: MPRIS 2 (org.mpris.MediaPlayer2 and its .Player)
@@ -57,7 +58,7 @@ public:
     const std::optional<TTakeOver> &takenOver() const { return m_takenOver; }
 
     // The window whose handlers the calls run; changes are announced from now on.
-    void attach(TForm_main *form);
+    void attach(TSession &session, TForm_main *form);
 
     // --- org.mpris.MediaPlayer2 ---
     void Raise();
@@ -108,6 +109,8 @@ private:
     void command(const std::function<void()> &fn);
     bool ready();
     void runHandOver(const QStringList &paths, bool alarm);
+    // Asks the bus for the player's well-known name, never queued; whether it is ours.
+    bool registerName();
     // Asks the holder of the name to give way and waits for the name; false when
     // it refused. Taken over, the name may still not have come free.
     bool takeOver();
@@ -119,8 +122,9 @@ private:
 
     QDBusConnection m_bus;
     TMprisObject *m_object;
+    TSession *m_session = nullptr;
     TForm_main *m_form = nullptr;
-    TPlaybackCore *m_core = nullptr; // the form's
+    TPlaybackCore *m_core = nullptr; // the session's
     bool m_inCall = false;
     QString m_errorName;
     QString m_errorMessage;

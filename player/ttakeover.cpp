@@ -6,8 +6,9 @@
 #include "common/logging.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaybackcore.h"
-#include "playlist/tplaylist.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
+#include "session/tsession.h"
 
 #include <QTimer>
 
@@ -66,8 +67,7 @@ TTakeOver TTakeOver::of(TForm_main &form)
         t.outputState = run->alarmGuard()->outputState();
     }
     t.playing = core.status() == TPlaybackCore::Status::Playing;
-    if (form.formList())
-        t.entry = form.formList()->playlist().current();
+    t.entry = form.session().playlist().current();
     t.positionMs = t.playing ? core.position() : 0;
     t.volume = core.volume();
     return t;
@@ -75,13 +75,9 @@ TTakeOver TTakeOver::of(TForm_main &form)
 
 void TTakeOver::silence(TForm_main &form)
 {
-    if (TAutoPlayRun *run = form.autoPlayRun()) {
-        run->snoozeTimer()->stop();
-        run->Timer5->stop();
-        run->notification()->close();
-        // The alarm goes on in the other player, which puts the sink back at its end.
-        run->alarmGuard()->giveWay();
-    }
+    // The alarm goes on in the other player, which puts the sink back at its end.
+    if (TAutoPlayRun *run = form.autoPlayRun())
+        run->giveWay();
     form.core().close();
 }
 
@@ -92,7 +88,7 @@ void TTakeOver::resumeIn(TForm_main &form) const
                      << (alarmSounding  ? "(alarm sounding)"
                          : alarmSnoozed ? "(alarm snoozed)"
                                         : "");
-    TPlaylist &list = form.formList()->playlist();
+    TPlaylist &list = form.session().playlist();
     if (alarmSounding || alarmSnoozed) {
         if (TAutoPlayRun *run = form.autoPlayRun()) {
             inheritOutput(form);

@@ -27,11 +27,6 @@ TWindowModes::TWindowModes(TForm_main &window)
     m_window.move(m_places->place(TWindowPlaces::Mode::Normal, QSize(340, 59), m_window.pos()));
 }
 
-bool TWindowModes::small() const
-{
-    return m_window.skinform->GraphicName() != QLatin1String(kNormalFace);
-}
-
 void TWindowModes::setScreenWidthSource(std::function<int()> source)
 {
     m_screenWidth = source ? std::move(source) : std::function<int()>(primaryScreenWidth);
@@ -45,7 +40,8 @@ void TWindowModes::applyLayout(bool small)
 
 void TWindowModes::switchMode()
 {
-    if (small()) {
+    if (m_small) {
+        m_small = false;
         m_window.skinform->SetGraphicName(QLatin1String(kNormalFace));
         m_window.message_word->setLeft(0);
         applyLayout(false);
@@ -54,6 +50,7 @@ void TWindowModes::switchMode()
     // Asked before the face changes: the resize notes the old place as the small one.
     const QPoint place = m_places->place(TWindowPlaces::Mode::Small, QSize(340, 30),
                                          QPoint(m_screenWidth() - 490, 0));
+    m_small = true;
     m_window.skinform->SetGraphicName(QLatin1String(kSmallFace));
     m_window.move(place);
     m_window.N20->setChecked(true);

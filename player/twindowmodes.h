@@ -17,7 +17,7 @@ public:
     // Moves `window` to its remembered normal place.
     explicit TWindowModes(TForm_main &window);
 
-    bool small() const;
+    bool small() const { return m_small; }
     // Switch Mode: normal to small and back.
     void switchMode();
     // Lays the controls out for the small or the normal face.
@@ -31,6 +31,7 @@ public:
 
 private:
     TForm_main &m_window;
+    bool m_small = false; // the face shown is the small one
     std::function<int()> m_screenWidth;
     TWindowPlaces *m_places;
 };

@@ -1,5 +1,7 @@
 #include "playlist/tform_list.h"
 
+#include "playlist/formlistparts.h"
+
 #include "audio/installeddecoders.h"
 #include "common/errors.h"
 #include "common/exedir.h"
@@ -8,17 +10,8 @@
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
-#include "playlist/folderscan.h"
 #include "playlist/listcontrols.h"
-#include "playlist/playlistfile.h"
-#include "playlist/playlistformats.h"
-#include "playlist/tdeferredsave.h"
-#include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -26,6 +19,16 @@
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
+#include "session/folderscan.h"
+#include "session/playlistfile.h"
+#include "session/playlistformats.h"
+#include "session/tdeferredsave.h"
+#include "session/tlistbox.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
@@ -60,84 +63,15 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-namespace {
+using namespace formlist;
 
-const QColor kListGreen(skinpalette::kListText);
-
-enum Tab
-{
-    kTabList,
-    kTabAutoPlay,
-    kTabAutoClose
-};
-
-constexpr int kListButtonsFromBottom = 300 - 270;
-
-QString listIniPath()
-{
-    return settingsFile(QStringLiteral("list.ini"));
-}
-
-QString noEntriesMessage(const QString &file)
-{
-    return TForm_list::tr("\"%1\" holds no playlist entry; the playlist is unchanged.")
-        .arg(QDir::toNativeSeparators(file));
-}
-
-QString noAudioFilesMessage(const QString &folder)
-{
-    return TForm_list::tr("The folder \"%1\" holds no audio file to add.")
-        .arg(QDir::toNativeSeparators(folder));
-}
-
-// The four list buttons carry small glyphs of our own in the list's green.
-QIcon glyph(int kind)
-{
-    QPixmap pm(16, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QPen(kListGreen, 1));
-    p.setBrush(Qt::NoBrush);
-    switch (kind) {
-    case 0: // load: an open folder with an arrow out of it
-        p.drawRect(1, 4, 11, 7);
-        p.drawLine(1, 4, 3, 2);
-        p.drawLine(3, 2, 6, 2);
-        p.drawLine(11, 1, 11, 6);
-        p.drawLine(9, 3, 11, 1);
-        p.drawLine(13, 3, 11, 1);
-        break;
-    case 1: // add: a plus
-        p.drawLine(8, 1, 8, 10);
-        p.drawLine(3, 6, 13, 6);
-        p.drawLine(7, 1, 7, 10);
-        p.drawLine(3, 5, 13, 5);
-        break;
-    case 2: // delete: a cross
-        p.drawLine(4, 2, 11, 9);
-        p.drawLine(4, 9, 11, 2);
-        p.drawLine(5, 2, 12, 9);
-        p.drawLine(5, 9, 12, 2);
-        break;
-    default: // save: a diskette
-        p.drawRect(2, 1, 11, 10);
-        p.drawRect(5, 1, 5, 3);
-        p.fillRect(5, 7, 6, 4, kListGreen);
-        break;
-    }
-    return QIcon(pm);
-}
-
-} // namespace
-
-TForm_list::TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host),
-      m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
+TForm_list::TForm_list(TPlayerHost *host, TSession &session, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host), m_session(session),
+      m_playlist(&session.playlist()), m_service(&session.serviceControl()),
       m_autoClose(new TAutoCloseState(this))
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_playlist = new TPlaylist(host, listIniPath(), this);
     connect(m_playlist, &TPlaylist::shownNamesFilled, this, &TForm_list::shownNamesFilled);
     Panel3.setBuilder([this] {
         buildListPage();
@@ -177,245 +111,6 @@ void TForm_list::start()
 
 TForm_list::~TForm_list() = default;
 
-void TForm_list::buildControls()
-{
-    resize(317, 300);
-    SkinForm1 = new TSkinForm(this);
-    SkinForm1->BeginLoad();
-    SkinForm1->SetBounds(0, 0, 317, 300);
-    SkinForm1->SetMaskColor(ColorFromRgb(skinpalette::kWindowMask));
-    SkinForm1->SetGraphicName(QStringLiteral("main_list.bmp"));
-
-    filetimeshow = new QLabel(tr("MP3 list"), SkinForm1);
-    filetimeshow->move(146, 8);
-    QPalette labelPalette = filetimeshow->palette();
-    labelPalette.setColor(QPalette::WindowText, kListGreen);
-    filetimeshow->setPalette(labelPalette);
-    filetimeshow->setAttribute(Qt::WA_TranslucentBackground);
-    filetimeshow->adjustSize();
-
-    const auto controls = listControlTable();
-    if (TSkinEngine *engine = m_host ? m_host->skinEngine() : nullptr) {
-        if (const QStringList problems = checkSkinControls(controls, engine->Graphics());
-            !problems.isEmpty())
-            throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
-    }
-    buildSkinControls(this, SkinForm1, controls);
-    placeSkinControls(this, controls, false);
-    list->SetChecked(true);
-
-    bt4 = new QPushButton(SkinForm1);
-    bt4->hide();
-    connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
-
-    Timer1 = m_autoClose->timer();
-
-    // The face, its shape and the pictures of the tabs are taken from the store when
-    // the window is first shown.
-    SkinForm1->SetEngine(m_host ? m_host->skinEngine() : nullptr);
-}
-
-void TForm_list::buildActions()
-{
-    auto item = [this](const char *caption, auto handler) {
-        auto *a = new QAction(tr(caption), this);
-        connect(a, &QAction::triggered, this, guarded(handler));
-        return a;
-    };
-    auto separator = [this] {
-        auto *a = new QAction(this);
-        a->setSeparator(true);
-        return a;
-    };
-    N1 = item(QT_TR_NOOP("Play(&P)"), [this] { listbox_showDblClick(); });
-    N6 = separator();
-    N11 = item(QT_TR_NOOP("Add File(s)(&M)"), [this] { N11Click(); });
-    N9 = separator();
-    N7 = item(QT_TR_NOOP("Select All(&A)"), [this] { N7Click(); });
-    N8 = item(QT_TR_NOOP("Invert Select(&I)"), [this] { N8Click(); });
-    N3 = item(QT_TR_NOOP("Delete(&D)"), [this] { N3Click(); });
-    N5 = item(QT_TR_NOOP("Clear List(&C)"), [this] { N5Click(); });
-    N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    N3->setShortcut(QKeySequence(Qt::Key_Delete));
-    // The menu's shortcuts act while the list has the focus, as the list's own keys;
-    // the list page attaches them to the visible list.
-    for (QAction *a : {N1, N11, N7, N8, N3, N5})
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-}
-
-QMenu *TForm_list::buildMenu()
-{
-    auto *menu = new QMenu(this);
-    menu->addActions({N1, N6, N11, N9, N7, N8, N3, N5});
-    return menu;
-}
-
-void TForm_list::buildListPage()
-{
-    if (Panel3.isBuilt())
-        return;
-    auto *page = new QFrame(SkinForm1);
-    Panel3.set(page);
-    page->setObjectName(QStringLiteral("Panel3"));
-    page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    page->setGeometry(11, 56, 295, 210);
-
-    auto *view = new TListBoxView(m_playlist->shownModel(), page);
-    listbox_showView.set(view);
-    view->setObjectName(QStringLiteral("listbox_show"));
-    view->setAccessibleName(tr("MP3 List"));
-    view->setGeometry(3, 3, 289, 204);
-    view->setFrameShape(QFrame::NoFrame);
-    QPalette listPalette = view->palette();
-    listPalette.setColor(QPalette::Base, Qt::black);
-    listPalette.setColor(QPalette::Text, kListGreen);
-    // Selected entries in the darker green of the settings pages, not the desktop's
-    // blue, which has nothing to do with the skin.
-    listPalette.setColor(QPalette::Highlight, QColor(skinpalette::kListSelection));
-    listPalette.setColor(QPalette::HighlightedText, Qt::white);
-    view->setPalette(listPalette);
-    // Until the start-up has run, nothing is dragged and nothing is dropped.
-    view->setDragEnabled(false);
-    view->setAcceptDrops(false);
-    view->onDragOver = guarded([this](int y, bool &accept) { listbox_showDragOver(y, accept); });
-    view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
-    view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
-    view->onDblClick = guarded([this] { listbox_showDblClick(); });
-    // Enter plays the selected entry, as a double click does.
-    auto *playSelected = new QAction(view);
-    playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    playSelected->setShortcutContext(Qt::WidgetShortcut);
-    connect(playSelected, &QAction::triggered, this, guarded([this] {
-                if (!m_playlist->isEmpty())
-                    listbox_showDblClick();
-            }));
-    view->addAction(playSelected);
-    // Style sheets load the style-sheet engine and parse at once, so they come with
-    // the page rather than with the window.
-    view->verticalScrollBar()->setStyleSheet(
-        loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
-    view->addActions({N1, N11, N7, N8, N3, N5});
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {
-                PopupMenu1.ensure()->popup(listbox_showView.ensure()->viewport()->mapToGlobal(pos));
-            }));
-
-    auto listButton = [this](TOnFirstUse<QToolButton> &holder, int kind, int left,
-                             const char *hint) {
-        auto *b = new QToolButton(SkinForm1);
-        holder.set(b);
-        b->setAutoRaise(true);
-        b->setIcon(glyph(kind));
-        b->setIconSize(QSize(16, 12));
-        b->setGeometry(left, height() - kListButtonsFromBottom, 24, 18);
-        // A button that shows only a picture is named by its hint.
-        b->setToolTip(tr(hint));
-        b->setAccessibleName(b->toolTip());
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
-        b->setVisible(m_tab == kTabList);
-        return b;
-    };
-    connect(listButton(LoadSBtn, 0, 11, QT_TR_NOOP("Load List From...")), &QToolButton::clicked,
-            this, guarded([this] { LoadSBtnClick(); }));
-    connect(listButton(addSBtn, 1, 43, QT_TR_NOOP("Add Files")), &QToolButton::clicked, this,
-            guarded([this] { N11Click(); }));
-    connect(listButton(delSBtn, 2, 75, QT_TR_NOOP("Delete")), &QToolButton::clicked, this,
-            guarded([this] { N3Click(); }));
-    connect(listButton(SaveSBtn, 3, 108, QT_TR_NOOP("Save List To...")), &QToolButton::clicked,
-            this, guarded([this] { SaveSBtnClick(); }));
-
-    page->setVisible(m_tab == kTabList);
-    if (m_started)
-        enableListDrops();
-}
-
-TAutoPlayPanel *TForm_list::buildAutoPlayPage()
-{
-    auto *panel = new TAutoPlayPanel(SkinForm1);
-    panel->setGeometry(11, 56, 295, 233);
-    panel->hide();
-    connect(panel->SpeedButton1, &QPushButton::clicked, this,
-            guarded([this] { SpeedButton1Click(); }));
-    connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
-    panel->Fill(std::exchange(m_autoPlayRead, {}));
-    panel->setNextAlarmSource([this] { return nextAlarmLine(); });
-    return panel;
-}
-
-TAutoClosePanel *TForm_list::buildAutoClosePage()
-{
-    auto *panel = new TAutoClosePanel(SkinForm1);
-    panel->setGeometry(11, 56, 295, 233);
-    panel->hide();
-    connect(panel->SpeedButton3, &QPushButton::clicked, this,
-            guarded([this] { SpeedButton3Click(); }));
-    connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
-    panel->Fill(std::exchange(m_autoCloseRead, {}));
-    // The page mirrors the state from now on: what it shows while armed, and what
-    // the user changes of the notice and the action, which counts even after OK.
-    if (m_autoClose->armed() || m_autoClose->suspended()) {
-        showAutoCloseState(panel);
-    } else {
-        m_autoClose->setNotice(panel->Edit1->text());
-        m_autoClose->setAction(panel->sdbox2->currentText());
-    }
-    connect(panel->Edit1, &QLineEdit::textChanged, m_autoClose, &TAutoCloseState::setNotice);
-    connect(panel->sdbox2, &QComboBox::currentTextChanged, m_autoClose,
-            &TAutoCloseState::setAction);
-    return panel;
-}
-
-void TForm_list::showAutoCloseState(TAutoClosePanel *panel)
-{
-    const TAutoCloseState &state = *m_autoClose;
-    // A snooze's suspension leaves the page as it was while armed.
-    const bool on = state.armed() || state.suspended();
-    panel->CheckBox1->setChecked(on);
-    if (!on)
-        return;
-    (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
-    if (panel->Edit1->text() != state.notice())
-        panel->Edit1->setText(state.notice());
-    if (panel->sdbox2->currentText() != state.action()) {
-        const int item = panel->sdbox2->findText(state.action(), Qt::MatchExactly);
-        panel->sdbox2->setCurrentIndex(item);
-        if (item < 0 && !state.action().isEmpty())
-            panel->sdbox2->setEditText(state.action());
-    }
-}
-
-void TForm_list::enableListDrops()
-{
-    TListBoxView *view = listbox_showView.ensure();
-    view->setDragEnabled(true);
-    view->setAcceptDrops(true);
-}
-
-// --- Naming and list.ini --------------------------------------------------------
-
-void TForm_list::finishAppend(bool changed, const QStringList &problems)
-{
-    const QString report = problems.join(QStringLiteral("\n\n"));
-    if (changed) {
-        try {
-            m_playlist->write();
-        } catch (const EDawnlarkError &) {
-            // Both are worth seeing; the write's failure is the one passed on.
-            if (!report.isEmpty())
-                showErrorBox(report);
-            throw;
-        }
-    }
-    if (!report.isEmpty())
-        throw EDawnlarkError(report);
-}
-
-bool TForm_list::shuffleOn() const
-{
-    return m_host && m_host->playback().shuffle();
-}
-
 // --- Operations -----------------------------------------------------------------
 
 void TForm_list::bt4Click()
@@ -433,65 +128,18 @@ void TForm_list::N11Click()
 {
     const QStringList chosen =
         m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
-    if (chosen.isEmpty())
-        return;
-    const QStringList refused = m_playlist->append(chosen);
-    const int added = int(chosen.size() - refused.size());
-    if (added > 0)
-        m_playlist->makeCurrent(m_playlist->count() - added);
-    finishAppend(added > 0,
-                 refused.isEmpty() ? QStringList() : QStringList{lineBreakRefusal(refused)});
+    if (!chosen.isEmpty())
+        m_session.addChosen(chosen);
 }
 
 void TForm_list::dropFiles(const QStringList &paths)
 {
-    QStringList added, problems;
-    for (const QString &path : paths) {
-        // A NUL would cut the name short and stat another file: such a path goes to
-        // the list as it is, which refuses it.
-        struct stat st;
-        const bool known =
-            !holdsLineBreakOrNul(path) && ::stat(encodePath(path).constData(), &st) == 0;
-        if (known && S_ISDIR(st.st_mode)) {
-            const QStringList files = filesInFolder(path, playableAudioFile);
-            if (files.isEmpty())
-                problems << noAudioFilesMessage(path);
-            added << files;
-        } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
-            try {
-                const QStringList entries = readPlaylistAnyFormat(path);
-                if (entries.isEmpty())
-                    problems << noEntriesMessage(path);
-                added << entries;
-            } catch (const EDawnlarkError &e) {
-                problems << e.message();
-            }
-        } else {
-            added << path;
-        }
-    }
-    const QStringList refused = m_playlist->append(added);
-    if (!refused.isEmpty())
-        problems.prepend(lineBreakRefusal(refused));
-    m_playlist->followPaths();
-    finishAppend(added.size() > refused.size(), problems);
+    m_session.intake(paths);
 }
 
 void TForm_list::dropAndPlay(const QStringList &paths)
 {
-    const int before = m_playlist->count();
-    std::exception_ptr refused;
-    try {
-        dropFiles(paths);
-    } catch (const EDawnlarkError &) {
-        refused = std::current_exception();
-    }
-    if (m_playlist->count() > before) {
-        m_playlist->setShownCurrent(before);
-        listbox_showDblClick();
-    }
-    if (refused)
-        std::rethrow_exception(refused);
+    m_session.intakeAndPlay(paths);
 }
 
 QStringList TForm_list::droppedPaths(const QMimeData *data)
@@ -525,16 +173,12 @@ void TForm_list::N3Click()
     m_playlist->removeSelected();
     m_playlist->write();
     bt4Click();
-    if (shuffleOn())
-        m_playlist->refillPool();
 }
 
 void TForm_list::N5Click()
 {
     m_playlist->clear();
     m_playlist->write();
-    if (shuffleOn())
-        m_playlist->refillPool();
 }
 
 void TForm_list::N7Click()
@@ -574,14 +218,7 @@ void TForm_list::listbox_showDragDrop(int x, int y)
 
 void TForm_list::listbox_showDblClick()
 {
-    m_playlist->followShown();
-    const int k = m_playlist->current();
-    if (shuffleOn()) {
-        m_playlist->refillPool();
-        m_playlist->markDrawn(k);
-    }
-    if (m_host)
-        m_host->playback().startEntry(k);
+    m_session.playShown();
 }
 
 void TForm_list::SaveSBtnClick()
@@ -599,19 +236,7 @@ void TForm_list::LoadSBtnClick()
     QFileDialog *dialog = fileDialog(false);
     dialog->setWindowTitle(tr("Load from ..."));
     const QString file = runDialog(dialog);
-    // Read and store before the lists change: a Load that fails on the way, because
-    // the file cannot be read, holds no entry or list.ini cannot be written, leaves
-    // the playlist as it was.
-    if (file.isEmpty()) {
-        m_playlist->rewrite();
-        return;
-    }
-    const QStringList paths = readPlaylistAnyFormat(file);
-    if (paths.isEmpty())
-        throw EDawnlarkError(noEntriesMessage(file));
-    const QStringList refused = m_playlist->replace(paths);
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    m_session.load(file);
 }
 
 void TForm_list::setDialogRunner(DialogRunner runner)
@@ -707,7 +332,7 @@ void TForm_list::FormCreate()
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
 
     // The page may show the next alarm before the manager has said whether it is there.
-    connect(m_service.get(), &TServiceControl::startupLookDone, this, [this] {
+    connect(m_service, &TServiceControl::startupLookDone, this, [this] {
         if (TAutoPlayPanel *panel = Panel1.ifBuilt())
             panel->refreshNextAlarm();
     });
@@ -833,6 +458,11 @@ void TForm_list::SpeedButton3Click()
         m_autoClose->disarm();
     }
     hide();
+}
+
+void TForm_list::setSkinEngine(TSkinEngine *engine)
+{
+    SkinForm1->SetEngine(engine);
 }
 
 void TForm_list::setVisible(bool visible)

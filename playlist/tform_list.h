@@ -2,8 +2,8 @@
 
 #include "common/onfirstuse.h"
 // Whole, not declared: callers that take the default control destroy it.
-#include "playlist/tservicecontrol.h"
 #include "schedule/tschedulepanel.h" // TPanelSettings
+#include "session/tservicecontrol.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -24,15 +24,19 @@ class TAutoPlayPanel;
 class TListBox;
 class TListBoxView;
 class TPlaylist;
+class TServiceControl;
+class TSession;
 class TPlayerHost;
 class TSkinButton;
 class TSkinCheckBox;
+class TSkinEngine;
 class TSkinForm;
 struct TAutoCloseState;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
-// tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close state and the
-// wake service's control, and reaches the main window only through TPlayerHost.
+// tabs. It shows the session's playlist (TPlaylist: the three lists) and owns the
+// schedule panels and the Auto Close state; it reaches the main window only through
+// TPlayerHost.
 //
 // Created once, hidden, right after the main window; the constructor only builds
 // it. start() runs FormCreate (the list from list.ini, both panels from auto.ini,
@@ -47,18 +51,16 @@ struct TAutoCloseState;
 // the entries and selection of the lists.
 //
 // Every change of the playlist's membership or order rewrites list.ini beside the
-// executable, after TPlaylist has changed the lists; a write that fails throws EFCreateError "Cannot create file "%s". %s"
-// after the lists have changed (the shown list still follows the path list, so the
-// two stay of one length); only Load changes nothing when it fails. The handlers
+// executable, after TPlaylist has changed the lists; a write that fails throws EFCreateError
+// "Cannot create file "%s". %s" after the lists have changed (the shown list still follows the path
+// list, so the two stay of one length); only Load changes nothing when it fails. The handlers
 // throw; connect them through guarded().
 class TForm_list : public QWidget
 {
     Q_OBJECT
 public:
-    // service: the wake service's control; nullptr makes the default one (session
-    // bus, "Dawnlark" beside the player). Tests pass one of their own.
-    explicit TForm_list(TPlayerHost *host, std::unique_ptr<TServiceControl> service = nullptr,
-                        QWidget *parent = nullptr);
+    // The playlist, the intake and the wake service's control are the session's.
+    TForm_list(TPlayerHost *host, TSession &session, QWidget *parent = nullptr);
     ~TForm_list() override;
     // The start-up, FormCreate; an error it throws is shown in the error box.
     void start();
@@ -68,15 +70,9 @@ public:
     TPlaylist &playlist() const { return *m_playlist; }
     TOnFirstUse<TListBoxView> listbox_showView; // the visible list showing listbox_show
 
-    // One shell drop, paths in the order delivered: the same for either window. A
-    // folder adds the playable audio files under it, an .m3u, .m3u8, .pls or .xspf file
-    // the entries it lists, anything else itself. list.ini is written once, after
-    // the lists hold every entry; a path holding a line break is left out, and
-    // it, a playlist that cannot be read and a failed write are reported together
-    // once the rest of the drop is in.
+    // One shell drop, paths in the order delivered: the session's intake.
     void dropFiles(const QStringList &paths);
-    // The same as one drop, then the first entry it added plays (none: nothing
-    // plays); what it refused is reported after that has started.
+    // The same, then the first entry it added plays (TSession::intakeAndPlay).
     void dropAndPlay(const QStringList &paths);
     // A drop event's data on this window: its local files go to dropFiles.
     void DragFileProc_list(const QMimeData *mime);
@@ -152,6 +148,9 @@ public:
     QAction *N5 = nullptr;             // "Clear List(&C)"
     QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
 
+    // The skin the window's face is drawn from (the main window's skin menu).
+    void setSkinEngine(TSkinEngine *engine);
+
     void setVisible(bool visible) override;
 
 signals:
@@ -184,14 +183,11 @@ private:
     void switchTab(int tab);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
-    bool shuffleOn() const;
-    // The end of an operation that appended: list.ini written once when `changed`,
-    // then the problems met on the way reported in one error box.
-    void finishAppend(bool changed, const QStringList &problems);
 
     TPlayerHost *m_host;
-    TPlaylist *m_playlist; // a child, made first
-    std::unique_ptr<TServiceControl> m_service;
+    TSession &m_session;
+    TPlaylist *m_playlist;
+    TServiceControl *m_service;
     TAutoCloseState *m_autoClose; // a child, made before the controls
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end

@@ -1,6 +1,6 @@
 #include "playlist/tlistboxview.h"
 
-#include "playlist/tlistbox.h"
+#include "session/tlistbox.h"
 
 #include <QCoreApplication>
 #include <QDrag>

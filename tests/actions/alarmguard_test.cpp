@@ -6,8 +6,8 @@
 #include "audio/taudibleoutput.h"
 #include "listfixture.h"
 
-#include "playlist/tplaylist.h"
 #include "schedule/tautoclosestate.h"
+#include "session/tplaylist.h"
 
 #include <gtest/gtest.h>
 

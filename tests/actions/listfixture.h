@@ -5,9 +5,10 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,7 @@ struct ListFixture
 {
     QTemporaryDir dir;
     FakeHost host;
+    std::unique_ptr<TSession> session;
     std::unique_ptr<TForm_list> list;
     QStringList errorBoxes; // what the error box would have shown
 
@@ -30,6 +32,7 @@ struct ListFixture
     ~ListFixture()
     {
         list.reset();
+        session.reset();
         setErrorBoxPresenter(nullptr);
         overrideExeDirectory(QString());
     }
@@ -46,10 +49,13 @@ struct ListFixture
 
     TForm_list &make()
     {
-        list = std::make_unique<TForm_list>(
-            &host,
+        list.reset();
+        session = std::make_unique<TSession>(
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
-                                              QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+                                              QDBusConnection(QStringLiteral("dawnlark-no-bus"))),
+            &host.player);
+        session->attachHost(&host);
+        list = std::make_unique<TForm_list>(&host, *session);
         host.player.pathOf = [this](int k) { return list->playlist().path(k); };
         list->start();
         return *list;

@@ -14,9 +14,11 @@ BELOW = {
     "skin": {"common"},
     "schedule": {"common"},
     "data": {"common", "skin"},
-    "playlist": {"common", "audio", "skin", "schedule"},
-    "actions": {"common", "audio", "skin", "schedule", "playlist"},
-    "player": {"common", "audio", "skin", "schedule", "playlist", "actions", "data",
+    # The model below every window.
+    "session": {"common", "audio", "schedule"},
+    "playlist": {"common", "audio", "skin", "schedule", "session"},
+    "actions": {"common", "audio", "skin", "schedule", "session", "playlist"},
+    "player": {"common", "audio", "skin", "schedule", "session", "playlist", "actions", "data",
                "translations"},
     # The wake service is a program of its own beside the player.
     "service": {"common", "schedule", "translations"},

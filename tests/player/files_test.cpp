@@ -2,11 +2,11 @@
 // device where a file should be, links and folders of another user.
 #include "common/errors.h"
 #include "player/windowplaces.h"
-#include "playlist/playlistfile.h"
-#include "playlist/playlistformats.h"
-#include "playlist/tagcache.h"
 #include "schedule/rungalarm.h"
 #include "schedule/tinifile.h"
+#include "session/playlistfile.h"
+#include "session/playlistformats.h"
+#include "session/tagcache.h"
 #include "skin/tskingraphics.h"
 #include "tests/support/fixtures.h"
 

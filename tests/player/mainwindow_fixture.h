@@ -6,10 +6,11 @@
 #include "player/tform_main.h"
 #include "player/windowplaces.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/tinifile.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "tests/support/fixtures.h"
 
 #include <QDBusConnection>
@@ -71,18 +72,19 @@ protected:
     {
         m_list.reset();
         m_main.reset();
+        m_session.reset();
         setErrorBoxPresenter(nullptr);
     }
 
     // The program start: the main window, then the playlist window.
     void start(const QStringList &arguments = {QStringLiteral("Pebbleplay")})
     {
-        m_main = std::make_unique<TForm_main>(arguments);
+        m_session = std::make_unique<TSession>(std::make_unique<TServiceControl>(
+            QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        m_main = std::make_unique<TForm_main>(*m_session, arguments);
+        m_session->attachHost(m_main.get());
         m_main->setQuitHandler([this] { ++m_quits; });
-        m_list = std::make_unique<TForm_list>(
-            m_main.get(),
-            std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
-                                              QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        m_list = std::make_unique<TForm_list>(m_main.get(), *m_session);
         m_main->attachFormList(m_list.get());
         m_list->start();
     }
@@ -138,6 +140,7 @@ protected:
     QTemporaryDir m_dir;
     QStringList m_errors;
     int m_quits = 0;
+    std::unique_ptr<TSession> m_session;
     std::unique_ptr<TForm_main> m_main;
     std::unique_ptr<TForm_list> m_list;
     static inline QTemporaryDir *s_media = nullptr;

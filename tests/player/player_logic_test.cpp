@@ -7,8 +7,8 @@
 #include "player/tform_main.h"
 #include "player/timetext.h"
 #include "playlist/listcontrols.h"
-#include "playlist/shufflepick.h"
 #include "playlist/tform_list.h"
+#include "session/shufflepick.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
-#include "playlist/tplaylist.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
 
 #include <QList>
 #include <QStringList>

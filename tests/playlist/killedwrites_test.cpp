@@ -1,7 +1,7 @@
 // Every file the player writes, written by a process that is killed at random
 // moments: the target always holds a whole version, and no temporary is left in
 // its folder once the next write has run.
-#include "playlist/playlistformats.h"
+#include "session/playlistformats.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>

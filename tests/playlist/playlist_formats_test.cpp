@@ -1,9 +1,9 @@
 // The playlist formats users trade between players, and the files of a dropped folder.
 #include "common/errors.h"
 #include "common/pathcodec.h"
-#include "playlist/folderscan.h"
-#include "playlist/playlistformats.h"
-#include "playlist/xspf.h"
+#include "session/folderscan.h"
+#include "session/playlistformats.h"
+#include "session/xspf.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The lists, the shown-name rule with its tag reader, and the playlist file format.
 #include "common/errors.h"
 #include "common/pathcodec.h"
-#include "playlist/playlistfile.h"
-#include "playlist/shownname.h"
-#include "playlist/tlistbox.h"
+#include "session/playlistfile.h"
+#include "session/shownname.h"
+#include "session/tlistbox.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>

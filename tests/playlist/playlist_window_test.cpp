@@ -5,22 +5,23 @@
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
-#include "playlist/tplayerhost.h"
-#include "tests/playlist/fakehost.h"
-#include "playlist/tservicecontrol.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "schedule/wakeability.h"
+#include "session/tlistbox.h"
+#include "session/tplayerhost.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
 #include "skin/tskingraphic.h"
+#include "tests/playlist/fakehost.h"
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
@@ -127,17 +128,17 @@ protected:
         fixtures::writeFile(installer, "#!/bin/sh\ntouch \"$(dirname \"$0\")/installed\"\n");
         QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto service = std::make_unique<TServiceControl>(installer, bus);
-        form = std::make_unique<TForm_list>(&host, std::move(service));
+        form.reset();
+        session = std::make_unique<TSession>(std::move(service), &host.player);
+        session->attachHost(&host);
+        form = std::make_unique<TForm_list>(&host, *session);
         host.player.list = &form->playlist();
         form->start();
         return *form;
     }
 
     // Names come from the background reading: the shown list once it has named all.
-    void waitForNames() const
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000);
-    }
+    void waitForNames() const { QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000); }
     QStringList shown() const
     {
         waitForNames();
@@ -173,12 +174,15 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show().index(row)).center();
+        return form->listbox_showView.ensure()
+            ->visualRect(form->playlist().listbox_show().index(row))
+            .center();
     }
 
     QTemporaryDir dir;
     FakeHost host;
     QStringList errors;
+    std::unique_ptr<TSession> session;
     std::unique_ptr<TForm_list> form;
 };
 

@@ -1,6 +1,6 @@
 #include "common/exedir.h"
 #include "common/tuserunit.h"
-#include "playlist/tservicecontrol.h"
+#include "session/tservicecontrol.h"
 #include "tests/service/systemdmock.h"
 
 #include <QDBusConnection>

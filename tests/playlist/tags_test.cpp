@@ -2,15 +2,16 @@
 // naming of long lists while they are edited.
 #include "common/exedir.h"
 #include "common/guard.h"
-#include "playlist/shownname.h"
-#include "playlist/tagcache.h"
-#include "playlist/tagreader.h"
 #include "playlist/tform_list.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tnamefill.h"
-#include "playlist/tplaylist.h"
-#include "playlist/tservicecontrol.h"
-#include "playlist/xspf.h"
+#include "session/shownname.h"
+#include "session/tagcache.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tnamefill.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
+#include "session/xspf.h"
 #include "tests/playlist/fakehost.h"
 #include "tests/support/fixtures.h"
 
@@ -289,7 +290,10 @@ protected:
     {
         auto service = std::make_unique<TServiceControl>(
             QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("no-such-bus")));
-        form = std::make_unique<TForm_list>(&host, std::move(service));
+        form.reset();
+        session = std::make_unique<TSession>(std::move(service), &host.player);
+        session->attachHost(&host);
+        form = std::make_unique<TForm_list>(&host, *session);
         form->start();
         return *form;
     }
@@ -311,6 +315,7 @@ protected:
 
     QTemporaryDir dir;
     FakeHost host;
+    std::unique_ptr<TSession> session;
     std::unique_ptr<TForm_list> form;
 };
 

@@ -1,9 +1,9 @@
 // Writes one of the player's files over and over until it is killed, so that a test
 // can kill it at any moment of a write: writeloop save|list|ini|cache PATH [once].
-#include "playlist/playlistfile.h"
-#include "playlist/playlistformats.h"
-#include "playlist/tagcache.h"
 #include "schedule/tinifile.h"
+#include "session/playlistfile.h"
+#include "session/playlistformats.h"
+#include "session/tagcache.h"
 
 #include <QCoreApplication>
 #include <QStringList>

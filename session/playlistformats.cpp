@@ -1,10 +1,10 @@
-#include "playlist/playlistformats.h"
+#include "session/playlistformats.h"
 
 #include "common/errors.h"
 #include "common/pathcodec.h"
 #include "common/windows1252.h"
-#include "playlist/playlistfile.h"
-#include "playlist/xspf.h"
+#include "session/playlistfile.h"
+#include "session/xspf.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "playlist/tplaylist.h"
+#include "session/tplaylist.h"
 
 #include "common/guard.h"
-#include "playlist/playlistfile.h"
-#include "playlist/shownname.h"
-#include "playlist/tagreader.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tnamefill.h"
-#include "playlist/tplayback.h"
-#include "playlist/tplayerhost.h"
+#include "session/playlistfile.h"
+#include "session/shownname.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tnamefill.h"
+#include "session/tplayback.h"
+#include "session/tplayerhost.h"
 
 #include <QFile>
 #include <algorithm>
@@ -76,6 +76,8 @@ void TPlaylist::followPaths()
 
 bool TPlaylist::shuffleOn() const
 {
+    if (m_playback)
+        return m_playback->shuffle();
     return m_host && m_host->playback().shuffle();
 }
 
@@ -115,6 +117,8 @@ void TPlaylist::removeSelected()
             m_paths->setSelected(i, true);
     m_names->DeleteSelected();
     m_paths->DeleteSelected();
+    if (shuffleOn())
+        refillPool();
 }
 
 void TPlaylist::clear()
@@ -123,6 +127,8 @@ void TPlaylist::clear()
     m_fill->cancel();
     m_names->Clear();
     m_paths->Clear();
+    if (shuffleOn())
+        refillPool();
     // No entry is left to wait for: whoever waits for the names goes on.
     if (pending)
         emit shownNamesFilled();
@@ -207,6 +213,17 @@ void TPlaylist::markDrawn(int k)
 {
     if (k >= 0 && k < m_pool->Count())
         m_pool->setStrings(k, QString());
+}
+
+int TPlaylist::chooseShown()
+{
+    followShown();
+    const int k = current();
+    if (shuffleOn()) {
+        refillPool();
+        markDrawn(k);
+    }
+    return k;
 }
 
 // --- Shown names ------------------------------------------------------------------

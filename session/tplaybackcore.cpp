@@ -1,15 +1,15 @@
-#include "playlist/tplaybackcore.h"
+#include "session/tplaybackcore.h"
 
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/playlistfile.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
+#include "session/playlistfile.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -278,6 +278,21 @@ void TPlaybackCore::Pause()
         return;
     m_device->Pause();
     emit stateChanged();
+}
+
+void TPlaybackCore::pausePlaying()
+{
+    if (m_device->Mode() == TMediaPlayer::mpPlaying)
+        Pause();
+}
+
+void TPlaybackCore::playPause()
+{
+    const int mode = m_device->Mode();
+    if (mode == TMediaPlayer::mpPlaying || mode == TMediaPlayer::mpPaused)
+        Pause();
+    else
+        Play();
 }
 
 void TPlaybackCore::close()
@@ -726,6 +741,20 @@ void TPlaybackCore::seekBy(int ms)
     const qint64 to =
         std::clamp<qint64>(qint64(m_device->Position()) + ms, 0, std::max<qint64>(0, len - 1));
     seekTo(int32_t(to));
+}
+
+void TPlaybackCore::seekOrNext(qint64 ms)
+{
+    if (!m_device->Opened())
+        return;
+    const qint64 length = m_device->Length();
+    if (length <= 0) // the alarm tone has no length to move in
+        return;
+    const qint64 to = std::max<qint64>(0, m_device->Position() + ms);
+    if (to >= length)
+        Next();
+    else
+        seekTo(int32_t(to));
 }
 
 void TPlaybackCore::holdPosition()

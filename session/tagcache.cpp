@@ -1,9 +1,9 @@
-#include "playlist/tagcache.h"
+#include "session/tagcache.h"
 
 #include "common/logging.h"
 #include "common/pathcodec.h"
 #include "common/writetarget.h"
-#include "playlist/tagreader.h"
+#include "session/tagreader.h"
 
 #include <QDateTime>
 #include <QDir>

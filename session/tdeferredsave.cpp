@@ -1,15 +1,15 @@
-#include "playlist/tdeferredsave.h"
+#include "session/tdeferredsave.h"
 
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
-#include "playlist/playlistformats.h"
-#include "playlist/shownname.h"
-#include "playlist/tagcache.h"
-#include "playlist/tagreader.h"
-#include "playlist/tlistbox.h"
-#include "playlist/tplaylist.h"
+#include "session/playlistformats.h"
+#include "session/shownname.h"
+#include "session/tagcache.h"
+#include "session/tagreader.h"
+#include "session/tlistbox.h"
+#include "session/tplaylist.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "playlist/shufflepick.h"
+#include "session/shufflepick.h"
 
 #include <chrono>
 #include <cstdint>

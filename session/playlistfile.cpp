@@ -1,4 +1,4 @@
-#include "playlist/playlistfile.h"
+#include "session/playlistfile.h"
 
 #include "common/errors.h"
 #include "common/pathcodec.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playlist/tagreader.h"
+#include "session/tagreader.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "playlist/xspf.h"
+#include "session/xspf.h"
 
 #include "common/pathcodec.h"
 

@@ -1,4 +1,4 @@
-#include "playlist/folderscan.h"
+#include "session/folderscan.h"
 
 #include "common/pathcodec.h"
 

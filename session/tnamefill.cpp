@@ -1,7 +1,7 @@
-#include "playlist/tnamefill.h"
+#include "session/tnamefill.h"
 
 #include "common/pathcodec.h"
-#include "playlist/tagcache.h"
+#include "session/tagcache.h"
 
 #include <QElapsedTimer>
 

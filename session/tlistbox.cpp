@@ -1,4 +1,4 @@
-#include "playlist/tlistbox.h"
+#include "session/tlistbox.h"
 
 #include "common/errors.h"
 

@@ -1,6 +1,6 @@
-#include "playlist/shownname.h"
+#include "session/shownname.h"
 
-#include "playlist/tagreader.h"
+#include "session/tagreader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TListBox;
+class TPlayback;
 class TNameFill;
 class TPlayerHost;
 struct TNameResult;
@@ -30,6 +31,11 @@ public:
     // `listIni`: the file the playlist is written to and read from.
     TPlaylist(TPlayerHost *host, QString listIni, QObject *parent = nullptr);
     ~TPlaylist() override;
+    // Set by the session once its parts are built: the window it names entries for
+    // (the title strip, the open file) and the playback whose shuffle play it
+    // keeps the pool for (unset: the host's).
+    void attachHost(TPlayerHost *host) { m_host = host; }
+    void attachPlayback(const TPlayback *playback) { m_playback = playback; }
 
     const TListBox &ListBox_hide() const { return *m_paths; }
     const TListBox &listbox_show() const { return *m_names; }
@@ -66,9 +72,11 @@ public:
     // line of list.ini cannot hold (holdsLineBreakOrNul) is left out and returned, for
     // the caller's error box (lineBreakRefusal).
     [[nodiscard]] QStringList append(const QStringList &paths);
-    // Deletes the entries selected in the shown list from both lists.
+    // Deletes the entries selected in the shown list from both lists; the pool is
+    // refilled while shuffle play is on.
     void removeSelected();
-    // Empties both lists; names still being read are forgotten.
+    // Empties both lists, and the pool while shuffle play is on; names still being
+    // read are forgotten.
     void clear();
     // Moves entry `from` of both lists to `to`; the shown list's current entry
     // goes with it.
@@ -100,6 +108,9 @@ public:
     int drawFromPool(const std::function<int(QStringList &pool)> &draw);
     // Blanks entry k of the pool (drawn); nothing outside the pool.
     void markDrawn(int k);
+    // The user's choice in the shown list, to be played: the path list follows it
+    // and, in shuffle play, the pool is refilled with it drawn. Returns the entry.
+    int chooseShown();
 
     // Entries still listed in the file-name form while their tags are read.
     bool namesPending() const;
@@ -123,6 +134,7 @@ private:
     void applyReadNames(const QList<TNameResult> &results);
 
     TPlayerHost *m_host;
+    const TPlayback *m_playback = nullptr;
     QString m_listIni;
     TListBox *m_paths;
     TListBox *m_names;

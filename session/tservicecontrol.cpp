@@ -1,4 +1,4 @@
-#include "playlist/tservicecontrol.h"
+#include "session/tservicecontrol.h"
 
 #include "common/exedir.h"
 #include "common/readfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playlist/trackinfo.h"
+#include "session/trackinfo.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playlist/shufflepick.h"
-#include "playlist/tplayback.h"
+#include "session/shufflepick.h"
+#include "session/tplayback.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -76,6 +76,10 @@ public:
 
     // Pause: playing <-> paused; nothing with an empty playlist.
     void Pause();
+    // What a remote control means: Pause only pauses what plays, and Play-Pause
+    // toggles an open entry and otherwise plays.
+    void pausePlaying();
+    void playPause();
     // Next (+1) and Previous (-1): wrap round the ends, continuous play off too.
     void Next() { step(+1); }
     void Previous() { step(-1); }
@@ -102,6 +106,9 @@ public:
     void seekTo(int32_t ms);
     // By `ms` within the open file, short of its very end; nothing while none is open.
     void seekBy(int ms);
+    // By `ms` from the position (back: not before the start); at or past the end the
+    // next entry plays, as Next. Nothing while none is open or it has no length.
+    void seekOrNext(qint64 ms);
     // The position slider: held (the device stops), moved, let go (plays from there).
     void holdPosition();
     void dragPosition(int32_t ms);

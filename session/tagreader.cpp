@@ -1,8 +1,8 @@
-#include "playlist/tagreader.h"
+#include "session/tagreader.h"
 
 #include "common/pathcodec.h"
 #include "common/windows1252.h"
-#include "playlist/shownname.h"
+#include "session/shownname.h"
 
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>

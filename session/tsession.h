@@ -1,0 +1,88 @@
+#pragma once
+
+// Whole, not declared: callers that take the default control destroy it.
+#include "session/tservicecontrol.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class TPlayback;
+class TPlaybackCore;
+class TPlayerHost;
+class TPlaylist;
+
+// The model below every window: what plays (the core), the playlist it plays from,
+// the one way files come in, and the control of the wake service. main() builds it
+// before any window; the windows, MPRIS, the take-over and the hand-over take it by
+// reference, call it and follow the signals of its parts.
+//
+// It asks a window only through TPlayerHost, for what only a window can do.
+class TSession : public QObject
+{
+    Q_OBJECT
+public:
+    // service: the wake service's control; nullptr makes the default one (session
+    // bus, "Dawnlark" beside the player). playback: what the playlist's commands
+    // play on; nullptr is the session's own core. Tests pass their own of either.
+    explicit TSession(std::unique_ptr<TServiceControl> service = nullptr,
+                      TPlayback *playback = nullptr, QObject *parent = nullptr);
+    ~TSession() override;
+
+    // The window that chooses files, shows boxes and raises itself; set once it is
+    // built (nullptr: none, as without a display).
+    void attachHost(TPlayerHost *host);
+    TPlayerHost *host() const { return m_host; }
+
+    TPlaybackCore &core() const { return *m_core; }
+    // The commands the playlist's choices play through (the core, but for tests).
+    TPlayback &playback() const { return *m_playback; }
+    TPlaylist &playlist() const { return *m_playlist; }
+    TServiceControl &serviceControl() const { return *m_service; }
+
+    // The one way files come in: a drop on either window, the command line, a
+    // second start and MPRIS. Paths in the order given: a folder adds the playable
+    // audio files under it, an .m3u, .m3u8, .pls or .xspf file the entries it lists,
+    // anything else itself. list.ini is written once, after the lists hold every
+    // entry; a path holding a line break is left out, and it, a playlist that cannot
+    // be read and a failed write are reported together (EDawnlarkError) once the
+    // rest is in.
+    void intake(const QStringList &paths);
+    // The same, then the first entry it added plays (none: nothing plays); what it
+    // refused is reported after that has started.
+    void intakeAndPlay(const QStringList &paths);
+    // Add File(s): the chosen files appended, the first of them current.
+    void addChosen(const QStringList &chosen);
+    // Load List From: the playlist becomes the entries of `file` (empty: the
+    // dialog was cancelled, and the list is written and named anew as it is). Read
+    // and stored before the lists change, so that a Load that fails leaves the
+    // playlist as it was.
+    void load(const QString &file);
+    // The entry the user chose in the visible list plays; in shuffle play the pool
+    // is refilled with it drawn.
+    void playShown();
+
+    // The title shown for what plays (the main window's title strip shows it): the
+    // entry's name, or the text for nothing playing. The model's, so that the
+    // playlist and the runs read it here, not from a widget.
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
+    // "<file> holds no playlist entry": a drop's or a Load's.
+    static QString noEntriesMessage(const QString &file);
+
+signals:
+    void titleChanged(const QString &title);
+
+private:
+    // The end of an operation that appended: list.ini written once when `changed`,
+    // then the problems met on the way reported together.
+    void finishAppend(bool changed, const QStringList &problems);
+
+    TPlayerHost *m_host = nullptr;
+    std::unique_ptr<TServiceControl> m_service;
+    TPlaybackCore *m_core; // a child
+    TPlaylist *m_playlist; // a child
+    TPlayback *m_playback;
+    QString m_title;
+};

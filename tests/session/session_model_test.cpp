@@ -1,0 +1,195 @@
+// The model without a window: the session's intake, the core's Play and advance,
+// the shuffle pool, the alarm's pass-over and a remote caller, on real files played
+// by GStreamer into a fake sink.
+#include "common/errors.h"
+#include "common/exedir.h"
+#include "common/guard.h"
+#include "session/tlistbox.h"
+#include "session/tplaybackcore.h"
+#include "session/tplaylist.h"
+#include "session/tservicecontrol.h"
+#include "session/tsession.h"
+#include "tests/support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms = 8000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class Session : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        overrideExeDirectory(dir.path());
+        setErrorBoxPresenter([this](const QString &m) { errors << m; });
+        session = std::make_unique<TSession>(std::make_unique<TServiceControl>(
+            QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
+        QObject::connect(&core(), &TPlayback::entryStarted,
+                         [this](int k, const QString &) { started << k; });
+        core().setContinuous(false);
+    }
+    void TearDown() override
+    {
+        session.reset();
+        setErrorBoxPresenter(nullptr);
+        overrideExeDirectory(QString());
+    }
+
+    TPlaybackCore &core() const { return session->core(); }
+    TPlaylist &list() const { return session->playlist(); }
+
+    QString wav(const QString &name, int ms = 250)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        fixtures::makeWav(path, ms);
+        return path;
+    }
+    QStringList listIni() const
+    {
+        const QByteArray bytes = fixtures::readFile(dir.filePath(QStringLiteral("list.ini")));
+        QStringList lines = QString::fromLocal8Bit(bytes).split(QStringLiteral("\r\n"));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    QStringList errors;
+    QList<int> started;
+    std::unique_ptr<TSession> session;
+};
+
+TEST_F(Session, IntakeScansFoldersReadsPlaylistsAppendsAndWritesTheList)
+{
+    const QString a = wav(QStringLiteral("album/1 a.wav"));
+    const QString b = wav(QStringLiteral("album/2 b.wav"));
+    const QString c = wav(QStringLiteral("c.wav"));
+    const QString m3u = dir.filePath(QStringLiteral("mix.m3u"));
+    fixtures::writeFile(m3u, QFile::encodeName(c) + "\n");
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+
+    // What cannot be added is reported once the rest is in, and written.
+    try {
+        session->intake({dir.filePath(QStringLiteral("album")), empty, m3u});
+        FAIL() << "the empty folder is not reported";
+    } catch (const EDawnlarkError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(empty)))
+            << e.message().toStdString();
+    }
+    const QStringList expected{a, b, c};
+    EXPECT_EQ(list().ListBox_hide().Items(), expected);
+    EXPECT_EQ(listIni(), expected);
+    EXPECT_EQ(list().count(), 3);
+    EXPECT_TRUE(started.isEmpty()); // intake alone plays nothing
+}
+
+TEST_F(Session, PlayAdvancesThroughTheListAndStopsAtItsEnd)
+{
+    session->intake({wav(QStringLiteral("a.wav")), wav(QStringLiteral("b.wav"))});
+    core().Play();
+    ASSERT_TRUE(waitFor([this] { return started.size() == 2; })) << started.size();
+    EXPECT_EQ(started, (QList<int>{0, 1}));
+    ASSERT_TRUE(waitFor([this] { return core().status() == TPlaybackCore::Status::Stopped; }));
+    EXPECT_FALSE(core().running());
+    EXPECT_EQ(list().current(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Session, ShufflePlayDrawsEachEntryOnceFromThePool)
+{
+    session->intake(
+        {wav(QStringLiteral("a.wav")), wav(QStringLiteral("b.wav")), wav(QStringLiteral("c.wav"))});
+    // Always the last place: the first entry still in the pool at or after it.
+    core().setShuffleDraw([](int n) { return n - 1; });
+    core().setShuffle(true, true);
+    EXPECT_EQ(list().List2().Items(), list().ListBox_hide().Items());
+    core().Play();
+    ASSERT_TRUE(waitFor([this] { return started.size() == 3; })) << started.size();
+    EXPECT_EQ(started, (QList<int>{2, 0, 1}));
+    ASSERT_TRUE(waitFor([this] { return !core().running(); }));
+    EXPECT_EQ(list().List2().Items(), QStringList(3)); // every entry drawn
+    // The user's choice in the list refills the pool with that entry drawn.
+    list().setShownCurrent(1);
+    session->playShown();
+    EXPECT_EQ(list().List2().Items(), (QStringList{list().path(0), QString(), list().path(2)}));
+}
+
+TEST_F(Session, AnEntryThatDoesNotOpenIsPassedOverOnlyWhileTheAlarmSounds)
+{
+    struct Case
+    {
+        bool alarm;
+        QList<int> heard;
+        bool reported;
+    };
+    for (const Case &c : {Case{true, {2}, false}, Case{false, {}, true}}) {
+        SCOPED_TRACE(c.alarm ? "alarm" : "user");
+        list().clear();
+        started.clear();
+        errors.clear();
+        const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+        fixtures::writeFile(bad, QByteArray(4096, 'x'));
+        session->intake({bad, bad, wav(QStringLiteral("good.wav"))});
+        core().setAlarmSounding(c.alarm);
+        try {
+            core().startEntry(0);
+        } catch (const EDawnlarkError &e) {
+            errors << e.message();
+        }
+        waitFor([&] { return !started.isEmpty() || !errors.isEmpty(); });
+        waitFor([] { return false; }, 300); // nothing more follows
+        EXPECT_EQ(started, c.heard);
+        EXPECT_EQ(!errors.isEmpty(), c.reported);
+        core().setAlarmSounding(false);
+        core().Stop();
+    }
+}
+
+TEST_F(Session, ARemoteCallerDrivesPlaybackThroughTheSessionAlone)
+{
+    // As MPRIS does: files come in through the intake, commands go to the core, and
+    // what it reports is the core's status.
+    session->intake({wav(QStringLiteral("long.wav"), 3000)});
+    // What an open adds plays, from its first entry.
+    session->intakeAndPlay({wav(QStringLiteral("next.wav"), 3000)});
+    ASSERT_TRUE(waitFor([this] { return started == QList<int>{1}; }));
+    EXPECT_EQ(list().current(), 1);
+    list().makeCurrent(0);
+    core().startEntry(0);
+    ASSERT_TRUE(waitFor([this] { return started.endsWith(0); }));
+    EXPECT_EQ(core().status(), TPlaybackCore::Status::Playing);
+    core().pausePlaying();
+    EXPECT_EQ(core().status(), TPlaybackCore::Status::Paused);
+    core().pausePlaying(); // pauses only
+    EXPECT_EQ(core().status(), TPlaybackCore::Status::Paused);
+    core().playPause();
+    EXPECT_EQ(core().status(), TPlaybackCore::Status::Playing);
+    started.clear();
+    core().seekOrNext(60'000); // past the end: the next entry
+    ASSERT_TRUE(waitFor([this] { return started == QList<int>{1}; }));
+    core().Stop();
+    EXPECT_EQ(core().status(), TPlaybackCore::Status::Stopped);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
