@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/volumescale.h"
+
 #include <algorithm>
 #include <cstdint>
 
 // The fade-in of an alarm, or of the Auto Play page's TEST: from the volume it starts
-// at up to `target` (the volume slider's scale, 0..200) in about `minutes`, six
+// at up to `target` (the volume slider's scale, 0..kVolumeTop) in about `minutes`, six
 // steps a minute. No fade when `minutes` is 0.
 struct TFadeIn
 {
@@ -18,7 +20,7 @@ struct TFadeIn
         if (minutes == 0)
             return 1;
         const int64_t s = int64_t(target) / (int64_t(minutes) * 6);
-        return int(std::clamp<int64_t>(s, 1, 200));
+        return int(std::clamp<int64_t>(s, 1, kVolumeTop));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "common/skinpalette.h"
+#include "common/volumescale.h"
 #include "schedule/convert.h"
 #include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
@@ -119,7 +120,7 @@ void TAutoPlayPanel::buildControls()
     speaker->setAlignment(Qt::AlignCenter);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(0, 200);
+    TrackBar1->setRange(0, kVolumeTop);
     TrackBar1->setPageStep(20);
     Label6 = caption(this, QStringLiteral("0%"));
     Label6->setObjectName(QStringLiteral("Label6"));
