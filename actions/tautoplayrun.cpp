@@ -8,6 +8,8 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplayback.h"
@@ -16,9 +18,7 @@
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 
 #include <QScopeGuard>

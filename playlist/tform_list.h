@@ -2,8 +2,8 @@
 
 #include "common/onfirstuse.h"
 // Whole, not declared: callers that take the default control destroy it.
+#include "playlist/tschedulepanel.h" // TPanelSettings
 #include "playlist/tservicecontrol.h"
-#include "schedule/tschedulepanel.h" // TPanelSettings
 
 #include <QStringList>
 #include <QWidget>
@@ -31,8 +31,8 @@ class TSkinForm;
 struct TAutoCloseState;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
-// tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close state and the
-// wake service's control, and reaches the main window only through TPlayerHost.
+// tabs. It owns the playlist (TPlaylist: the three lists), the schedule panels, the Auto Close
+// state and the wake service's control, and reaches the main window only through TPlayerHost.
 //
 // Created once, hidden, right after the main window; the constructor only builds
 // it. start() runs FormCreate (the list from list.ini, both panels from auto.ini,
@@ -47,9 +47,9 @@ struct TAutoCloseState;
 // the entries and selection of the lists.
 //
 // Every change of the playlist's membership or order rewrites list.ini beside the
-// executable, after TPlaylist has changed the lists; a write that fails throws EFCreateError "Cannot create file "%s". %s"
-// after the lists have changed (the shown list still follows the path list, so the
-// two stay of one length); only Load changes nothing when it fails. The handlers
+// executable, after TPlaylist has changed the lists; a write that fails throws EFCreateError
+// "Cannot create file "%s". %s" after the lists have changed (the shown list still follows the path
+// list, so the two stay of one length); only Load changes nothing when it fails. The handlers
 // throw; connect them through guarded().
 class TForm_list : public QWidget
 {

@@ -3,11 +3,11 @@
 #include "tests/support/fixtures.h"
 
 #include "common/errors.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tplaylist.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "actions/tform3.h"
 #include "player/mainmenu.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
-#include "schedule/tautoplaypanel.h"
 #include "skin/tskinbutton.h"
 #include "tests/actions/fakes.h"
 #include "translations/apptranslation.h"

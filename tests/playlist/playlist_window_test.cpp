@@ -4,23 +4,23 @@
 #include "common/guard.h"
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
-#include "playlist/tplaylist.h"
 #include "playlist/tlistbox.h"
 #include "playlist/tlistboxview.h"
 #include "playlist/tplayerhost.h"
-#include "tests/playlist/fakehost.h"
+#include "playlist/tplaylist.h"
 #include "playlist/tservicecontrol.h"
 #include "schedule/nextalarm.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "schedule/wakeability.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinengine.h"
 #include "skin/tskingraphic.h"
+#include "tests/playlist/fakehost.h"
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
@@ -134,10 +134,7 @@ protected:
     }
 
     // Names come from the background reading: the shown list once it has named all.
-    void waitForNames() const
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000);
-    }
+    void waitForNames() const { QTRY_VERIFY_WITH_TIMEOUT(!form->playlist().namesPending(), 20000); }
     QStringList shown() const
     {
         waitForNames();
@@ -173,7 +170,9 @@ protected:
     // Point in the list's viewport at the middle of row `row`.
     QPoint rowPoint(int row) const
     {
-        return form->listbox_showView.ensure()->visualRect(form->playlist().listbox_show().index(row)).center();
+        return form->listbox_showView.ensure()
+            ->visualRect(form->playlist().listbox_show().index(row))
+            .center();
     }
 
     QTemporaryDir dir;

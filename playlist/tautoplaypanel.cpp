@@ -1,10 +1,10 @@
-#include "schedule/tautoplaypanel.h"
+#include "playlist/tautoplaypanel.h"
 
 #include "common/guard.h"
 #include "common/skinpalette.h"
 #include "common/volumescale.h"
+#include "playlist/panelcontrols.h"
 #include "schedule/convert.h"
-#include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/tschedulepanel.h"
+#include "playlist/tschedulepanel.h"
 
 class QCheckBox;
 class QComboBox;

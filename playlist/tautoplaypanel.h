@@ -1,7 +1,7 @@
 #pragma once
 
+#include "playlist/tschedulepanel.h"
 #include "schedule/autoplaysettings.h"
-#include "schedule/tschedulepanel.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 
+#include "playlist/panelcontrols.h"
 #include "schedule/convert.h"
-#include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
