@@ -127,19 +127,6 @@ TPanelSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
     });
 }
 
-QString TAutoClosePanel::noticeOf(const QStringList &values)
-{
-    return values.size() > 4 ? values.at(4) : QString(kBuiltInNotice);
-}
-
-QString TAutoClosePanel::actionOf(const QStringList &values)
-{
-    const int item = values.isEmpty() ? 0 : StrToInt(values.first());
-    return item >= 0 && size_t(item) < K::kPowerActions.size()
-               ? QString(K::kPowerActions[size_t(item)])
-               : QString();
-}
-
 qsizetype TAutoClosePanel::fieldCount() const
 {
     return qsizetype(std::size(kFields));

@@ -337,7 +337,8 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     panel->hide();
     connect(panel->SpeedButton1, &QPushButton::clicked, this,
             guarded([this] { SpeedButton1Click(); }));
-    connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
+    connect(panel->SpeedButton2, &QPushButton::clicked, this,
+            guarded([this, panel] { emit autoPlayTestClicked(panel->settings()); }));
     panel->Fill(std::exchange(m_autoPlayRead, {}));
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
@@ -700,8 +701,9 @@ void TForm_list::FormCreate()
     };
     const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
     if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
-        m_autoClose->setNotice(TAutoClosePanel::noticeOf(closeRead.values));
-        m_autoClose->setAction(TAutoClosePanel::actionOf(closeRead.values));
+        const TAutoCloseSettings close = TAutoCloseSettings::read(ini);
+        m_autoClose->setNotice(QString::number(close.noticeSeconds));
+        m_autoClose->setAction(close.action());
     }
     fillOrKeep(Panel2, closeRead, m_autoCloseRead);
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
@@ -717,6 +719,11 @@ void TForm_list::FormCreate()
     if (listbox_showView.isBuilt())
         enableListDrops();
     setAcceptDrops(true);
+}
+
+void TForm_list::showAutoPlayTest(bool running)
+{
+    Panel1.ensure()->showTest(running);
 }
 
 QString TForm_list::nextAlarmLine() const
