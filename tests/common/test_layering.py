@@ -1,5 +1,6 @@
 """The libraries depend on each other one way, downwards, as the architecture draws
-them: no folder includes a header of, or links, a library above it or beside it."""
+them: no folder includes a header of, or links, a library above it or beside it, and
+the wake service as built loads no Qt library beyond Core and D-Bus."""
 
 import os
 import re
