@@ -10,7 +10,7 @@ import time
 import unittest
 
 import harness
-from player_desk import Player, alarm_settings, auto_ini, pid_gone, shot_path, wait_for_process
+from player_desk import Player, alarm_settings, auto_ini, shot_path
 
 
 class NoManager(unittest.TestCase):
@@ -26,10 +26,11 @@ class NoManager(unittest.TestCase):
                                 "dawnlark.service")
 
             first = desk.spawn("Pebbleplay-first", [player_path], cwd=app)
-            installer = wait_for_process(desk, [os.path.join(app, "Dawnlark"), "-install"], 15)
             # The player shows what the installer said, once it has ended.
             box = desk.find_window("Dawnlark", 15)
-            self.assertTrue(pid_gone(installer), "the installer ended before its box")
+            self.assertEqual([args for _, args in desk.processes_under(app)
+                              if os.path.basename(args[0]) == "Dawnlark"], [],
+                             "the installer ended before its box")
             desk.grab(shot_path("no-manager-installer.png"), box)
             self.assertTrue(os.path.isfile(unit), "the unit is written all the same")
             self.assertTrue(os.path.islink(os.path.join(os.path.dirname(unit),
