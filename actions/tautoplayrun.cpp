@@ -12,9 +12,7 @@
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "session/tlistbox.h"
 #include "session/tplayback.h"
@@ -71,7 +69,7 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming
     connect(Timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
     connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(&m_list, &TForm_list::autoPlayTestClicked, this,
-            guarded([this] { SpeedButton2Click(); }));
+            guarded([this](const TAutoPlaySettings &page) { SpeedButton2Click(page); }));
     // Playback tells the run what became of the alarm's sound.
     connect(&m_playback, &TPlayback::entryStarted, this, [this] { entryStarted(); });
     connect(&m_playback, &TPlayback::stopped, this, [this] { alarmEnded(); });
@@ -163,38 +161,20 @@ void TAutoPlayRun::Timer3Timer()
 bool TAutoPlayRun::readSettings(QStringList &problems)
 {
     using namespace SettingsKeys;
-    const TIniFile ini(settingsFile(kFileName));
-    auto read = [&](const Key &key) { return ini.ReadString(kAuto, key.name, key.defaultValue); };
-
-    const QString time = read(kAutoTime);
-    if (time.isEmpty())
+    TAutoPlaySettings s = TAutoPlaySettings::read(TIniFile(settingsFile(kFileName)));
+    if (const QString bad = s.problemOf(kAutoTime); !bad.isEmpty())
+        throw EConvertError(bad);
+    if (!s.scheduled)
         return false;
-    StrToTime(time);
     // The player was started for an alarm that is due: a number that does not read
     // (a field left empty at the OK) must not silence it. It counts as missing, a
     // fade that does not read as none, and the errors are shown once all is armed.
-    bool fadeReads = true;
-    auto number = [&](const Key &key, bool *reads = nullptr) {
-        try {
-            return StrToInt(read(key));
-        } catch (const EConvertError &e) {
-            problems << e.message();
-            if (reads)
-                *reads = false;
-            return StrToInt(key.defaultValue);
-        }
-    };
-    Settings s;
-    s.along = read(kAlong) == kOn;
-    s.shortMinutes = number(kShort);
-    s.off = read(kOffAfter) == kOn;
-    s.offt = number(kOfft);
-    s.vol1 = number(kVol1, &fadeReads);
-    s.volt = number(kVolt, &fadeReads);
-    s.mode = number(kAutoMode);
-    if (!fadeReads)
+    // A snooze that does not read only takes its default.
+    for (const TSettingsProblem &p : s.problems)
+        if (p.key != kSnooze.name)
+            problems << p.message;
+    if (!s.problemOf(kVol1).isEmpty() || !s.problemOf(kVolt).isEmpty())
         s.volt = 0;
-    s.snoozeMinutes = snoozeMinutes(read(kSnooze));
     m_settings = s;
     // A run that starts anew (a second -auto handed over) starts from nothing of the last.
     m_snoozeTimer.stop();
@@ -517,23 +497,18 @@ void TAutoPlayRun::Timer5Timer()
     }
 }
 
-void TAutoPlayRun::SpeedButton2Click()
+void TAutoPlayRun::SpeedButton2Click(const TAutoPlaySettings &page)
 {
-    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
     if (!m_testing) {
+        m_test = page;
         // A fade-minutes text that is no number counts as a fade; its ticks then
         // report the bad value while the test runs.
-        bool fades = true;
-        try {
-            fades = panel.fadeMinutes() != 0;
-        } catch (const EConvertError &) {
-        }
-        if (fades)
+        if (m_test.volt != 0 || !m_test.problemOf(SettingsKeys::kVolt).isEmpty())
             m_playback.setVolume(0);
         Timer2->start();
         glideOnTest();
         m_testing = true;
-        panel.showTest(true);
+        m_list.showAutoPlayTest(true);
         // What fails is passed over as in the alarm; an empty list asks for a file
         // as Play does.
         m_playback.setPassingOver(true);
@@ -547,7 +522,7 @@ void TAutoPlayRun::SpeedButton2Click()
     } else {
         Timer2->stop();
         m_testing = false;
-        panel.showTest(false);
+        m_list.showAutoPlayTest(false);
         m_playback.Stop();
         m_playback.setPassingOver(false);
     }
@@ -555,12 +530,9 @@ void TAutoPlayRun::SpeedButton2Click()
 
 void TAutoPlayRun::glideOnTest()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
-    try {
-        glideOn({panel.fadeTarget(), panel.fadeMinutes()}, Timer2->interval());
-    } catch (const EConvertError &) {
-        // Its tick reports the value.
-    }
+    // Fade minutes that do not read: its tick reports them.
+    if (m_test.problemOf(SettingsKeys::kVolt).isEmpty())
+        glideOn(m_test.fade(), Timer2->interval());
 }
 
 void TAutoPlayRun::stopTest()
@@ -572,10 +544,11 @@ void TAutoPlayRun::stopTest()
 
 void TAutoPlayRun::Timer2Timer()
 {
-    TAutoPlayPanel &panel = *m_list.Panel1.ensure();
-    const int target = panel.fadeTarget();
+    const int target = m_test.vol1;
     if (m_playback.volume() < target) {
-        const TFadeIn fade{target, panel.fadeMinutes()};
+        if (const QString bad = m_test.problemOf(SettingsKeys::kVolt); !bad.isEmpty())
+            throw EConvertError(bad);
+        const TFadeIn fade = m_test.fade();
         if (fade.fades()) {
             m_playback.setVolume(m_playback.volume() + fade.step());
             glideOnTest();

@@ -45,19 +45,7 @@ class TAutoPlayRun : public QObject
     Q_OBJECT
 public:
     // The run settings of section [auto], as read at the start of the run.
-    struct Settings
-    {
-        bool along = false;
-        int shortMinutes = 30; // as stored; the timed stop plays playMinutes() of it
-        bool off = false;
-        int offt = 30;
-        int vol1 = 0;
-        int volt = 0;
-        int mode = 0;
-        int snoozeMinutes = 9; // 1..60
-
-        TFadeIn fade() const { return {vol1, volt}; }
-    };
+    using Settings = TAutoPlaySettings;
 
     // `list` holds the playlist, the Auto Close state and the Auto Play page whose
     // TEST this serves. `autoClose` learns when the run arms Auto Close (may be
@@ -90,10 +78,12 @@ public:
     // numbers (each is taken as missing, a fade as none); EMCIDeviceError, carrying
     // those too, after the alarm tone has started in place of the playlist.
     void Timer3Timer();
-    void Timer4Timer();       // fade-in step
-    void Timer5Timer();       // timed stop
-    void SpeedButton2Click(); // TEST / STOP
-    void Timer2Timer();       // fade-in step of the TEST
+    void Timer4Timer(); // fade-in step
+    void Timer5Timer(); // timed stop
+    // TEST / STOP. The TEST fades in to the page's settings, unsaved, which the
+    // playlist window hands over; a STOP needs none.
+    void SpeedButton2Click(const TAutoPlaySettings &page = {});
+    void Timer2Timer(); // fade-in step of the TEST
     // Ends a TEST that is going, as its STOP does; nothing otherwise.
     void stopTest();
     bool testing() const { return m_testing; }
@@ -187,6 +177,7 @@ private:
     Settings m_settings;
     int m_halfMinutes = 0;
     bool m_testing = false;
+    TAutoPlaySettings m_test; // what the TEST fades in to
     bool m_alarmSounding = false;
     bool m_snoozed = false;
     bool m_silencing = false;      // the snooze's own Stop is running

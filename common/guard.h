@@ -26,11 +26,13 @@ template <typename F, typename... Args> void call(const F &fn, Args &&...args)
 }
 } // namespace guard_detail
 
-// The application's standard error box: a critical message box titled with the
-// application's display name, holding the message. It keeps the user's input
-// from the windows until it is closed, but returns at once: no event loop runs
-// inside the handler that failed. At most one is open: a failure while it is
-// open adds its lines to it, each line named once.
+// The application's standard error box (installErrorBox() of common/errorbox.h,
+// which a program with windows calls at its start): a critical message box titled
+// with the application's display name, holding the message. It keeps the user's
+// input from the windows until it is closed, but returns at once: no event loop
+// runs inside the handler that failed. At most one is open: a failure while it is
+// open adds its lines to it, each line named once. Without a box installed, the
+// message goes to the standard error stream.
 void showErrorBox(const QString &message);
 
 // Whether that box is open now.
@@ -66,3 +68,16 @@ template <typename F, typename R> auto guarded(F fn, R report)
 // Tests replace the box with a recorder; nullptr restores the box.
 using ErrorBoxPresenter = std::function<void(const QString &)>;
 void setErrorBoxPresenter(ErrorBoxPresenter presenter);
+
+// The box itself, kept apart so that a program without windows links no widgets:
+// `show` opens it or adds to the open one, `open` tells whether it is open, and the
+// box calls errorBoxClosed() when the user has closed it.
+struct ErrorBoxView
+{
+    std::function<void(const QString &)> show;
+    std::function<bool()> open;
+};
+void setErrorBoxView(ErrorBoxView view);
+// Runs the work that waits for the box (afterErrorBox), out of the handler that
+// closed it.
+void errorBoxClosed();

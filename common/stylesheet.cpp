@@ -3,14 +3,13 @@
 #include "common/logging.h"
 #include "common/skinpalette.h"
 
-#include <QColor>
 #include <QFile>
 
 namespace {
 const struct
 {
     const char *name;
-    QRgb rgb;
+    skinpalette::Rgb rgb;
 } kPaletteNames[] = {
     {"@listText@", skinpalette::kListText},
     {"@listSelection@", skinpalette::kListSelection},
@@ -28,6 +27,7 @@ QString loadStyleSheet(const QString &resourcePath)
     }
     QString sheet = QString::fromUtf8(file.readAll());
     for (const auto &colour : kPaletteNames)
-        sheet.replace(QLatin1String(colour.name), QColor(colour.rgb).name());
+        sheet.replace(QLatin1String(colour.name),
+                      QStringLiteral("#%1").arg(colour.rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     return sheet;
 }

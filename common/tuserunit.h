@@ -43,3 +43,8 @@ public:
     static QString dropInPath();
     static QString dropInText(const QString &settingsDir);
 };
+
+// The exit status of the service program's "-install" when the unit was installed
+// but no user manager answered, so that a script, and the player that shows the
+// installer's message, can tell nothing will run it (0 done, 1 failed).
+inline constexpr int kNoManagerStatus = 2;

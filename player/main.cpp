@@ -1,4 +1,5 @@
 #include "common/appid.h"
+#include "common/errorbox.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -7,6 +8,7 @@
 #include "common/staletemporaries.h"
 #include "data/windowicon.h"
 #include "player/commandline.h"
+#include "player/installerbox.h"
 #include "player/platformsetup.h"
 #include "player/startuptrace.h"
 #include "player/tform_main.h"
@@ -37,6 +39,7 @@ int main(int argc, char **argv)
     const TPlatformChoice platform = preparePlatform(alarm);
     quietPlatformMessages(!platform.platform.isEmpty());
     QApplication app(argc, argv);
+    installErrorBox();
     quietPlatformMessages(false);
     if (refusedWithoutDisplay(platform))
         return 1;
@@ -67,6 +70,8 @@ int main(int argc, char **argv)
     // Built, then wired, then started: its start-up reads the main window's volume,
     // and an alarm must be served under the error box that start-up may show.
     TForm_list Form_list(&Form_main, session);
+    QObject::connect(&Form_list.serviceControl(), &TServiceControl::installerFinished, &Form_main,
+                     guarded(showInstallerBox));
     Form_main.attachFormList(&Form_list);
     Form_list.start();
     // The rest of the start follows the box that start-up may show, once it is

@@ -1,6 +1,7 @@
 #include "player/mainlayout.h"
 
 #include "common/skinpalette.h"
+#include "common/volumescale.h"
 #include "player/tform_main.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ const Def kControls[] = {
      .hint = QT_TRANSLATE_NOOP("TSkinControl", "Mute"), .normal = {105, 38}, .small = {105, 10},
      .onClick = &F::checkvolClick},
     {SKIN_CONTROL(F, vol), .graphic = "vol.bmp", .label = QT_TRANSLATE_NOOP("TForm_main", "Volume"),
-     .normal = {145, 49}, .small = {146, 21}, .width = 59, .height = 8, .maxValue = 200,
+     .normal = {145, 49}, .small = {146, 21}, .width = 59, .height = 8, .maxValue = kVolumeTop,
      .onClick = &F::volChange, .onMouseDown = &F::volMouseDown, .onMouseUp = &F::volMouseUp},
     {SKIN_CONTROL(F, filebar), .graphic = "vol.bmp",
      .label = QT_TRANSLATE_NOOP("TForm_main", "Position"), .normal = {219, 49}, .small = {220, 21},

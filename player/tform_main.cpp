@@ -6,6 +6,7 @@
 #include "audio/tmediaplayer.h"
 #include "common/guard.h"
 #include "common/skinpalette.h"
+#include "common/volumescale.h"
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
@@ -280,7 +281,7 @@ void TForm_main::stepVolume(int step)
     m_savedDisplayText = m_session.title();
     const QString kept = show_time->Text();
     const int level = m_core->volume();
-    if (step > 0 ? level >= 200 : level <= 0)
+    if (step > 0 ? level >= kVolumeTop : level <= 0)
         return;
     m_core->setVolume(level + step);
     // The displays show no trace of the change.

@@ -5,6 +5,7 @@
 #include "common/guard.h"
 #include "common/logging.h"
 #include "common/pathcodec.h"
+#include "common/volumescale.h"
 #include "player/commandline.h"
 #include "player/metadatachange.h"
 #include "player/mprisobject.h"
@@ -417,7 +418,7 @@ QVariantMap TMprisService::metadata() const
 
 double TMprisService::volume() const
 {
-    return m_core ? m_core->volume() / 200.0 : 0.0;
+    return m_core ? m_core->volume() / double(kVolumeTop) : 0.0;
 }
 
 void TMprisService::setVolume(double volume)
@@ -427,7 +428,7 @@ void TMprisService::setVolume(double volume)
              QStringLiteral("The volume is not a number."));
         return;
     }
-    const int level = int(std::lround(std::clamp(volume, 0.0, 1.0) * 200));
+    const int level = int(std::lround(std::clamp(volume, 0.0, 1.0) * kVolumeTop));
     command([this, level] { m_core->setVolume(level); });
 }
 

@@ -4,6 +4,7 @@
 #include "actions/talarmnotification.h"
 #include "actions/tautoplayrun.h"
 #include "common/logging.h"
+#include "common/volumescale.h"
 #include "player/tform_main.h"
 #include "playlist/tform_list.h"
 #include "session/tplaybackcore.h"
@@ -50,7 +51,7 @@ TTakeOver TTakeOver::fromMap(const QVariantMap &map)
     t.playing = valueOr(map, kPlaying, false);
     t.entry = valueOr(map, kEntry, -1);
     t.positionMs = std::max(0, valueOr(map, kPosition, 0));
-    t.volume = std::clamp(valueOr(map, kVolume, 0), 0, 200);
+    t.volume = std::clamp(valueOr(map, kVolume, 0), 0, kVolumeTop);
     t.outputState = valueOr(map, kOutputState, QString());
     return t;
 }

@@ -11,13 +11,13 @@
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
 #include "playlist/listcontrols.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "session/folderscan.h"
 #include "session/playlistfile.h"
@@ -325,8 +325,9 @@ void TForm_list::FormCreate()
     };
     const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
     if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
-        m_autoClose->setNotice(TAutoClosePanel::noticeOf(closeRead.values));
-        m_autoClose->setAction(TAutoClosePanel::actionOf(closeRead.values));
+        const TAutoCloseSettings close = TAutoCloseSettings::read(ini);
+        m_autoClose->setNotice(QString::number(close.noticeSeconds));
+        m_autoClose->setAction(close.action());
     }
     fillOrKeep(Panel2, closeRead, m_autoCloseRead);
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
@@ -342,6 +343,11 @@ void TForm_list::FormCreate()
     if (listbox_showView.isBuilt())
         enableListDrops();
     setAcceptDrops(true);
+}
+
+void TForm_list::showAutoPlayTest(bool running)
+{
+    Panel1.ensure()->showTest(running);
 }
 
 QString TForm_list::nextAlarmLine() const

@@ -2,7 +2,8 @@
 
 #include "common/onfirstuse.h"
 // Whole, not declared: callers that take the default control destroy it.
-#include "schedule/tschedulepanel.h" // TPanelSettings
+#include "playlist/tschedulepanel.h" // TPanelSettings
+#include "schedule/autoplaysettings.h"
 #include "session/tservicecontrol.h"
 
 #include <QStringList>
@@ -111,6 +112,8 @@ public:
 
     // The Auto Close state, which owns Timer1.
     TAutoCloseState &autoClose() { return *m_autoClose; }
+    // The Auto Play page's TEST button says "STOP" while a test runs.
+    void showAutoPlayTest(bool running);
     TServiceControl &serviceControl() { return *m_service; }
     TPlayerHost *host() const { return m_host; }
 
@@ -156,8 +159,8 @@ public:
 signals:
     // The tags of every entry listed in the file-name form have been read.
     void shownNamesFilled();
-    // The Auto Play page's TEST was clicked.
-    void autoPlayTestClicked();
+    // The Auto Play page's TEST was clicked; `page` is what the page holds, unsaved.
+    void autoPlayTestClicked(const TAutoPlaySettings &page);
     // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
     void autoCloseOkClicked();
 

@@ -15,9 +15,9 @@
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "session/folderscan.h"
 #include "session/playlistfile.h"
@@ -272,7 +272,8 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
     panel->hide();
     connect(panel->SpeedButton1, &QPushButton::clicked, this,
             guarded([this] { SpeedButton1Click(); }));
-    connect(panel->SpeedButton2, &QPushButton::clicked, this, &TForm_list::autoPlayTestClicked);
+    connect(panel->SpeedButton2, &QPushButton::clicked, this,
+            guarded([this, panel] { emit autoPlayTestClicked(panel->settings()); }));
     panel->Fill(std::exchange(m_autoPlayRead, {}));
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;

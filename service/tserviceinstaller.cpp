@@ -8,16 +8,14 @@
 #include "service/servicelog.h"
 #include "translations/apptranslation.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
-#include <memory>
 
 TServiceInstaller::TServiceInstaller(QString executable, QDBusConnection bus)
     : m_executable(std::move(executable)), m_bus(std::move(bus))
@@ -133,53 +131,15 @@ void TServiceInstaller::Uninstall()
 }
 
 namespace {
-QtMessageHandler g_previousHandler = nullptr;
-
-// A display that does not answer is expected here: the installer then writes to
-// the terminal, so Qt's complaints about it are left out.
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
-        return;
-    g_previousHandler(type, context, message);
-}
-
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool &gui)
-{
-    gui = false;
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (!wayland && !x11)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen");
-    g_previousHandler = qInstallMessageHandler(quietPlatform);
-    auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(g_previousHandler);
-    const QString platform = QGuiApplication::platformName();
-    gui = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-    return app;
-}
-
 enum class Tone
 {
     Information,
-    Warning,
     Failure
 };
 
-void tell(bool gui, Tone tone, const QString &text)
+// For a terminal, or for the player that started it, which shows it in a box.
+void tell(Tone tone, const QString &text)
 {
-    if (gui) {
-        const QString title = QStringLiteral("Dawnlark");
-        if (tone == Tone::Failure)
-            QMessageBox::critical(nullptr, title, text);
-        else if (tone == Tone::Warning)
-            QMessageBox::warning(nullptr, title, text);
-        else
-            QMessageBox::information(nullptr, title, text);
-        return;
-    }
     FILE *stream = tone == Tone::Information ? stdout : stderr;
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stream);
@@ -189,8 +149,7 @@ void tell(bool gui, Tone tone, const QString &text)
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
 {
     installServiceLog();
-    bool gui = false;
-    const auto app = makeApplication(argc, argv, gui);
+    QCoreApplication app(argc, argv);
     installTranslations();
     TServiceInstaller installer(QCoreApplication::applicationFilePath());
     const bool install = switches.install;
@@ -206,15 +165,14 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                                               "Service \"%1\" failed to install with error: \"%2\"")
                 : QCoreApplication::translate(
                       "TServiceInstaller", "Service \"%1\" failed to uninstall with error: \"%2\"");
-        tell(gui, Tone::Failure,
+        tell(Tone::Failure,
              format.arg(QLatin1String(TUserUnit::kDisplayName), QString::fromUtf8(e.what())));
         return 1;
     }
     if (install && !installer.managerReached()) {
         // Not a success to keep quiet about, -silent or not: nothing runs the service.
-        tell(
-            gui, Tone::Warning,
-            QCoreApplication::translate("TServiceInstaller", TServiceInstaller::kNoManagerMessage));
+        tell(Tone::Failure, QCoreApplication::translate("TServiceInstaller",
+                                                        TServiceInstaller::kNoManagerMessage));
         return kNoManagerStatus;
     }
     if (!installer.managerReached())
@@ -223,7 +181,7 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                "is removed",
                TUserUnit::kName);
     if (!switches.silent)
-        tell(gui, Tone::Information,
+        tell(Tone::Information,
              install ? QCoreApplication::translate("TServiceInstaller",
                                                    "Service installed successfully")
                      : QCoreApplication::translate("TServiceInstaller",

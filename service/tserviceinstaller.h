@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tuserunit.h"
 #include "service/tdawnlark.h"
 
 #include <QDBusConnection>
@@ -56,9 +57,9 @@ private:
 };
 
 // The "-install" / "-uninstall" command of the service program: does it and tells
-// the user in a message box when a display is there, on the terminal otherwise.
-// "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
-// exit code: 0 done, 1 failed, kNoManagerStatus when the unit was installed but no
-// user manager answered, so that a script can tell nothing will run it.
-inline constexpr int kNoManagerStatus = 2;
+// the user on the terminal, the success on standard output and a failure or
+// kNoManagerMessage on standard error. The player, which starts it, shows that in
+// a box. "-silent" leaves out the success message, but not kNoManagerMessage. Returns the
+// exit code: 0 done, 1 failed, kNoManagerStatus (common/tuserunit.h) when the unit
+// was installed but no user manager answered.
 int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/volumescale.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -33,7 +35,7 @@ public:
     // The name of what plays or is starting; empty when nothing is.
     virtual QString entryName() const = 0;
     virtual bool shuffle() const = 0;
-    // The volume slider's level 0..200; setting clamps.
+    // The volume slider's level 0..kVolumeTop; setting clamps.
     virtual int volume() const = 0;
     virtual void setVolume(int level) = 0;
     // The level heard moves evenly from volume() to `level` over `ms`, while
@@ -42,8 +44,8 @@ public:
     virtual bool muted() const = 0;
     virtual void setMuted(bool on) = 0;
     // The level a player starts at: the top byte of a volume word that nothing has
-    // written yet (0xFF), clamped to the slider's 200.
-    static constexpr int kStartUpVolume = 200;
+    // written yet (0xFF), clamped to the slider's top.
+    static constexpr int kStartUpVolume = kVolumeTop;
 
     // While the alarm sounds, what starts plays as an alarm (its stream role and
     // output rules), and an advance whose entries all fail reports nothingOpens

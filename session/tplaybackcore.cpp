@@ -5,6 +5,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
+#include "common/volumescale.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 #include "session/playlistfile.h"
@@ -672,7 +673,7 @@ void TPlaybackCore::stopGlide()
 
 void TPlaybackCore::glideVolume(int level, int ms)
 {
-    m_glideTo = std::clamp(level, 0, 200);
+    m_glideTo = std::clamp(level, 0, kVolumeTop);
     m_glideMs = ms;
     m_glideClock.start();
     applyVolume();
@@ -700,7 +701,7 @@ void TPlaybackCore::glideStep()
 void TPlaybackCore::setVolume(int level)
 {
     stopGlide();
-    level = std::clamp(level, 0, 200);
+    level = std::clamp(level, 0, kVolumeTop);
     const bool changed = level != m_volume;
     m_volume = level;
     // Moving the volume is heard, mute or not, as the slider always was.

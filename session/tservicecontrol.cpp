@@ -51,13 +51,25 @@ void TServiceControl::runInstaller()
 {
     // The installer runs in the player's environment, but the folder is handed over
     // as decided here, so the unit's service reads the auto.ini this player writes.
-    QProcess installer;
+    auto *installer = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DAWNLARK_CONFIG_DIR"), settingsDirectory());
-    installer.setProcessEnvironment(env);
-    installer.setProgram(m_installerPath);
-    installer.setArguments({QStringLiteral("-install")});
-    installer.startDetached();
+    installer->setProcessEnvironment(env);
+    installer->setProgram(m_installerPath);
+    installer->setArguments({QStringLiteral("-install")});
+    // The installer writes for a terminal: its success on standard output, what went
+    // wrong on standard error. The player shows whichever it is to the user.
+    connect(installer, &QProcess::finished, this, [this, installer](int status) {
+        installer->deleteLater();
+        const QByteArray said =
+            status == 0 ? installer->readAllStandardOutput() : installer->readAllStandardError();
+        emit installerFinished(status, QString::fromLocal8Bit(said).trimmed());
+    });
+    connect(installer, &QProcess::errorOccurred, this, [installer](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            installer->deleteLater();
+    });
+    installer->start();
 }
 
 TServiceControl::UnitFile TServiceControl::unitFile() const

@@ -35,7 +35,8 @@ public:
     // startupLookDone() tells when what follows is done. Asks the manager for the unit
     // (GetUnit, then LoadUnit for a unit that is installed but not loaded). When the
     // manager cannot be reached or the unit is not installed, starts the installer
-    // "<installerPath> -install" as a separate process and does not wait for it,
+    // "<installerPath> -install" as a separate process and does not wait for it
+    // (installerFinished() tells what it said),
     // with DAWNLARK_CONFIG_DIR set to the player's settings folder. So it does, too,
     // when the unit file in the user's unit folder is not the one the installer would
     // write now (another copy's path or settings folder), and for an installed player
@@ -77,6 +78,10 @@ signals:
     // The look of OpenAtStartup() has its answer, and the installer has been
     // started when it was needed.
     void startupLookDone();
+    // The installer has ended: its exit status (0 done, 1 failed, kNoManagerStatus
+    // of common/tuserunit.h installed without a manager) and what it said
+    // for the user, which the player shows in a box.
+    void installerFinished(int status, const QString &said);
 
 private:
     using Reply = std::function<void(const QDBusMessage &reply)>;
@@ -85,7 +90,7 @@ private:
     // Looks for the unit (GetUnit, then LoadUnit), then tells `then` whether it found
     // it: at once when there is no bus, from the event loop otherwise.
     void lookForUnit(std::function<void(bool found)> then, size_t method = 0);
-    // "<installerPath> -install", not waited for.
+    // "<installerPath> -install", not waited for: installerFinished() follows.
     void runInstaller();
     // The restart's stop and start, once the unit is known.
     void restartUnit();

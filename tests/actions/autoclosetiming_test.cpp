@@ -2,7 +2,7 @@
 #include "listfixture.h"
 
 #include "common/errors.h"
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 
 #include <QCheckBox>

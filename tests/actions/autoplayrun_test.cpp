@@ -3,9 +3,9 @@
 #include "tests/support/fixtures.h"
 
 #include "common/errors.h"
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "schedule/tautoclosestate.h"
-#include "schedule/tautoplaypanel.h"
 #include "session/tlistbox.h"
 #include "session/tplaylist.h"
 
@@ -535,18 +535,23 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
     }
 }
 
+// The click fades in to what the page holds, unsaved, not to what the file says.
 TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
 {
     Alarm r;
+    r.autoSettings({{"vol1", "60"}, {"volt", "5"}});
     r.make();
     r.host.player.vol = 150;
     TAutoPlayRun run(r.host, *r.list);
     TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
+    panel.TrackBar1->setValue(120);
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
     EXPECT_TRUE(run.Timer2->isActive());
     EXPECT_EQ(r.host.player.vol, 0);
+    run.Timer2Timer();
+    EXPECT_EQ(r.host.player.vol, 20);
     panel.SpeedButton2->click();
     EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("TEST"));
     EXPECT_FALSE(run.Timer2->isActive());
@@ -568,10 +573,10 @@ TEST(AutoPlayRun, TestPassesOverEntriesThatDoNotOpen)
         TAutoPlayRun run(r.host, *r.list);
         TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         if (noneOpens) {
-            EXPECT_THROW(run.SpeedButton2Click(), EMCIDeviceError);
+            EXPECT_THROW(run.SpeedButton2Click(panel.settings()), EMCIDeviceError);
             EXPECT_EQ(r.host.calls.last(), QStringLiteral("start dawnlark-alarm-tone"));
         } else {
-            run.SpeedButton2Click();
+            run.SpeedButton2Click(panel.settings());
             EXPECT_EQ(r.host.calls,
                       (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/b.wav")}));
         }
@@ -595,7 +600,7 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         panel.et3->setText(QStringLiteral("1"));
         panel.TrackBar1->setValue(100);
         r.host.saved = QString::fromLatin1(saved);
-        run.SpeedButton2Click();
+        run.SpeedButton2Click(panel.settings());
         for (int level = 16; level <= 112; level += 16) {
             r.host.display = QStringLiteral("volume");
             run.Timer2Timer();
@@ -617,7 +622,7 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     TAutoPlayRun run(r.host, *r.list);
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
     r.list->Panel1.ensure()->TrackBar1->setValue(200);
-    run.SpeedButton2Click();
+    run.SpeedButton2Click(r.list->Panel1.ensure()->settings());
     EXPECT_EQ(r.host.player.vol, 150);
     run.Timer2Timer();
     EXPECT_FALSE(run.Timer2->isActive());
@@ -632,7 +637,7 @@ TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
     TAutoPlayRun run(r.host, *r.list);
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
     r.list->Panel1.ensure()->TrackBar1->setValue(100);
-    run.SpeedButton2Click();
+    run.SpeedButton2Click(r.list->Panel1.ensure()->settings());
     EXPECT_EQ(r.host.player.vol, 0);
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(run.Timer2Timer(), EConvertError);

@@ -3,7 +3,7 @@
 #include "actions/tpoweractions.h"
 #include "listfixture.h"
 #include "logindmock.h"
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 
 #include <QComboBox>

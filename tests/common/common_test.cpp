@@ -1,5 +1,6 @@
 #include "common/appid.h"
 #include "common/apptitle.h"
+#include "common/errorbox.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -104,6 +105,7 @@ QList<QMessageBox *> openBoxes()
 TEST(Guard, TheRealBoxIsOneCriticalBoxThatFailuresJoin)
 {
     setApplicationTitle(QStringLiteral("ROVAZOZAVOZIRI"));
+    installErrorBox();
     // A box that ran a loop of its own would hold the test here: close it from there.
     bool nestedLoop = false;
     QTimer watchdog;

@@ -1,11 +1,14 @@
 """The libraries depend on each other one way, downwards, as the architecture draws
-them: no folder includes a header of, or links, a library above it or beside it."""
+them: no folder includes a header of, or links, a library above it or beside it, and
+the wake service as built loads no Qt library beyond Core and D-Bus."""
 
 import os
 import re
+import subprocess
 import unittest
 
 SOURCE = os.environ["DAWNLARK_SOURCE_DIR"]
+BIN = os.environ["DAWNLARK_BIN_DIR"]
 BELOW = {
     "common": set(),
     # The translations and their loading, for the programs to install at their start.
@@ -40,10 +43,18 @@ class Layering(unittest.TestCase):
             with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
                 links = set(re.findall(r"\bdawnlark_([a-z]+)\b", " ".join(
                     re.findall(r"target_link_libraries\(([^)]*)\)", f.read()))))
-            # dawnlark_skinart is data's own drawing library.
-            links -= {"skinart"}
+            # dawnlark_skinart is data's own drawing library; dawnlark_errorbox is the
+            # part of common with widgets, which only the programs with windows link.
+            links = {"common" if link == "errorbox" else link for link in links} - {"skinart"}
             with self.subTest(links=folder):
                 self.assertEqual(links - allowed, set())
+
+
+    def test_the_wake_service_links_qt_core_and_dbus_only(self):
+        dynamic = subprocess.run(["readelf", "-d", os.path.join(BIN, "Dawnlark")],
+                                 capture_output=True, text=True, check=True).stdout
+        needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[(libQt6\w+)\.so", dynamic))
+        self.assertEqual(needed, {"libQt6Core", "libQt6DBus"})
 
 
 if __name__ == "__main__":

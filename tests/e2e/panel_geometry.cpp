@@ -3,8 +3,8 @@
 // that an end-to-end test clicks the real controls wherever the layout (which
 // follows the installed fonts) has put them. Run it under the same display as the
 // player.
-#include "schedule/tautoclosepanel.h"
-#include "schedule/tautoplaypanel.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 """A session without a systemd user manager, as Debian leaves it: the session bus
 has the activation file of org.freedesktop.systemd1, which runs /bin/false, so
 every call to the manager ends in org.freedesktop.DBus.Error.Spawn.ChildExited.
-The first start of the player installs the service, and the installer says once,
-plainly, that nothing will run it. Later starts, alarm starts among them, leave
+The first start of the player installs the service, and the player says once,
+plainly, what the installer found: that nothing will run it. Later starts, alarm starts among them, leave
 no installer behind."""
 
 import os
@@ -10,7 +10,7 @@ import time
 import unittest
 
 import harness
-from player_desk import Player, alarm_settings, auto_ini, pid_gone, shot_path, wait_for_process
+from player_desk import Player, alarm_settings, auto_ini, shot_path
 
 
 class NoManager(unittest.TestCase):
@@ -26,8 +26,11 @@ class NoManager(unittest.TestCase):
                                 "dawnlark.service")
 
             first = desk.spawn("Pebbleplay-first", [player_path], cwd=app)
-            installer = wait_for_process(desk, [os.path.join(app, "Dawnlark"), "-install"], 15)
+            # The player shows what the installer said, once it has ended.
             box = desk.find_window("Dawnlark", 15)
+            self.assertEqual([args for _, args in desk.processes_under(app)
+                              if os.path.basename(args[0]) == "Dawnlark"], [],
+                             "the installer ended before its box")
             desk.grab(shot_path("no-manager-installer.png"), box)
             self.assertTrue(os.path.isfile(unit), "the unit is written all the same")
             self.assertTrue(os.path.islink(os.path.join(os.path.dirname(unit),
@@ -35,7 +38,6 @@ class NoManager(unittest.TestCase):
                                                         "dawnlark.service")))
             desk.xdotool("windowactivate", "--sync", box)
             desk.xdotool("key", "Return")
-            desk.wait_for(lambda: pid_gone(installer), 10, "the installer to end with its box")
             desk.stop(first)
 
             def start_and_look(name, argv):

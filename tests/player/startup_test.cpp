@@ -8,7 +8,7 @@
 #include "skin/tskinimagetext.h"
 #include "skin/tskinslider.h"
 
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, VolumeUpAndDownStopAtTheEndsAndLeaveTheDisplays)
         {200, &TForm_main::N11, 200, 0x12341234u}, // at the top: nothing is written
         {3, &TForm_main::N12, 0, 0u},
         {0, &TForm_main::N12, 0, 0x12341234u},
-        {100, &TForm_main::N12, 95, TForm_main::volumeWord(95)},
+        {100, &TForm_main::N12, 95, 0x5F005F00u},
     };
     for (const auto &c : cases) {
         w.vol->SetPosition(c.from);
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, DraggingTheVolumeShowsTheLevelThenTheTimeComesBack)
     EXPECT_TRUE(w.sliderHeld());
     sendMouse(w.vol, QEvent::MouseMove, thumb + QPoint(25, 0), Qt::LeftButton);
     EXPECT_EQ(w.vol->Position(), 102);
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(102));
+    EXPECT_EQ(MasterVolume::Get(), 0x66006600u);
     EXPECT_EQ(w.show_time->Text(), QStringLiteral("51"));
     // The status poll leaves the display alone while the slider is held.
     sendMouse(w.vol, QEvent::MouseButtonRelease, thumb + QPoint(25, 0), Qt::NoButton);
@@ -83,14 +83,14 @@ TEST_F(MainWindowTest, MuteByBoxAndMenuStayInStepAndALevelChangeIsHeard)
     EXPECT_EQ(MasterVolume::Get(), 0u);
 
     w.N11->trigger(); // heard again at the new level, the marks stay
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    EXPECT_EQ(MasterVolume::Get(), 0x69006900u);
     EXPECT_TRUE(w.checkvol->Checked());
     EXPECT_TRUE(w.N13->isChecked());
 
     click(w.checkvol);
     EXPECT_FALSE(w.checkvol->Checked());
     EXPECT_FALSE(w.N13->isChecked());
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    EXPECT_EQ(MasterVolume::Get(), 0x69006900u);
 
     w.N13->trigger();
     EXPECT_TRUE(w.N13->isChecked());
@@ -98,11 +98,11 @@ TEST_F(MainWindowTest, MuteByBoxAndMenuStayInStepAndALevelChangeIsHeard)
     EXPECT_EQ(MasterVolume::Get(), 0u);
     click(w.checkvol);
     EXPECT_FALSE(w.N13->isChecked());
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    EXPECT_EQ(MasterVolume::Get(), 0x69006900u);
     w.N13->trigger();
     w.N13->trigger();
     EXPECT_FALSE(w.checkvol->Checked());
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(105));
+    EXPECT_EQ(MasterVolume::Get(), 0x69006900u);
 }
 
 TEST_F(MainWindowTest, ReleasingTheBarSeeksAndPlaysOn)
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, OnlyTheLeftButtonWorksTheSliders)
             EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
         }
     }
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
+    EXPECT_EQ(MasterVolume::Get(), 0x64006400u);
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
 }
 
@@ -208,9 +208,15 @@ TEST_F(MainWindowTest, AGlideMovesTheLevelHeardEvenlyAndLeavesTheSlider)
     EXPECT_EQ(w.vol->Position(), 0);
     EXPECT_EQ(core.volume(), 0);
     QTest::qWait(700);
-    EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
+    EXPECT_EQ(MasterVolume::Get(), 0x64006400u);
 
-    for (const char *end : {"a level set", "Stop"}) {
+    // The level the glide ends at, as the word written for it.
+    const struct
+    {
+        const char *end;
+        uint32_t word;
+    } ends[] = {{"a level set", 0x28002800u}, {"Stop", 0x0A000A00u}};
+    for (const auto &[end, endWord] : ends) {
         SCOPED_TRACE(end);
         core.setVolume(10);
         if (qstrcmp(end, "Stop") == 0) {
@@ -227,6 +233,6 @@ TEST_F(MainWindowTest, AGlideMovesTheLevelHeardEvenlyAndLeavesTheSlider)
         const uint32_t word = MasterVolume::Get();
         QTest::qWait(200);
         EXPECT_EQ(MasterVolume::Get(), word) << "the glide is over";
-        EXPECT_EQ(word, TForm_main::volumeWord(core.volume()));
+        EXPECT_EQ(word, endWord);
     }
 }

@@ -25,7 +25,8 @@ class FakeInstaller
 public:
     // packaged: in the layout of an installation, <prefix>/bin/Dawnlark with the unit
     // its installation ships in <prefix>/lib/systemd/user.
-    explicit FakeInstaller(bool packaged = false) : m_packaged(packaged)
+    // says: shell lines its run ends with (what it writes, its exit status).
+    explicit FakeInstaller(bool packaged = false, const char *says = "") : m_packaged(packaged)
     {
         if (packaged) {
             QDir().mkpath(m_dir.filePath(QStringLiteral("bin")));
@@ -39,6 +40,7 @@ public:
         f.write("#!/bin/sh\n"
                 "echo \"$DAWNLARK_CONFIG_DIR\" >> \"$(dirname \"$0\")/config.txt\"\n"
                 "echo \"$*\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+        f.write(says);
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
@@ -208,6 +210,36 @@ TEST(ServiceControl, RestartWaitsOnNothingAndAnOkDuringItRestartsAgain)
     const QString stop = QStringLiteral("StopUnit \"dawnlark.service\" \"replace\"");
     const QString start = QStringLiteral("StartUnit \"dawnlark.service\" \"replace\"");
     EXPECT_EQ(unitRequests(manager), (QStringList{stop, start, stop, start}));
+}
+
+// The player shows what the installer said: its success from standard output, what
+// went wrong from standard error, with the exit status that tells which.
+TEST(ServiceControl, TheInstallersEndTellsItsStatusAndWhatItSaid)
+{
+    const struct
+    {
+        const char *says;
+        int status;
+        const char *said;
+    } cases[] = {
+        {"echo 'Service installed successfully'\necho '<6>log line' >&2\n", 0,
+         "Service installed successfully"},
+        {"echo 'half done'\necho 'nothing runs it' >&2\nexit 2\n", 2, "nothing runs it"},
+        {"echo 'Service failed' >&2\nexit 1\n", 1, "Service failed"},
+        {"exit 0\n", 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        SystemdMock bus(SystemdMock::NoManager);
+        ASSERT_FALSE(bus.address().isEmpty()) << bus.error().toStdString();
+        FakeInstaller installer(false, c.says);
+        TServiceControl control(installer.path(), bus.connection());
+        QSignalSpy finished(&control, &TServiceControl::installerFinished);
+        openAtStartup(control);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_EQ(finished.first().at(0).toInt(), c.status);
+        EXPECT_EQ(finished.first().at(1).toString(), QString::fromLatin1(c.said));
+    }
 }
 
 TEST(ServiceControl, MissingUnitOrManagerRunsTheInstallerOnce)

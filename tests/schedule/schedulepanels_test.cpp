@@ -1,7 +1,7 @@
 #include "common/errors.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "schedule/settingskeys.h"
-#include "schedule/tautoclosepanel.h"
-#include "schedule/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "tests/support/fixtures.h"
 

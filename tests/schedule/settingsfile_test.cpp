@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "schedule/autoplaysettings.h"
 #include "schedule/convert.h"
 #include "schedule/tinifile.h"
 #include "tests/support/fixtures.h"
@@ -290,7 +291,8 @@ TEST(IniLargeFile, ReadsAndWritesInMemoryOfTheFilesOrder)
               2 * size);
     EXPECT_EQ(value, QStringLiteral("1"));
     EXPECT_LT(peakGrowth([&] {
-                  ini.WriteString(QStringLiteral("auto"), QStringLiteral("w1"), QStringLiteral("1"));
+                  ini.WriteString(QStringLiteral("auto"), QStringLiteral("w1"),
+                                  QStringLiteral("1"));
               }),
               3 * size);
     EXPECT_EQ(QFileInfo(path).size(), size + 6);
@@ -317,8 +319,7 @@ TEST(IniLinks, OnlyLinksTheWriterMayTrustAreFollowed)
     fixtures::makeLink("../made.ini", dangling);
     TIniFile(dangling).WriteString(QStringLiteral("auto"), QStringLiteral("w0"),
                                    QStringLiteral("1"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))),
-              QByteArray("[auto]\r\nw0=1\r\n"));
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("made.ini"))), QByteArray("[auto]\r\nw0=1\r\n"));
     EXPECT_EQ(QDir::current().entryList({QStringLiteral("*made.ini*")}), QStringList());
 
     if (geteuid() != 0)
@@ -415,3 +416,91 @@ TEST(Convert, TimeToStrIsTheStoredFormAndReadsBack)
 }
 
 } // namespace
+
+namespace {
+TIniFile iniWith(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString path = dir.filePath(QStringLiteral("auto.ini"));
+    writeFile(path, content);
+    return TIniFile(path);
+}
+
+QStringList problemKeys(const QList<TSettingsProblem> &problems)
+{
+    QStringList keys;
+    for (const TSettingsProblem &p : problems)
+        keys << p.key;
+    return keys;
+}
+} // namespace
+
+// Each key is read on its own: one that does not convert takes its default and is
+// named, the others keep what the file says.
+TEST(TypedSettings, AutoPlayTakesEachKeyOnItsOwn)
+{
+    QTemporaryDir dir;
+    const TAutoPlaySettings s = TAutoPlaySettings::read(
+        iniWith(dir, "[auto]\r\ntime=06:45:00\r\nw0=1\r\nw3=yes\r\nalong=1\r\nshort=abc\r\n"
+                     "off=1\r\nofft=12\r\nvol1=150\r\nvolt=\r\nmode=2\r\nsnooze=99\r\n"));
+    EXPECT_TRUE(s.scheduled);
+    EXPECT_EQ(s.time, QTime(6, 45));
+    EXPECT_EQ(s.weekdays,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}))
+        << "a switch is on only as \"1\"";
+    EXPECT_TRUE(s.along);
+    EXPECT_EQ(s.shortMinutes, 30);
+    EXPECT_TRUE(s.off);
+    EXPECT_EQ(s.offt, 12);
+    EXPECT_EQ(s.vol1, 150);
+    EXPECT_EQ(s.volt, 0);
+    EXPECT_EQ(s.mode, 2);
+    EXPECT_EQ(s.snoozeMinutes, 60);
+    EXPECT_EQ(problemKeys(s.problems),
+              (QStringList{QStringLiteral("short"), QStringLiteral("volt")}));
+    EXPECT_EQ(s.problemOf(SettingsKeys::kShort),
+              QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(s.problemOf(SettingsKeys::kOfft), QString());
+
+    // No time is no Auto Play, and no problem; a time that does not read is one.
+    const struct
+    {
+        QByteArray content;
+        bool scheduled;
+        QStringList problems;
+    } times[] = {
+        {"", false, {}},
+        {"[auto]\r\ntime=\r\n", false, {}},
+        {"[auto]\r\ntime=half past six\r\n", true, {QStringLiteral("time")}},
+    };
+    for (const auto &c : times) {
+        SCOPED_TRACE(c.content.constData());
+        const TAutoPlaySettings t = TAutoPlaySettings::read(iniWith(dir, c.content));
+        EXPECT_EQ(t.scheduled, c.scheduled);
+        EXPECT_EQ(t.time, QTime(7, 30));
+        EXPECT_EQ(problemKeys(t.problems), c.problems);
+        EXPECT_EQ(t.snoozeMinutes, 9);
+    }
+}
+
+TEST(TypedSettings, AutoCloseTakesEachKeyOnItsOwn)
+{
+    QTemporaryDir dir;
+    const TAutoCloseSettings empty = TAutoCloseSettings::read(iniWith(dir, ""));
+    EXPECT_EQ(empty.mode, 0);
+    EXPECT_EQ(empty.action(), QStringLiteral("Turn off"));
+    EXPECT_TRUE(empty.specifiedTime);
+    EXPECT_EQ(empty.time, QTime(12, 0));
+    EXPECT_EQ(empty.countMinutes, 30);
+    EXPECT_EQ(empty.noticeSeconds, 30);
+    EXPECT_TRUE(empty.problems.isEmpty());
+
+    const TAutoCloseSettings s = TAutoCloseSettings::read(
+        iniWith(dir, "[auto2]\r\nmode=7\r\nrb=rb2\r\ntime=noon\r\ncount=45\r\nnot=x\r\n"));
+    EXPECT_EQ(s.action(), QString()) << "an index outside the actions is none";
+    EXPECT_FALSE(s.specifiedTime);
+    EXPECT_EQ(s.time, QTime(12, 0));
+    EXPECT_EQ(s.countMinutes, 45);
+    EXPECT_EQ(s.noticeSeconds, 30);
+    EXPECT_EQ(problemKeys(s.problems),
+              (QStringList{QStringLiteral("time"), QStringLiteral("not")}));
+}

@@ -2,7 +2,7 @@
 // gives the process: the next alarm's date and time, a time with its seconds, and a
 // page's time field, one to a line.
 #include "schedule/nextalarm.h"
-#include "schedule/panelcontrols.h"
+#include "playlist/panelcontrols.h"
 
 #include <QApplication>
 #include <QTimeEdit>

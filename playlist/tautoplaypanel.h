@@ -1,7 +1,7 @@
 #pragma once
 
+#include "playlist/tschedulepanel.h"
 #include "schedule/autoplaysettings.h"
-#include "schedule/tschedulepanel.h"
 
 #include <functional>
 
@@ -63,11 +63,10 @@ public:
     void rb1Click();
     // "Play all the time": disables those five. et1 stays enabled either way.
     void rb2Click();
-    // The fade-in as the page holds it now, unsaved, for the TEST: the target volume
-    // of TrackBar1 (0..200) and the minutes of et3; the minutes throw EConvertError
-    // ("'x' is not a valid integer value") for an et3 that holds no whole number.
-    int fadeTarget() const;
-    int fadeMinutes() const;
+    // The settings as the page holds them now, unsaved (for the TEST), converted as
+    // TAutoPlaySettings::read converts the file: a field that holds no whole number
+    // takes its key's default and is named in `problems`.
+    TAutoPlaySettings settings() const;
     // The TEST button's caption: "STOP" while a test runs, "TEST" otherwise.
     void showTest(bool running);
 

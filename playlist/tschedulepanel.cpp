@@ -1,8 +1,8 @@
-#include "schedule/tschedulepanel.h"
+#include "playlist/tschedulepanel.h"
 
 #include "common/errors.h"
 #include "common/logging.h"
-#include "schedule/panelcontrols.h"
+#include "playlist/panelcontrols.h"
 #include "schedule/tinifile.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,11 @@
-#include "schedule/tautoplaypanel.h"
+#include "playlist/tautoplaypanel.h"
 
+#include "common/errors.h"
 #include "common/guard.h"
 #include "common/skinpalette.h"
+#include "common/volumescale.h"
+#include "playlist/panelcontrols.h"
 #include "schedule/convert.h"
-#include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
@@ -119,7 +121,7 @@ void TAutoPlayPanel::buildControls()
     speaker->setAlignment(Qt::AlignCenter);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(0, 200);
+    TrackBar1->setRange(0, kVolumeTop);
     TrackBar1->setPageStep(20);
     Label6 = caption(this, QStringLiteral("0%"));
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -258,14 +260,31 @@ void TAutoPlayPanel::rb2Click()
     setStopOptionsEnabled(false);
 }
 
-int TAutoPlayPanel::fadeTarget() const
+TAutoPlaySettings TAutoPlayPanel::settings() const
 {
-    return TrackBar1->value();
-}
-
-int TAutoPlayPanel::fadeMinutes() const
-{
-    return StrToInt(et3->text());
+    TAutoPlaySettings s;
+    const auto number = [&s](const QLineEdit *field, const K::Key &key) {
+        try {
+            return StrToInt(field->text());
+        } catch (const EConvertError &e) {
+            s.problems << TSettingsProblem{key.name, e.message()};
+            return StrToInt(key.defaultValue);
+        }
+    };
+    s.scheduled = true;
+    s.time = DateTimePicker1->time();
+    const QCheckBox *const days[] = {w0, w1, w2, w3, w4, w5, w6, w7};
+    for (size_t i = 0; i < s.weekdays.size(); ++i)
+        s.weekdays[i] = days[i]->isChecked();
+    s.along = rb2->isChecked();
+    s.shortMinutes = number(et1, K::kShort);
+    s.off = cb3->isChecked();
+    s.offt = number(et2, K::kOfft);
+    s.vol1 = TrackBar1->value();
+    s.volt = number(et3, K::kVolt);
+    s.mode = sdbox->currentIndex();
+    s.snoozeMinutes = std::clamp(number(et4, K::kSnooze), 1, 60);
+    return s;
 }
 
 void TAutoPlayPanel::showTest(bool running)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/tschedulepanel.h"
+#include "playlist/tschedulepanel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,10 +34,6 @@ public:
     // 12:00:00), count and not as text, a text that is no number marked. Fill (the
     // base's) puts them into the controls; CheckBox1 is not touched.
     static TPanelSettings ReadSettings(const TIniFile &ini);
-    // The notice text and the action text a page filled with `values` would hold,
-    // for the Auto Close state while no page has been made.
-    static QString noticeOf(const QStringList &values);
-    static QString actionOf(const QStringList &values);
 
     // The OK's write of [auto2] in order: mode ("-1" when no item is chosen), rb
     // ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold. Only the

@@ -1,4 +1,4 @@
-#include "schedule/panelcontrols.h"
+#include "playlist/panelcontrols.h"
 
 #include "common/guard.h"
 #include "common/stylesheet.h"
@@ -227,7 +227,7 @@ void stylePanel(QFrame *panel, int pixelSize)
     // Under a style sheet the children do not inherit the panel's font, so the
     // font is part of the sheet.
     const QString family = panelFontFamily();
-    panel->setStyleSheet(loadStyleSheet(QStringLiteral(":/schedule/styles/panel.qss"))
+    panel->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/panel.qss"))
                              .arg(panel->objectName(), family, QString::number(pixelSize)));
 }
 

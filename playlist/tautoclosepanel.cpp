@@ -1,7 +1,7 @@
-#include "schedule/tautoclosepanel.h"
+#include "playlist/tautoclosepanel.h"
 
+#include "playlist/panelcontrols.h"
 #include "schedule/convert.h"
-#include "schedule/panelcontrols.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
 
@@ -125,19 +125,6 @@ TPanelSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
         const K::Key &key = K::kAutoCloseKeys[size_t(i)];
         return KeyRead{key.name, key.defaultValue, kFields[i].check, kFields[i].keepsText};
     });
-}
-
-QString TAutoClosePanel::noticeOf(const QStringList &values)
-{
-    return values.size() > 4 ? values.at(4) : QString(kBuiltInNotice);
-}
-
-QString TAutoClosePanel::actionOf(const QStringList &values)
-{
-    const int item = values.isEmpty() ? 0 : StrToInt(values.first());
-    return item >= 0 && size_t(item) < K::kPowerActions.size()
-               ? QString(K::kPowerActions[size_t(item)])
-               : QString();
 }
 
 qsizetype TAutoClosePanel::fieldCount() const
