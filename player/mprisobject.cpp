@@ -49,7 +49,10 @@ const std::vector<Property> &properties()
          "as",
          [](const S &) { return QVariant(QStringList{QStringLiteral("file")}); },
          {}},
-        {"r", "SupportedMimeTypes", "as", [](const S &) { return QVariant(openedMimeTypes()); },
+        {"r",
+         "SupportedMimeTypes",
+         "as",
+         [](const S &) { return QVariant(openedMimeTypes()); },
          {}},
         {"p", "PlaybackStatus", "s", [](const S &s) { return QVariant(s.playbackStatus()); }, {}},
         {"p", "LoopStatus", "s", [](const S &s) { return QVariant(s.loopStatus()); },
@@ -222,7 +225,20 @@ void TMprisObject::answer(const QDBusMessage &message, const QDBusConnection &co
     } else if (is(kPlayer, "SetPosition", "ox")) {
         s.SetPosition(args.at(0).value<QDBusObjectPath>(), args.at(1).toLongLong());
     } else if (is(kPlayer, "OpenUri", "s")) {
-        s.OpenUri(args.at(0).toString());
+        // Answered once the file is in: a drop of a folder or a playlist on a slow
+        // disk is read off this thread, and what it refused is still the answer.
+        QDBusConnection bus(connection);
+        const bool later =
+            s.OpenUri(args.at(0).toString(), [bus, message](const QString &refused) mutable {
+                bus.send(refused.isEmpty()
+                             ? message.createReply()
+                             : message.createErrorReply(QLatin1String(TMprisService::kErrorName),
+                                                        refused));
+            });
+        if (later) {
+            s.endCall();
+            return;
+        }
     } else if (is(kHandOver, "HandOver", "aayb")) {
         s.HandOver(byteArrays(args.at(0)), args.at(1).toBool());
     } else if (is(kHandOver, "TakeOver")) {

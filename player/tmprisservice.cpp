@@ -291,15 +291,22 @@ void TMprisService::SetPosition(const QDBusObjectPath &track, qlonglong position
     });
 }
 
-void TMprisService::OpenUri(const QString &uri)
+bool TMprisService::OpenUri(const QString &uri, std::function<void(const QString &refused)> answer)
 {
-    command([this, uri] {
+    bool later = false;
+    command([this, uri, &later, &answer] {
         const QString path = localPathOfUri(uri.toUtf8());
         if (path.isEmpty())
             throw EDawnlarkError(
                 QCoreApplication::translate("main", "Only local files can be opened: %1").arg(uri));
-        m_session->intakeAndPlay({path});
+        m_session->intakeAndPlay({path},
+                                 [this, answer = std::move(answer)](const QString &refused) {
+                                     answer(refused);
+                                     scheduleAnnounce();
+                                 });
+        later = true;
     });
+    return later;
 }
 
 QString TMprisService::playbackStatus() const

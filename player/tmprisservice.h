@@ -73,7 +73,10 @@ public:
     void Play();
     void Seek(qlonglong offsetUs);
     void SetPosition(const QDBusObjectPath &trackId, qlonglong positionUs);
-    void OpenUri(const QString &uri);
+    // The file is taken in off the window's thread: true when the call is answered
+    // later, through `answer` (with what was refused, empty for nothing), false when
+    // it failed at once (the call's error is set).
+    bool OpenUri(const QString &uri, std::function<void(const QString &refused)> answer);
     QString playbackStatus() const;
     QString loopStatus() const;
     void setLoopStatus(const QString &status);

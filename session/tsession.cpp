@@ -8,6 +8,7 @@
 #include "session/folderscan.h"
 #include "session/playlistfile.h"
 #include "session/playlistformats.h"
+#include "session/tfileworker.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
@@ -42,8 +43,9 @@ TSession::TSession(std::unique_ptr<TServiceControl> service, TPlayback *playback
       m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
       m_core(new TPlaybackCore(this)),
       m_playlist(new TPlaylist(nullptr, settingsFile(QStringLiteral("list.ini")), this)),
-      m_playback(playback ? playback : m_core)
+      m_playback(playback ? playback : m_core), m_files(new TFileWorker(this))
 {
+    connect(m_files, &TFileWorker::idle, this, &TSession::intakeFinished);
     m_core->attachPlaylist(m_playlist);
     m_playlist->attachPlayback(m_playback);
 }
@@ -81,9 +83,9 @@ void TSession::finishAppend(bool changed, const QStringList &problems)
         throw EDawnlarkError(report);
 }
 
-void TSession::intake(const QStringList &paths)
+TSession::Gathered TSession::gather(const QStringList &paths)
 {
-    QStringList added, problems;
+    Gathered g;
     for (const QString &path : paths) {
         // A NUL would cut the name short and stat another file: such a path goes to
         // the list as it is, which refuses it.
@@ -93,43 +95,66 @@ void TSession::intake(const QStringList &paths)
         if (known && S_ISDIR(st.st_mode)) {
             const QStringList files = filesInFolder(path, playableAudioFile);
             if (files.isEmpty())
-                problems << noAudioFilesMessage(path);
-            added << files;
+                g.problems << noAudioFilesMessage(path);
+            g.entries << files;
         } else if (known && S_ISREG(st.st_mode) && isPlaylistFileName(path)) {
             try {
                 const QStringList entries = readPlaylistAnyFormat(path);
                 if (entries.isEmpty())
-                    problems << noEntriesMessage(path);
-                added << entries;
+                    g.problems << noEntriesMessage(path);
+                g.entries << entries;
             } catch (const EDawnlarkError &e) {
-                problems << e.message();
+                g.problems << e.message();
             }
         } else {
-            added << path;
+            g.entries << path;
         }
     }
-    const QStringList refused = m_playlist->append(added);
-    if (!refused.isEmpty())
-        problems.prepend(lineBreakRefusal(refused));
-    m_playlist->followPaths();
-    finishAppend(added.size() > refused.size(), problems);
+    return g;
 }
 
-void TSession::intakeAndPlay(const QStringList &paths)
+void TSession::intake(const QStringList &paths, Done done)
 {
+    m_files->run<Gathered>(
+        [paths] { return gather(paths); },
+        [this, done = std::move(done)](const Gathered &g) { appendGathered(g, false, done); });
+}
+
+void TSession::intakeAndPlay(const QStringList &paths, Done done)
+{
+    m_files->run<Gathered>(
+        [paths] { return gather(paths); },
+        [this, done = std::move(done)](const Gathered &g) { appendGathered(g, true, done); });
+}
+
+bool TSession::intakeBusy() const
+{
+    return m_files->busy();
+}
+
+void TSession::appendGathered(const Gathered &gathered, bool play, const Done &done)
+{
+    QString problems;
     const int before = m_playlist->count();
-    std::exception_ptr refused;
     try {
-        intake(paths);
-    } catch (const EDawnlarkError &) {
-        refused = std::current_exception();
+        QStringList listed = gathered.problems;
+        const QStringList refused = m_playlist->append(gathered.entries);
+        if (!refused.isEmpty())
+            listed.prepend(lineBreakRefusal(refused));
+        m_playlist->followPaths();
+        finishAppend(gathered.entries.size() > refused.size(), listed);
+    } catch (const EDawnlarkError &e) {
+        problems = e.message();
     }
-    if (m_playlist->count() > before) {
+    // What was refused is told once the first entry has started.
+    if (play && m_playlist->count() > before) {
         m_playlist->setShownCurrent(before);
-        playShown();
+        guarded([this] { playShown(); })();
     }
-    if (refused)
-        std::rethrow_exception(refused);
+    if (done)
+        done(problems);
+    else if (!problems.isEmpty())
+        showErrorBox(problems);
 }
 
 void TSession::addChosen(const QStringList &chosen)
@@ -148,12 +173,30 @@ void TSession::load(const QString &file)
         m_playlist->rewrite();
         return;
     }
-    const QStringList paths = readPlaylistAnyFormat(file);
-    if (paths.isEmpty())
-        throw EDawnlarkError(noEntriesMessage(file));
-    const QStringList refused = m_playlist->replace(paths);
-    if (!refused.isEmpty())
-        throw EDawnlarkError(lineBreakRefusal(refused));
+    struct Read
+    {
+        QStringList paths;
+        QString failure;
+    };
+    m_files->run<Read>(
+        [file] {
+            Read r;
+            try {
+                r.paths = readPlaylistAnyFormat(file);
+                if (r.paths.isEmpty())
+                    r.failure = noEntriesMessage(file);
+            } catch (const EDawnlarkError &e) {
+                r.failure = e.message();
+            }
+            return r;
+        },
+        guarded([this](const Read &r) {
+            if (!r.failure.isEmpty())
+                throw EDawnlarkError(r.failure);
+            const QStringList refused = m_playlist->replace(r.paths);
+            if (!refused.isEmpty())
+                throw EDawnlarkError(lineBreakRefusal(refused));
+        }));
 }
 
 void TSession::playShown()

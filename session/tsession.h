@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class TFileWorker;
 class TPlayback;
 class TPlaybackCore;
 class TPlayerHost;
@@ -40,23 +42,31 @@ public:
     TPlaylist &playlist() const { return *m_playlist; }
     TServiceControl &serviceControl() const { return *m_service; }
 
+    // What an intake refused or could not read, as one message; empty for nothing.
+    using Done = std::function<void(const QString &problems)>;
+
     // The one way files come in: a drop on either window, the command line, a
     // second start and MPRIS. Paths in the order given: a folder adds the playable
     // audio files under it, an .m3u, .m3u8, .pls or .xspf file the entries it lists,
-    // anything else itself. list.ini is written once, after the lists hold every
-    // entry; a path holding a line break is left out, and it, a playlist that cannot
-    // be read and a failed write are reported together (EDawnlarkError) once the
-    // rest is in.
-    void intake(const QStringList &paths);
+    // anything else itself. The folders and playlist files are read off the
+    // window's thread, one intake after another in the order given; the entries are
+    // then appended and list.ini is written once. A path holding a line break is
+    // left out, and it, a playlist that cannot be read and a failed write are
+    // reported together once the rest is in: to `done`, or without one in the error
+    // box.
+    void intake(const QStringList &paths, Done done = {});
     // The same, then the first entry it added plays (none: nothing plays); what it
     // refused is reported after that has started.
-    void intakeAndPlay(const QStringList &paths);
+    void intakeAndPlay(const QStringList &paths, Done done = {});
+    // Intakes and Loads given whose entries are not in yet.
+    bool intakeBusy() const;
     // Add File(s): the chosen files appended, the first of them current.
     void addChosen(const QStringList &chosen);
     // Load List From: the playlist becomes the entries of `file` (empty: the
     // dialog was cancelled, and the list is written and named anew as it is). Read
-    // and stored before the lists change, so that a Load that fails leaves the
-    // playlist as it was.
+    // off the window's thread, in turn with the intakes, and stored before the lists
+    // change, so that a Load that fails leaves the playlist as it was; its failure
+    // goes to the error box.
     void load(const QString &file);
     // The entry the user chose in the visible list plays; in shuffle play the pool
     // is refilled with it drawn.
@@ -71,13 +81,27 @@ public:
     // "<file> holds no playlist entry": a drop's or a Load's.
     static QString noEntriesMessage(const QString &file);
 
+    // What the paths of an intake give (the reading half of intake(), for any
+    // thread): the entries in order, and the problems met on the way.
+    struct Gathered
+    {
+        QStringList entries;
+        QStringList problems;
+    };
+    static Gathered gather(const QStringList &paths);
+
 signals:
     void titleChanged(const QString &title);
+    // The last intake or Load given is in.
+    void intakeFinished();
 
 private:
     // The end of an operation that appended: list.ini written once when `changed`,
     // then the problems met on the way reported together.
     void finishAppend(bool changed, const QStringList &problems);
+    // The writing half of an intake, on the window's thread; what it could not do
+    // goes to `done` or the error box.
+    void appendGathered(const Gathered &gathered, bool play, const Done &done);
 
     TPlayerHost *m_host = nullptr;
     std::unique_ptr<TServiceControl> m_service;
@@ -85,4 +109,5 @@ private:
     TPlaylist *m_playlist; // a child
     TPlayback *m_playback;
     QString m_title;
+    TFileWorker *m_files; // a child
 };

@@ -38,6 +38,7 @@ TEST_F(DesktopTest, FilesAreAppendedAsOneDropAndTheFirstOfThemPlays)
     writeListIni({shortFile(0)});
     start();
     guarded([&] { main().openFiles({shortFile(1), shortFile(2)}); })();
+    settle();
     ASSERT_TRUE(waitOpened());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
@@ -59,6 +60,7 @@ TEST_F(DesktopTest, APlaylistFileAddsItsEntriesAndWhatIsRefusedIsReportedAfterTh
     const QString empty = m_dir.filePath(QStringLiteral("empty.m3u"));
     fixtures::writeFile(empty, "#EXTM3U\n");
     guarded([&] { main().openFiles({m3u, empty}); })();
+    settle();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{shortFile(3), shortFile(4)}));
     EXPECT_EQ(playing(), QStringLiteral("t3.wav"));
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
@@ -75,6 +77,7 @@ TEST_F(DesktopTest, SeekingKeepsPlayingOrPausedAndStopsShortOfTheEnd)
 
     const QString file = longFile(20);
     guarded([&] { main().openFiles({file}); })();
+    settle();
     ASSERT_TRUE(waitForPosition(200));
     main().core().seekBy(5000);
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);

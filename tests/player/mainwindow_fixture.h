@@ -89,6 +89,9 @@ protected:
         m_list->start();
     }
 
+    // Drops and opened files are read off the window's thread: once they are in.
+    void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!m_session->intakeBusy(), 20000); }
+
     void writeListIni(const QStringList &paths)
     {
         QByteArray bytes;

@@ -264,6 +264,7 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowJoinThePlaylistInOrder)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&main(), &drop);
+    settle();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(),
               (QStringList{shortFile(0), shortFile(2), shortFile(1)}));
     EXPECT_EQ(list().playlist().listbox_show().Count(), 3);

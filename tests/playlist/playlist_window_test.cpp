@@ -148,10 +148,13 @@ protected:
         waitForNames();
         return form->playlist().listbox_show().Items();
     }
+    // Drops and Loads are read off the window's thread: once they are in.
+    void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session->intakeBusy(), 20000); }
     // A drop as the windows make it: through the handler guard.
     void drop(const QStringList &paths)
     {
         guarded([&] { form->dropFiles(paths); })();
+        settle();
     }
     QStringList parsed() const
     {
@@ -173,6 +176,7 @@ protected:
         QDropEvent drop(QPointF(at), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton,
                         Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
+        settle();
     }
 
     // Point in the list's viewport at the middle of row `row`.
@@ -597,6 +601,7 @@ TEST_F(PlaylistWindow, AnEntryWithANulOrALineBreakFromAPlaylistFileIsRefused)
         f.N5Click();
         f.setDialogRunner([&](QFileDialog *) { return file; });
         guarded([&] { f.LoadSBtnClick(); })();
+        settle();
         check("load");
     }
 }
@@ -832,6 +837,7 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
     fixtures::writeFile(other, "/m/x.mp3\r\n/m/y.mp3\r\n");
     f.setDialogRunner([&](QFileDialog *) { return other; });
     f.LoadSBtn.ensure()->click();
+    settle();
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file")))
         << errors[1].toStdString();
@@ -873,6 +879,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     answer = other;
     host.player.shuffleOn = true;
     f.LoadSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), (QStringList{b, QString(), a}));
     // The empty line names no file that can be opened: the number and the title's suffix.
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. ABC - Song"), QStringLiteral("2..."),
@@ -886,6 +893,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     WriteCounter writes(dir.path());
     answer.clear();
     f.LoadSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
     EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 2);
@@ -893,6 +901,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     // Failures are reported; a file that cannot be read changes nothing.
     answer = path(QStringLiteral("no-such.txt"));
     f.LoadSBtn.ensure()->click();
+    settle();
     answer = path(QStringLiteral("no/such/dir/x.txt"));
     f.SaveSBtn.ensure()->click();
     EXPECT_EQ(writes.take(), 0);
@@ -911,6 +920,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
         answer = path(QString::fromLatin1(name));
         fixtures::writeFile(answer, name[6] == 'm' ? "#EXTM3U\n" : "");
         f.LoadSBtn.ensure()->click();
+        settle();
         EXPECT_EQ(f.playlist().ListBox_hide().Count(), 3);
         EXPECT_EQ(f.playlist().listbox_show().Count(), 3);
         EXPECT_EQ(errors.last(),
@@ -927,6 +937,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
     f.LoadSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(),
               (QStringList{b, a})); // an empty path is no M3U entry
 }
@@ -942,6 +953,7 @@ TEST_F(PlaylistWindow, AListWithANameThatIsNotUtf8IsSavedAsXspfAndLoadsBackWhole
                             song(QStringLiteral("b.mp3"), "ABC", "Song")};
     TForm_list &f = open();
     f.dropFiles(paths);
+    settle();
     const QString file = path(QStringLiteral("mine.xspf"));
     f.setDialogRunner([&](QFileDialog *) { return file; });
     f.SaveSBtn.ensure()->click();
@@ -949,6 +961,7 @@ TEST_F(PlaylistWindow, AListWithANameThatIsNotUtf8IsSavedAsXspfAndLoadsBackWhole
     EXPECT_TRUE(fixtures::readFile(file).contains("<title>caf\xc3\xa9</title>"));
     f.N5Click();
     f.LoadSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), paths);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ::unlink(encodePath(odd).constData()); // QTemporaryDir cannot remove it
@@ -1001,6 +1014,7 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     f.SaveSBtnClick();
     EXPECT_EQ(fixtures::readFile(saved), bytes);
     f.LoadSBtnClick();
+    settle();
     EXPECT_EQ(fixtures::readFile(listIni()), bytes);
 }
 

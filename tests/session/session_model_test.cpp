@@ -74,6 +74,18 @@ protected:
 
     QTemporaryDir dir;
     QStringList errors;
+    // An intake, once it is in: what it refused.
+    QString intake(const QStringList &paths)
+    {
+        QString refused;
+        bool in = false;
+        session->intake(paths, [&](const QString &r) {
+            refused = r;
+            in = true;
+        });
+        EXPECT_TRUE(waitFor([&] { return in; }));
+        return refused;
+    }
     QList<int> started;
     std::unique_ptr<TSession> session;
 };
@@ -88,14 +100,13 @@ TEST_F(Session, IntakeScansFoldersReadsPlaylistsAppendsAndWritesTheList)
     const QString empty = dir.filePath(QStringLiteral("empty"));
     QDir().mkpath(empty);
 
-    // What cannot be added is reported once the rest is in, and written.
-    try {
-        session->intake({dir.filePath(QStringLiteral("album")), empty, m3u});
-        FAIL() << "the empty folder is not reported";
-    } catch (const EDawnlarkError &e) {
-        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(empty)))
-            << e.message().toStdString();
-    }
+    // What cannot be added is reported once the rest is in, and written; the
+    // folders and the playlist are read off this thread, so nothing is in at once.
+    session->intake({dir.filePath(QStringLiteral("album")), empty, m3u},
+                    [this](const QString &refused) { errors << refused; });
+    EXPECT_EQ(list().count(), 0);
+    ASSERT_TRUE(waitFor([this] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.takeFirst().contains(QDir::toNativeSeparators(empty)));
     const QStringList expected{a, b, c};
     EXPECT_EQ(list().ListBox_hide().Items(), expected);
     EXPECT_EQ(listIni(), expected);
@@ -105,7 +116,7 @@ TEST_F(Session, IntakeScansFoldersReadsPlaylistsAppendsAndWritesTheList)
 
 TEST_F(Session, PlayAdvancesThroughTheListAndStopsAtItsEnd)
 {
-    session->intake({wav(QStringLiteral("a.wav")), wav(QStringLiteral("b.wav"))});
+    intake({wav(QStringLiteral("a.wav")), wav(QStringLiteral("b.wav"))});
     core().Play();
     ASSERT_TRUE(waitFor([this] { return started.size() == 2; })) << started.size();
     EXPECT_EQ(started, (QList<int>{0, 1}));
@@ -117,7 +128,7 @@ TEST_F(Session, PlayAdvancesThroughTheListAndStopsAtItsEnd)
 
 TEST_F(Session, ShufflePlayDrawsEachEntryOnceFromThePool)
 {
-    session->intake(
+    intake(
         {wav(QStringLiteral("a.wav")), wav(QStringLiteral("b.wav")), wav(QStringLiteral("c.wav"))});
     // Always the last place: the first entry still in the pool at or after it.
     core().setShuffleDraw([](int n) { return n - 1; });
@@ -149,7 +160,7 @@ TEST_F(Session, AnEntryThatDoesNotOpenIsPassedOverOnlyWhileTheAlarmSounds)
         errors.clear();
         const QString bad = dir.filePath(QStringLiteral("bad.wav"));
         fixtures::writeFile(bad, QByteArray(4096, 'x'));
-        session->intake({bad, bad, wav(QStringLiteral("good.wav"))});
+        intake({bad, bad, wav(QStringLiteral("good.wav"))});
         core().setAlarmSounding(c.alarm);
         try {
             core().startEntry(0);
@@ -169,7 +180,7 @@ TEST_F(Session, ARemoteCallerDrivesPlaybackThroughTheSessionAlone)
 {
     // As MPRIS does: files come in through the intake, commands go to the core, and
     // what it reports is the core's status.
-    session->intake({wav(QStringLiteral("long.wav"), 3000)});
+    intake({wav(QStringLiteral("long.wav"), 3000)});
     // What an open adds plays, from its first entry.
     session->intakeAndPlay({wav(QStringLiteral("next.wav"), 3000)});
     ASSERT_TRUE(waitFor([this] { return started == QList<int>{1}; }));
