@@ -736,3 +736,39 @@ TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
     quick("Stop", [&] { core.Stop(); });
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
+
+// A playlist file or a folder on a slow disk, dropped or opened: the window goes
+// on at once, and the entries come in once they have been read.
+TEST_F(PlaybackTest, ADropOfASlowPlaylistOrFolderDoesNotHoldTheWindow)
+{
+    QTemporaryDir source, mount;
+    ASSERT_TRUE(QDir(source.path()).mkdir(QStringLiteral("album")));
+    ASSERT_TRUE(QFile::copy(longFile(20), source.filePath(QStringLiteral("album/a.wav"))));
+    ASSERT_TRUE(QFile::copy(longFile(20), source.filePath(QStringLiteral("album/b.wav"))));
+    const QString script =
+        qEnvironmentVariable("DAWNLARK_SOURCE_DIR") + QStringLiteral("/bench/slowfs.py");
+    SlowFolder slow(script, source.path(), mount.path());
+    if (!slow.mounted())
+        GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and fusermount3)";
+    const QString a = mount.filePath(QStringLiteral("album/a.wav"));
+    const QString b = mount.filePath(QStringLiteral("album/b.wav"));
+    fixtures::writeFile(source.filePath(QStringLiteral("mix.m3u")),
+                        QFile::encodeName(b) + "\n" + QFile::encodeName(a) + "\n");
+    start();
+    QElapsedTimer clock;
+    const auto quick = [&](const char *what, const std::function<void()> &command) {
+        clock.start();
+        command();
+        // One open() and one read() of the playlist take a second.
+        EXPECT_LT(clock.elapsed(), 250) << what << " waited on the file";
+    };
+    quick("a dropped playlist", [&] {
+        guarded([&] { list().dropFiles({mount.filePath(QStringLiteral("mix.m3u"))}); })();
+    });
+    quick("a dropped folder",
+          [&] { guarded([&] { list().dropFiles({mount.filePath(QStringLiteral("album"))}); })(); });
+    EXPECT_EQ(list().playlist().count(), 0);
+    settle();
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{b, a, a, b}));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
