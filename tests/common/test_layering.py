@@ -56,6 +56,13 @@ class Layering(unittest.TestCase):
         needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[(libQt6\w+)\.so", dynamic))
         self.assertEqual(needed, {"libQt6Core", "libQt6DBus"})
 
+    def test_the_model_is_driven_without_a_window(self):
+        # The test program that holds the session, the core and the runs' rules.
+        dynamic = subprocess.run(["readelf", "-d", os.environ["DAWNLARK_MODEL_TEST"]],
+                                 capture_output=True, text=True, check=True).stdout
+        needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[(libQt6\w+)\.so", dynamic))
+        self.assertEqual(needed - {"libQt6Core", "libQt6DBus"}, set())
+
 
 if __name__ == "__main__":
     unittest.main()
