@@ -228,7 +228,7 @@ void TForm_list::SaveSBtnClick()
     const QString file = runDialog(dialog);
     if (file.isEmpty())
         return;
-    TDeferredSave::save(*m_playlist, file, this);
+    TDeferredSave::save(*m_playlist, file, this, &m_session.files());
 }
 
 void TForm_list::LoadSBtnClick()

@@ -8,6 +8,7 @@
 #include "session/shownname.h"
 #include "session/tagcache.h"
 #include "session/tagreader.h"
+#include "session/tfileworker.h"
 #include "session/tlistbox.h"
 #include "session/tplaylist.h"
 
@@ -50,10 +51,34 @@ void writeWithTracks(const QString &fileName, const QStringList &paths, const QS
     writePlaylistAs(fileName, paths, names, storedTracks(fileName, paths, names));
 }
 
+// The same on the file worker, when there is one: what failed goes to the box.
+void writeOn(TFileWorker *files, const QString &fileName, const QStringList &paths,
+             const QStringList &names)
+{
+    if (!files) {
+        writeWithTracks(fileName, paths, names);
+        return;
+    }
+    files->runToEnd<QString>(
+        [fileName, paths, names] {
+            try {
+                writeWithTracks(fileName, paths, names);
+            } catch (const EDawnlarkError &e) {
+                return e.message();
+            }
+            return QString();
+        },
+        [](const QString &failure) {
+            if (!failure.isEmpty())
+                showErrorBox(failure);
+        });
+}
+
 } // namespace
 
-TDeferredSave::TDeferredSave(TPlaylist &playlist, const QString &fileName, QObject *parent)
-    : QObject(parent), m_playlist(playlist), m_file(fileName),
+TDeferredSave::TDeferredSave(TPlaylist &playlist, const QString &fileName, TFileWorker *files,
+                             QObject *parent)
+    : QObject(parent), m_playlist(playlist), m_files(files), m_file(fileName),
       m_paths(playlist.ListBox_hide().Items()), m_names(playlist.listbox_show().Items())
 {
     connect(&playlist, &TPlaylist::shownNamesFilled, this, guarded([this] { namesFilled(); }));
@@ -63,20 +88,23 @@ TDeferredSave::~TDeferredSave()
 {
     if (m_written)
         return;
+    // The window goes, and the program with it: written here, before it ends.
     try {
-        write(m_names);
+        m_written = true;
+        writeWithTracks(m_file, m_paths, m_names);
     } catch (const EDawnlarkError &e) {
         qCWarning(lcPlaylist) << "the playlist" << m_file << "was not saved:" << e.message();
     }
 }
 
-void TDeferredSave::save(TPlaylist &playlist, const QString &fileName, QObject *parent)
+void TDeferredSave::save(TPlaylist &playlist, const QString &fileName, QObject *parent,
+                         TFileWorker *files)
 {
     if (!playlist.namesPending() || playlistFormatOf(fileName) == PlaylistFormat::Plain) {
-        writeWithTracks(fileName, playlist.ListBox_hide().Items(), playlist.listbox_show().Items());
+        writeOn(files, fileName, playlist.ListBox_hide().Items(), playlist.listbox_show().Items());
         return;
     }
-    new TDeferredSave(playlist, fileName, parent);
+    new TDeferredSave(playlist, fileName, files, parent);
 }
 
 void TDeferredSave::namesFilled()
@@ -89,5 +117,5 @@ void TDeferredSave::namesFilled()
 void TDeferredSave::write(const QStringList &names)
 {
     m_written = true;
-    writeWithTracks(m_file, m_paths, names);
+    writeOn(m_files, m_file, m_paths, names);
 }

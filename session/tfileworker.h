@@ -13,7 +13,7 @@
 // A job must not touch the owner's objects: it works on what it was given and
 // returns a value. A callback must not throw (run it through the guard). The thread lives while
 // there is work; a job stuck in a read strands only that thread: the object can be destroyed
-// meanwhile (the jobs not yet begun are dropped, and no callback runs after the destructor).
+// meanwhile (the reads not yet begun are dropped, and no callback runs after the destructor).
 class TFileWorker : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,15 @@ public:
     {
         auto result = std::make_shared<R>();
         post([job = std::move(job), result] { *result = job(); },
-             [done = std::move(done), result] { done(std::move(*result)); });
+             [done = std::move(done), result] { done(std::move(*result)); }, false);
+    }
+    // A write the user asked for: run even when the owner goes first, which waits
+    // for it (a few seconds at most) so that the program does not end before it.
+    template <typename R> void runToEnd(std::function<R()> job, std::function<void(R)> done)
+    {
+        auto result = std::make_shared<R>();
+        post([job = std::move(job), result] { *result = job(); },
+             [done = std::move(done), result] { done(std::move(*result)); }, true);
     }
 
     // Jobs given whose callbacks have not run yet.
@@ -37,7 +45,7 @@ signals:
 
 private:
     struct State;
-    void post(std::function<void()> work, std::function<void()> done);
+    void post(std::function<void()> work, std::function<void()> done, bool toEnd);
     void finish(const std::function<void()> &done);
 
     std::shared_ptr<State> m_state;

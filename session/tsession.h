@@ -58,8 +58,10 @@ public:
     // The same, then the first entry it added plays (none: nothing plays); what it
     // refused is reported after that has started.
     void intakeAndPlay(const QStringList &paths, Done done = {});
-    // Intakes and Loads given whose entries are not in yet.
+    // Intakes, Loads and saves given that are not done yet.
     bool intakeBusy() const;
+    // Where the file work of the intake, Load and Save List To runs.
+    TFileWorker &files() const { return *m_files; }
     // Add File(s): the chosen files appended, the first of them current.
     void addChosen(const QStringList &chosen);
     // Load List From: the playlist becomes the entries of `file` (empty: the

@@ -737,8 +737,8 @@ TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
-// A playlist file or a folder on a slow disk, dropped or opened: the window goes
-// on at once, and the entries come in once they have been read.
+// A playlist file or a folder on a slow disk, dropped or loaded:
+// the window goes on at once, and the entries come in once they have been read.
 TEST_F(PlaybackTest, ADropOfASlowPlaylistOrFolderDoesNotHoldTheWindow)
 {
     QTemporaryDir source, mount;
@@ -770,5 +770,13 @@ TEST_F(PlaybackTest, ADropOfASlowPlaylistOrFolderDoesNotHoldTheWindow)
     EXPECT_EQ(list().playlist().count(), 0);
     settle();
     EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{b, a, a, b}));
+
+    // Load List From that disk.
+    list().setDialogRunner(
+        [&](QFileDialog *) { return mount.filePath(QStringLiteral("mix.m3u")); });
+    quick("Load List From", [&] { guarded([&] { list().LoadSBtnClick(); })(); });
+    EXPECT_EQ(list().playlist().count(), 4);
+    settle();
+    EXPECT_EQ(list().playlist().ListBox_hide().Items(), (QStringList{b, a}));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }

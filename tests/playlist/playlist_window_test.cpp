@@ -871,6 +871,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
 
     answer = path(QStringLiteral("mine.txt"));
     f.SaveSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(fixtures::readFile(answer), fixtures::readFile(listIni()));
 
     // A file of the user's with line feeds only, an empty middle line and no last break.
@@ -904,6 +905,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     settle();
     answer = path(QStringLiteral("no/such/dir/x.txt"));
     f.SaveSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(writes.take(), 0);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot open file")))
@@ -933,6 +935,7 @@ TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)
     answer = path(QStringLiteral("mine.m3u8"));
     waitForNames();
     f.SaveSBtn.ensure()->click();
+    settle();
     EXPECT_EQ(fixtures::readFile(answer), "#EXTM3U\n#EXTINF:-1,ABC - Song\n" +
                                               QFile::encodeName(b) + "\n#EXTINF:-1,\n\n" +
                                               "#EXTINF:-1,a\n" + QFile::encodeName(a) + "\n");
@@ -957,6 +960,7 @@ TEST_F(PlaylistWindow, AListWithANameThatIsNotUtf8IsSavedAsXspfAndLoadsBackWhole
     const QString file = path(QStringLiteral("mine.xspf"));
     f.setDialogRunner([&](QFileDialog *) { return file; });
     f.SaveSBtn.ensure()->click();
+    settle();
     waitForNames();
     EXPECT_TRUE(fixtures::readFile(file).contains("<title>caf\xc3\xa9</title>"));
     f.N5Click();
@@ -1012,6 +1016,7 @@ TEST_F(PlaylistWindow, AHugeOddListIniLoadsAndSurvivesASaveAndLoad)
     const QString saved = path(QStringLiteral("saved.txt"));
     f.setDialogRunner([&](QFileDialog *) { return saved; });
     f.SaveSBtnClick();
+    settle();
     EXPECT_EQ(fixtures::readFile(saved), bytes);
     f.LoadSBtnClick();
     settle();

@@ -550,6 +550,8 @@ TEST_F(TagFill, ASavedListCarriesTheTagsBehindItsNames)
             f.setDialogRunner([&](QFileDialog *) { return file; });
             f.SaveSBtnClick();
         }
+        // Written off the window's thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!session->intakeBusy(), 20000);
         QString error;
         QList<TTrackInfo> tracks;
         EXPECT_EQ(parseXspf(fixtures::readFile(xspf), dir.path(), &error, &tracks),
