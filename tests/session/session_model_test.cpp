@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,7 +171,9 @@ TEST_F(Session, AnEntryThatDoesNotOpenIsPassedOverOnlyWhileTheAlarmSounds)
         }
         waitFor([&] { return !started.isEmpty() || !errors.isEmpty(); });
         waitFor([] { return false; }, 300); // nothing more follows
-        EXPECT_EQ(started, c.heard);
+        // As std::vector: Qt's comparison of two empty lists hands memcmp a null.
+        EXPECT_EQ(std::vector<int>(started.begin(), started.end()),
+                  std::vector<int>(c.heard.begin(), c.heard.end()));
         EXPECT_EQ(!errors.isEmpty(), c.reported);
         core().setAlarmSounding(false);
         core().Stop();
