@@ -75,6 +75,13 @@ void waitForNames(TForm_list &form)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Until the file work given (a Load, a Save, an intake) is done.
+void settle(const TSession &session)
+{
+    while (session.intakeBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The playlist window on a session of its own, which plays on the host's core.
 struct BenchWindow
 {
@@ -139,8 +146,10 @@ void BM_Load(benchmark::State &state)
     (void)form->playlist().replace(lib.files);
     form->setDialogRunner([&](QFileDialog *) { return file; });
     form->SaveSBtnClick();
+    settle(form.session);
     for (auto _ : state) {
         form->LoadSBtnClick();
+        settle(form.session);
         waitForNames(*form);
     }
 }
@@ -163,6 +172,7 @@ void BM_Drop(benchmark::State &state)
         waitForNames(*form);
         state.ResumeTiming();
         form->dropFiles(dropped);
+        settle(form.session);
     }
     if (form->playlist().listbox_show().Count() != n + m)
         state.SkipWithError("drop lost entries");

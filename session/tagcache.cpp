@@ -217,9 +217,9 @@ bool TTagCache::trusted()
             return false;
         }
     }
-    // The rows a run touches are few: a small page cache keeps the memory of a
-    // short list's start the same whatever the store holds.
-    sqlite3_exec(m_db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    // SQLite's usual 2 MiB of pages: bounded whatever the store holds, and enough
+    // that a long list's look-ups do not read every page from the disk again.
+    sqlite3_exec(m_db, "PRAGMA cache_size=-2048", nullptr, nullptr, nullptr);
     return sqlite3_prepare_v3(m_db,
                               "SELECT size, mtime, text, artist, title, album, length, seen, sum"
                               " FROM tags WHERE path=?1",
@@ -284,6 +284,10 @@ bool TTagCache::fetch(const QByteArray &path, qint64 *size, qint64 *mtimeNs, TTa
 {
     if (!m_db)
         return false;
+    // One transaction for the run's look-ups: outside one, SQLite takes and drops
+    // its file lock and checks the file's header again for every statement, which
+    // costs more than the look-up itself.
+    begin();
     sqlite3_bind_blob(m_find, 1, path.constData(), int(path.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(m_find);
     bool sound = true;

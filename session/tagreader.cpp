@@ -218,17 +218,16 @@ void readRichTag(int fd, const QString &path, TTagRead &r)
 }
 
 // An MP3 holds its ID3v2 tag at the start and an APE tag before its ID3v1 block or
-// at its end; without either, and without an MPEG frame right at the start that
-// gives the length, TagLib would scan the file for a frame or a tag in vain, which
-// costs more than the rest of a long list's reading.
+// at its end; without either, TagLib would scan the file for a tag in vain, which
+// costs more than the rest of a long list's reading. Its length alone is not worth
+// that: such a file is listed with the length unknown.
 bool worthTagLib(int fd, qint64 size, const QString &path, const QByteArray &lastBlock)
 {
     const QString ext = extensionOf(path);
     if (ext != QLatin1String("mp3") && ext != QLatin1String("mp2") && ext != QLatin1String("mpga"))
         return true;
     unsigned char head[3];
-    if (::pread(fd, head, 3, 0) == 3 &&
-        (memcmp(head, "ID3", 3) == 0 || (head[0] == 0xFF && (head[1] & 0xE0) == 0xE0)))
+    if (::pread(fd, head, 3, 0) == 3 && memcmp(head, "ID3", 3) == 0)
         return true;
     char footer[8];
     for (qint64 end : {size, size - (lastBlock.startsWith("TAG") ? kBlockSize : 0)})

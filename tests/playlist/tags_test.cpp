@@ -198,7 +198,8 @@ TEST(Tags, EachKindOfTagGivesItsName)
 }
 
 // The album and the length, which the files other players read carry beside the
-// name: from each kind of tag, and the length also from a file without one.
+// name: from each kind of tag, and the length also from a file without one (but an
+// MP3 with no tag that TagLib reads).
 TEST(Tags, AlbumAndLengthComeWithTheName)
 {
     QTemporaryDir dir;
@@ -212,8 +213,9 @@ TEST(Tags, AlbumAndLengthComeWithTheName)
     std::vector<Case> cases;
     cases.push_back({p("v24.mp3"), "Dr. Feelgood", 1500});
     id3v2Mp3(cases.back().path, 4, "A", "T", TagLib::String::UTF8, "Dr. Feelgood", 1500);
-    // An MP3 with an ID3v1 block alone: its length from the first frame all the same.
-    cases.push_back({p("id3v1.mp3"), "Old Album", 1500});
+    // An MP3 with an ID3v1 block alone is read without TagLib, which would scan it:
+    // the album from the block, the length not known.
+    cases.push_back({p("id3v1.mp3"), "Old Album", -1});
     fixtures::makeMp3(cases.back().path, 1500);
     {
         QByteArray block = "TAG" + QByteArray("Song").leftJustified(30, '\0') +
