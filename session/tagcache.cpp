@@ -420,15 +420,10 @@ void TTagCache::save()
         return;
     if (!m_swept && begin()) {
         m_swept = true;
-        // Rows no list named for long, and a slice of the rest checked for files
-        // that are gone, from where the last run's slice ended.
+        // A slice of the rows, from where the last run's slice ended: those no list
+        // named for long go, and so do those whose file is gone. A slice, not the
+        // whole table, so that a start reads no more of a big store than its list.
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(m_db, "DELETE FROM tags WHERE seen < ?1", -1, &st, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_int64(st, 1, m_today - kForgetDays);
-            sqlite3_step(st);
-        }
-        sqlite3_finalize(st);
         QByteArray cursor;
         if (sqlite3_prepare_v2(m_db, "SELECT value FROM meta WHERE key='sweep'", -1, &st,
                                nullptr) == SQLITE_OK &&
@@ -437,17 +432,28 @@ void TTagCache::save()
                                 sqlite3_column_bytes(st, 0));
         sqlite3_finalize(st);
         QList<QByteArray> slice;
-        if (sqlite3_prepare_v2(m_db, "SELECT path FROM tags WHERE path > ?1 ORDER BY path LIMIT ?2",
+        QList<QByteArray> old;
+        if (sqlite3_prepare_v2(m_db,
+                               "SELECT path, seen FROM tags WHERE path > ?1 ORDER BY path LIMIT ?2",
                                -1, &st, nullptr) == SQLITE_OK) {
             // An empty blob, not NULL, so that every path sorts after it.
             sqlite3_bind_blob(st, 1, cursor.isEmpty() ? "" : cursor.constData(), int(cursor.size()),
                               SQLITE_STATIC);
             sqlite3_bind_int(st, 2, kSweepRows);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                slice.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)),
-                                        sqlite3_column_bytes(st, 0)));
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QByteArray path(static_cast<const char *>(sqlite3_column_blob(st, 0)),
+                                      sqlite3_column_bytes(st, 0));
+                slice.append(path);
+                if (sqlite3_column_int64(st, 1) < m_today - kForgetDays)
+                    old.append(path);
+            }
         }
         sqlite3_finalize(st);
+        for (const QByteArray &path : std::as_const(old)) {
+            sqlite3_bind_blob(m_forget, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+            sqlite3_step(m_forget);
+            sqlite3_reset(m_forget);
+        }
         for (const QByteArray &path : std::as_const(slice))
             forget(path);
         const QByteArray next = slice.size() < kSweepRows ? QByteArray() : slice.last();

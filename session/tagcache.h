@@ -13,8 +13,8 @@ struct TTagRead;
 // only the rows of the files it lists, whatever the store's size. The store is
 // ours alone: one that is damaged or not ours is set aside (renamed with the
 // suffix ".damaged") and built anew, without a word. Rows of files that are gone,
-// or that no list named for kForgetDays, are dropped. Not thread-safe; one thread
-// uses it.
+// or that no list named for kForgetDays, are dropped, a slice of the store at each
+// run. Not thread-safe; one thread uses it.
 class TTagCache
 {
 public:

@@ -455,14 +455,17 @@ TEST(TagStore, AShortListReadsOnlyItsOwnRows)
         EXPECT_EQ(sqlite3_exec(db, age.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-    {
+    // Each start looks at a slice of the store, from where the last one stopped: a
+    // few dozen starts have been round it all.
+    for (int run = 0; run < 80; ++run) {
         TTagCache cache(file);
         cache.load();
         cache.save();
-        EXPECT_EQ(cache.count(), 1);
-        QString text;
-        EXPECT_TRUE(cache.find(pathOf(1), 1, 1001, &text));
     }
+    TTagCache cache(file);
+    EXPECT_EQ(cache.count(), 1);
+    QString text;
+    EXPECT_TRUE(cache.find(pathOf(1), 1, 1001, &text));
 }
 
 TEST_F(TagFill, ADamagedCacheIsRebuiltWithoutAWord)
