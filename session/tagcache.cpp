@@ -220,6 +220,9 @@ bool TTagCache::trusted()
     // SQLite's usual 2 MiB of pages: bounded whatever the store holds, and enough
     // that a long list's look-ups do not read every page from the disk again.
     sqlite3_exec(m_db, "PRAGMA cache_size=-2048", nullptr, nullptr, nullptr);
+    // A cache: a commit need not wait for the disk. A kill loses nothing the kernel
+    // has; a store that a power cut left damaged is found so and built anew.
+    sqlite3_exec(m_db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     return sqlite3_prepare_v3(m_db,
                               "SELECT size, mtime, text, artist, title, album, length, seen, sum"
                               " FROM tags WHERE path=?1",
