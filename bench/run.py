@@ -1038,39 +1038,52 @@ class Bench:
             p.wait(10)
 
     @staticmethod
-    def stored_rows(cache_home):
-        """Rows the player's tag store holds (a cache written whole counts as all)."""
+    def stored(cache_home, path):
+        """Whether the player's tag store holds the row of `path` (a cache written whole
+        holds every row). A look-up by key that never waits for the writer's lock,
+        so that the poll neither delays the answer nor slows the fill."""
         folder = os.path.join(cache_home, "dawnlark")
         if os.path.exists(os.path.join(folder, "tags.cache")):
-            return float("inf")
+            return True
         store = os.path.join(folder, "tags.sqlite")
         if not os.path.exists(store):
-            return 0
+            return False
         try:
             with contextlib.closing(sqlite3.connect(f"file:{store}?mode=ro", uri=True,
-                                                    timeout=0.2)) as db:
-                return db.execute("SELECT count(*) FROM tags").fetchone()[0]
+                                                    timeout=0)) as db:
+                return db.execute("SELECT 1 FROM tags WHERE path = ?",
+                                  (path.encode(),)).fetchone() is not None
         except sqlite3.Error:
-            return 0
+            return False
 
     def run_cache(self):
         stamp = time.monotonic_ns()
         small, big = self.desk.path(f"cache-small-{stamp}"), self.desk.path(f"cache-big-{stamp}")
+        last_poll = [0.0]
 
-        def start(entries, home, rows, at_least=0.0):
+        def start(entries, home, at_least=0.0):
+            # Until the store holds the last entry's row, which the fill commits with
+            # the rest once it has read them all; looked at every 20 ms.
+            def filled(elapsed, _lines):
+                if elapsed < at_least or elapsed - last_poll[0] < 0.02:
+                    return False
+                last_poll[0] = elapsed
+                return self.stored(home, entries[-1])
+
+            last_poll[0] = 0.0
             app, exe = self.player_dir(entries)
             return measure([exe], self.x_env(XDG_CACHE_HOME=home), app, timeout=600,
-                           stop_when=lambda e, _: e >= at_least and self.stored_rows(home) >= rows)
+                           stop_when=filled)
 
-        cold = start(self.hundred_k, big, len(self.hundred_k))
+        cold = start(self.hundred_k, big)
         self.add("cache.cold.wall", cold.wall)
         self.add("cache.cold.cpu", cold.cpu)
         # Each store learns the 1,000 once; then the two starts are measured in turn,
         # each given the same 3 s in which its names are long since filled in.
-        start(self.thousand, big, len(self.hundred_k) + len(self.thousand))
-        start(self.thousand, small, len(self.thousand))
-        self.add("cache.small.rss", start(self.thousand, small, 0, 3.0).rss_mib)
-        self.add("cache.big.rss", start(self.thousand, big, 0, 3.0).rss_mib)
+        start(self.thousand, big)
+        start(self.thousand, small)
+        self.add("cache.small.rss", start(self.thousand, small, 3.0).rss_mib)
+        self.add("cache.big.rss", start(self.thousand, big, 3.0).rss_mib)
 
     def run_micro(self, name, wanted):
         exe = os.path.join(self.build, "bench", name)
