@@ -245,6 +245,19 @@ struct TAudibleOutput::Private
                 return &c;
         return nullptr;
     }
+    // The change kept for `sink`, made on the first from what the user had.
+    Change &changeFor(const QString &name, const pa_sink_info &sink)
+    {
+        if (Change *c = changeOf(name))
+            return *c;
+        Change fresh;
+        fresh.sink = name;
+        fresh.muted = sink.mute;
+        fresh.volume = toList(sink.volume);
+        fresh.alarmVolume = fresh.volume;
+        changes << fresh;
+        return changes.last();
+    }
 };
 
 TAudibleOutput::TAudibleOutput(QObject *parent) : QObject(parent), d(new Private(this)) {}
@@ -469,15 +482,7 @@ void TAudibleOutput::Private::makeAudible(const pa_sink_info &sink)
                     confirmResumed(index, name);
             });
 
-    Change *c = changeOf(name);
-    if (!c) {
-        Change fresh;
-        fresh.sink = name;
-        fresh.muted = sink.mute;
-        fresh.volume = toList(sink.volume);
-        changes << fresh;
-        c = &changes.last();
-    }
+    Change *c = &changeFor(name, sink);
     c->unmuted = c->unmuted || unmute;
     c->raised = c->raised || raise;
     c->alarmVolume = toList(volume);
@@ -509,17 +514,7 @@ void TAudibleOutput::Private::confirmResumed(uint32_t sinkIndex, const QString &
                                           << "sleeps while idle; it wakes for the alarm's stream";
                 return;
             }
-            Change *c = changeOf(name);
-            if (!c) {
-                Change fresh;
-                fresh.sink = name;
-                fresh.muted = sink.mute;
-                fresh.volume = toList(sink.volume);
-                fresh.alarmVolume = fresh.volume;
-                changes << fresh;
-                c = &changes.last();
-            }
-            c->resumed = true;
+            changeFor(name, sink).resumed = true;
             qCInfo(lcAudio).noquote() << "alarm: sound output" << name << "was suspended; resumed";
             emit q->noteChanged(q->note());
         });
