@@ -17,8 +17,8 @@ constexpr const char *kSep = "-";
 // clang-format off
 const std::array<TMenuItemDef, 38> kMenu{{
     // Shown while an alarm of the Auto Play run sounds or is snoozed.
-    {"AlarmStop",   QT_TRANSLATE_NOOP("TForm_main", "Stop Alarm"),            "",         false, false, 0, false, &F::AlarmStop,   &F::AlarmStopClick},
-    {"AlarmSnooze", QT_TRANSLATE_NOOP("TForm_main", "Snooze"),                "",         false, false, 0, false, &F::AlarmSnooze, &F::AlarmSnoozeClick},
+    {"AlarmStop",   QT_TRANSLATE_NOOP("TForm_main", "Stop Alarm(&A)"),        "",         false, false, 0, false, &F::AlarmStop,   &F::AlarmStopClick},
+    {"AlarmSnooze", QT_TRANSLATE_NOOP("TForm_main", "Snooze(&S)"),            "",         false, false, 0, false, &F::AlarmSnooze, &F::AlarmSnoozeClick},
     {"AlarmSep",    kSep,                    "",         false, false, 0, false, &F::AlarmSep,    nullptr},
     {"N2",         QT_TRANSLATE_NOOP("TForm_main", "Open File(&O)"),          "Ctrl+O",   true,  false, 0, false, &F::N2,         &F::N2Click},
     {"N3",         kSep,                     "",         true,  false, 0, false, &F::N3,         nullptr},
@@ -45,8 +45,8 @@ const std::array<TMenuItemDef, 38> kMenu{{
     {"N1",         kSep,                     "",         false, false, 1, false, &F::N1,         nullptr},
     {"N28",        "??????",                 "",         false, true,  1, false, &F::N28,        &F::N28Click},
     {"N29",        "??????",                 "",         false, true,  1, false, &F::N29,        &F::N29Click},
-    {"Autoplay1",  QT_TRANSLATE_NOOP("TForm_main", "Auto Play Settings(P)"),  "",         true,  false, 1, false, &F::Autoplay1,  &F::Autoplay1Click},
-    {"Autoclose1", QT_TRANSLATE_NOOP("TForm_main", "Auto Close Settings(C)"), "",         true,  false, 1, false, &F::Autoclose1, &F::Autoclose1Click},
+    {"Autoplay1",  QT_TRANSLATE_NOOP("TForm_main", "Auto Play Settings(&P)"), "",         true,  false, 1, false, &F::Autoplay1,  &F::Autoplay1Click},
+    {"Autoclose1", QT_TRANSLATE_NOOP("TForm_main", "Auto Close Settings(&C)"),"",         true,  false, 1, false, &F::Autoclose1, &F::Autoclose1Click},
     {"N19",        kSep,                     "",         true,  false, 0, false, &F::N19,        nullptr},
     {"N20",        QT_TRANSLATE_NOOP("TForm_main", "Stay On Top(&F)"),        "Ctrl+F",   true,  true,  0, false, &F::N20,        &F::N20Click},
     {"N21",        kSep,                     "",         true,  false, 0, false, &F::N21,        nullptr},
@@ -54,7 +54,7 @@ const std::array<TMenuItemDef, 38> kMenu{{
     {"N23",        QT_TRANSLATE_NOOP("TForm_main", "Exit(&X)"),               "Alt+F4",   true,  false, 0, false, &F::N23,        &F::N23Click},
     {"N22",        QT_TRANSLATE_NOOP("TForm_main", "Minimize(&N)"),           "",         false, false, 0, false, &F::N22,        &F::N22Click},
     {"N24",        kSep,                     "",         true,  false, 0, false, &F::N24,        nullptr},
-    {"Help1",      QT_TRANSLATE_NOOP("TForm_main", "Help(&F1)"),              "F1",       true,  false, 0, false, &F::Help1,      &F::Help1Click},
+    {"Help1",      QT_TRANSLATE_NOOP("TForm_main", "Help(&H)"),               "F1",       true,  false, 0, false, &F::Help1,      &F::Help1Click},
 }};
 // clang-format on
 
@@ -65,6 +65,11 @@ const struct
     void (TForm_main::*handler)();
 } kKeys[] = {
     {Qt::Key_Space, &F::Button_puaseClick},
+    // What the menu's Volume Up(+) and Volume Down(-) promise; the keypad's keys
+    // match as well, and "=" is + without Shift on a US keyboard.
+    {Qt::Key_Plus, &F::N11Click},
+    {Qt::Key_Equal, &F::N11Click},
+    {Qt::Key_Minus, &F::N12Click},
     {Qt::Key_Left, &F::seekBack},
     {Qt::Key_Right, &F::seekOn},
     {Qt::SHIFT | Qt::Key_F10, &F::popupMenuFromKeyboard},

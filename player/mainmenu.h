@@ -24,6 +24,6 @@ std::span<const TMenuItemDef> mainMenuTable();
 
 // Makes the rows of mainMenuTable() into their members of `form`, with their keys,
 // check marks and handlers, and adds the keys of a desktop player beside the menu's
-// (Space, Left, Right, Shift+F10). PopupMenu1, which holds the items, is made at its
+// (Space, +, -, Left, Right, Shift+F10). PopupMenu1, which holds the items, is made at its
 // first popup; the skinned controls pass their right-clicks on to the face.
 void buildMainMenu(TForm_main &form);

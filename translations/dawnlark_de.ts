@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Wecker beenden</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Wecker beenden(&amp;W)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Schlummern</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Schlummern(&amp;L)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Extras(&amp;E)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Auto-Wiedergabe einstellen(W)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Auto-Wiedergabe einstellen(&amp;W)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Auto-Beenden einstellen(B)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Auto-Beenden einstellen(&amp;B)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Minimieren(&amp;N)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Hilfe(&amp;H)</translation>
     </message>
     <message>

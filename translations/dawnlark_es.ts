@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Detener alarma</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Detener alarma(&amp;D)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Posponer</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Posponer(&amp;P)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Herramientas(&amp;H)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Ajustes de inicio automático(I)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Ajustes de inicio automático(&amp;I)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Ajustes de apagado automático(C)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Ajustes de apagado automático(&amp;C)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Minimizar(&amp;N)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Ayuda(&amp;Y)</translation>
     </message>
     <message>

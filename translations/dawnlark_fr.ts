@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Arrêter l&apos;alarme</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Arrêter l&apos;alarme(&amp;L)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Rappel</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Rappel(&amp;P)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Outils(&amp;U)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Réglages de lecture automatique(L)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Réglages de lecture automatique(&amp;L)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Réglages d&apos;arrêt automatique(A)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Réglages d&apos;arrêt automatique(&amp;A)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Réduire(&amp;R)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Aide(&amp;A)</translation>
     </message>
     <message>

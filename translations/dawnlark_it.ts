@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Ferma sveglia</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Ferma sveglia(&amp;F)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Posticipa</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Posticipa(&amp;T)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Strumenti(&amp;S)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Impostazioni avvio automatico(V)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Impostazioni avvio automatico(&amp;V)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Impostazioni arresto automatico(A)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Impostazioni arresto automatico(&amp;A)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Riduci a icona(&amp;R)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Guida(&amp;G)</translation>
     </message>
     <message>

@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>アラームを止める</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>アラームを止める(&amp;A)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>スヌーズ</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>スヌーズ(&amp;S)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>ツール(&amp;T)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>自動再生の設定(P)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>自動再生の設定(&amp;P)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>自動終了の設定(C)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>自動終了の設定(&amp;C)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>最小化(&amp;N)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>

@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Wyłącz alarm</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Wyłącz alarm(&amp;A)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Drzemka</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Drzemka(&amp;D)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Narzędzia(&amp;N)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Ustawienia autoodtwarzania(A)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Ustawienia autoodtwarzania(&amp;A)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Ustawienia autowyłączania(W)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Ustawienia autowyłączania(&amp;W)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Minimalizuj(&amp;M)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Pomoc(&amp;P)</translation>
     </message>
     <message>

@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Parar alarme</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Parar alarme(&amp;P)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Soneca</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Soneca(&amp;O)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Ferramentas(&amp;F)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Configurar início automático(I)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Configurar início automático(&amp;I)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Configurar parada automática(P)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Configurar parada automática(&amp;P)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Minimizar(&amp;N)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Ajuda(&amp;J)</translation>
     </message>
     <message>

@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>Выключить будильник</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>Выключить будильник(&amp;Л)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Отложить</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>Отложить(&amp;Т)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>Сервис(&amp;С)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>Настройка автозапуска(А)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>Настройка автозапуска(&amp;А)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>Настройка автовыключения(В)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>Настройка автовыключения(&amp;В)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>Свернуть(&amp;Р)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>Справка(&amp;К)</translation>
     </message>
     <message>

@@ -395,12 +395,12 @@
 <context>
     <name>TForm_main</name>
     <message>
-        <source>Stop Alarm</source>
-        <translation>停止闹钟</translation>
+        <source>Stop Alarm(&amp;A)</source>
+        <translation>停止闹钟(&amp;A)</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>贪睡</translation>
+        <source>Snooze(&amp;S)</source>
+        <translation>贪睡(&amp;S)</translation>
     </message>
     <message>
         <source>Open File(&amp;O)</source>
@@ -455,12 +455,12 @@
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <source>Auto Play Settings(P)</source>
-        <translation>自动播放设置(P)</translation>
+        <source>Auto Play Settings(&amp;P)</source>
+        <translation>自动播放设置(&amp;P)</translation>
     </message>
     <message>
-        <source>Auto Close Settings(C)</source>
-        <translation>自动关闭设置(C)</translation>
+        <source>Auto Close Settings(&amp;C)</source>
+        <translation>自动关闭设置(&amp;C)</translation>
     </message>
     <message>
         <source>Stay On Top(&amp;F)</source>
@@ -479,7 +479,7 @@
         <translation>最小化(&amp;N)</translation>
     </message>
     <message>
-        <source>Help(&amp;F1)</source>
+        <source>Help(&amp;H)</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>

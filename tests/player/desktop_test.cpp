@@ -114,6 +114,31 @@ TEST_F(DesktopTest, EachNotchOfTheWheelIsOneVolumeStep)
     EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(200));
 }
 
+// The keys the menu names beside Volume Up(+) and Volume Down(-), the keypad's too,
+// and "=", the + of a US keyboard without Shift; each one step, as the menu's items.
+TEST_F(DesktopTest, PlusAndMinusKeysStepTheVolumeAsTheMenuSays)
+{
+    start();
+    main().show();
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    main().core().setVolume(100);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int volume;
+    } keys[] = {
+        {Qt::Key_Plus, Qt::NoModifier, 105},   {Qt::Key_Plus, Qt::KeypadModifier, 110},
+        {Qt::Key_Equal, Qt::NoModifier, 115},     {Qt::Key_Minus, Qt::NoModifier, 110},
+        {Qt::Key_Minus, Qt::KeypadModifier, 105},
+    };
+    for (const auto &k : keys) {
+        QTest::keyClick(&main(), k.key, k.modifiers);
+        EXPECT_EQ(main().core().volume(), k.volume) << k.key << " " << int(k.modifiers);
+    }
+}
+
 TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEntry)
 {
     writeListIni({shortFile(0), longFile(20)});

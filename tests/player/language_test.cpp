@@ -9,6 +9,7 @@
 #include "schedule/settingskeys.h"
 #include "skin/tskinbutton.h"
 #include "tests/actions/fakes.h"
+#include "tests/support/menukeys.h"
 #include "translations/apptranslation.h"
 
 #include <QAbstractButton>
@@ -41,16 +42,6 @@ QString qmFile(const QString &translation)
 QStringList shippedTranslations()
 {
     return QString::fromLatin1(DAWNLARK_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The key that a caption's "&" gives, or a null character.
-QChar mnemonic(const QString &caption)
-{
-    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
-         i = caption.indexOf(QLatin1Char('&'), i + 2))
-        if (caption.at(i + 1) != QLatin1Char('&'))
-            return caption.at(i + 1).toUpper();
-    return {};
 }
 
 bool isCaption(const TMenuItemDef &def)
@@ -122,32 +113,33 @@ TEST(Languages, TheTranslationServesTheFirstLanguageWeSpeakAndEnglishEndsTheSear
             << c.uiLanguages.join(QLatin1Char(':')).toStdString();
 }
 
-// Each menu of every translation gives each of its items a key of its own.
+// Every menu of both windows, as built in each language and in English, gives each
+// shown item a key of its own, the alarm's commands included.
 TEST_F(MainWindowTest, NoTwoItemsOfAMenuShareAKeyInAnyLanguage)
 {
-    start();
-    for (const QString &translation : shippedTranslations()) {
+    for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(installed);
+    for (const QString &translation : QStringList{QString()} + shippedTranslations()) {
+        const std::string tag = translation.isEmpty() ? "en" : translation.toStdString();
         QTranslator qm;
-        ASSERT_TRUE(qm.load(qmFile(translation))) << translation.toStdString();
-        for (const auto &menu : menus(list())) {
-            QMap<QChar, QString> taken;
-            for (const auto &[context, source] : menu) {
-                const QString caption = qm.translate(context, source.toUtf8().constData());
-                ASSERT_FALSE(caption.isEmpty())
-                    << translation.toStdString() << ": " << qPrintable(source);
-                // A caption with a key in English has one in every language.
-                const QChar key = mnemonic(caption);
-                EXPECT_EQ(key.isNull(), mnemonic(source).isNull())
-                    << translation.toStdString() << ": " << qPrintable(caption);
-                if (key.isNull())
-                    continue;
-                EXPECT_FALSE(taken.contains(key))
-                    << translation.toStdString() << ": " << qPrintable(caption) << " and "
-                    << qPrintable(taken.value(key));
-                taken.insert(key, caption);
-            }
+        if (!translation.isEmpty()) {
+            ASSERT_TRUE(qm.load(qmFile(translation))) << tag;
+            QCoreApplication::installTranslator(&qm);
         }
+        m_list.reset();
+        m_main.reset();
+        start();
+        for (QAction *alarm : {main().AlarmStop, main().AlarmSnooze, main().AlarmSep})
+            alarm->setVisible(true);
+        QMenu *popup = main().PopupMenu1.ensure();
+        ASSERT_FALSE(popup->actions().isEmpty());
+        QStringList problems = menuKeyProblems(*popup);
+        problems << menuKeyProblems(*list().PopupMenu1.ensure());
+        EXPECT_TRUE(problems.isEmpty()) << tag << ":\n" << problems.join(u'\n').toStdString();
+        QCoreApplication::removeTranslator(&qm);
     }
+    m_list.reset();
+    m_main.reset();
 }
 
 TEST_F(MainWindowTest, MenuAndAutoPlayPageSpeakTheDesktopLanguage)

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsShortcutsAndHiddenRows)
                                 QStringLiteral("Tools(&T)"), QStringLiteral("-"),
                                 QStringLiteral("Stay On Top(&F)"), QStringLiteral("-"),
                                 QStringLiteral("Switch Mode(&W)"), QStringLiteral("Exit(&X)"),
-                                QStringLiteral("-"), QStringLiteral("Help(&F1)")}));
+                                QStringLiteral("-"), QStringLiteral("Help(&H)")}));
     ASSERT_TRUE(w.N4->menu());
     EXPECT_EQ(w.N4->menu()->actions().size(), 13);
     EXPECT_TRUE(w.N4->menu()->actions().contains(w.N12));
@@ -155,8 +155,8 @@ TEST_F(MainWindowTest, MenuHasItsItemsShortcutsAndHiddenRows)
     for (QAction *a : w.N27->menu()->actions())
         if (a->isVisible())
             tools << a->text();
-    EXPECT_EQ(tools, (QStringList{QStringLiteral("Auto Play Settings(P)"),
-                                  QStringLiteral("Auto Close Settings(C)")}));
+    EXPECT_EQ(tools, (QStringList{QStringLiteral("Auto Play Settings(&P)"),
+                                  QStringLiteral("Auto Close Settings(&C)")}));
     EXPECT_FALSE(w.N22->isVisible());
     EXPECT_EQ(w.N13->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     EXPECT_EQ(w.N5->shortcut(), QKeySequence(Qt::Key_V));
