@@ -36,10 +36,21 @@ void TWindowModes::applyLayout(bool small)
 {
     placeSkinControls(&m_window, mainControlTable(), small);
     m_window.messages_window->raise();
+    // The small face leaves some controls beyond its edge, where no one sees them;
+    // hidden, a screen reader does not find them showing outside the window.
+    const QRect face(QPoint(), QSize(340, small ? 30 : 59));
+    for (const auto &def : mainControlTable()) {
+        QWidget *w = skincontrols::widgetOf(&m_window, def.member);
+        if (w->parentWidget() == m_window.skinform)
+            w->setVisible(def.visible && face.intersects(w->geometry()));
+    }
 }
 
 void TWindowModes::switchMode()
 {
+    // Back in normal mode the window stays where the small one was; that is still
+    // the small mode's place, and the normal one is where the user last put it.
+    m_places->holdStill();
     if (m_small) {
         m_small = false;
         m_window.skinform->SetGraphicName(QLatin1String(kNormalFace));
@@ -47,7 +58,6 @@ void TWindowModes::switchMode()
         applyLayout(false);
         return;
     }
-    // Asked before the face changes: the resize notes the old place as the small one.
     const QPoint place = m_places->place(TWindowPlaces::Mode::Small, QSize(340, 30),
                                          QPoint(m_screenWidth() - 490, 0));
     m_small = true;

@@ -104,12 +104,22 @@ void TWindowPlaces::keepOffscreenPlaces(bool keep)
     s_keepOffscreen = keep;
 }
 
+void TWindowPlaces::holdStill()
+{
+    m_still = m_window->pos();
+}
+
 void TWindowPlaces::note()
 {
     if (!s_keepOffscreen && QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    std::optional<QPoint> &kept = m_places[int(m_mode())];
     const QPoint now = m_window->pos();
+    if (m_still) {
+        if (now == *m_still)
+            return;
+        m_still.reset();
+    }
+    std::optional<QPoint> &kept = m_places[int(m_mode())];
     if (kept == now)
         return;
     kept = now;

@@ -16,9 +16,9 @@ class QWidget;
 //     normal=221,131
 //     small=534,0
 //
-// It watches the window's moves and resizes (a mode switch resizes it) and notes
-// the place under the mode the window is in then; the file is written a moment
-// after the last change and when this object goes with its window. A file that
+// It watches the window's moves and resizes and notes the place under the mode the
+// window is in then, unless a mode switch put it there; the file is written a
+// moment after the last change and when this object goes with its window. A file that
 // cannot be read or written costs only the places, never the start.
 class TWindowPlaces : public QObject
 {
@@ -38,6 +38,10 @@ public:
     // that can be grabbed on one of the screens; otherwise `fallback`.
     QPoint place(Mode mode, QSize size, QPoint fallback) const;
 
+    // The window is where a mode switch left it, not where the user put it: no
+    // place is noted until it moves from there.
+    void holdStill();
+
     // $XDG_STATE_HOME/dawnlark/window.ini
     static QString defaultFile();
 
@@ -56,5 +60,6 @@ private:
     std::function<Mode()> m_mode;
     QString m_file;
     std::optional<QPoint> m_places[2];
+    std::optional<QPoint> m_still;
     QTimer *m_saveTimer;
 };

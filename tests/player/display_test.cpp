@@ -162,7 +162,20 @@ TEST_F(MainWindowTest, EachModeComesBackWhereItWasLeftWhileThatIsOnAScreen)
     EXPECT_EQ(main().pos(), QPoint(300, 200)); // every start is in normal mode
     main().N26->trigger();
     EXPECT_EQ(main().pos(), QPoint(500, 20));
-    main().N26->trigger(); // back to normal where it is: that is the normal place now
+    // Back to normal where it is; that is no new normal place: the next start comes
+    // up where the user left the normal mode, and the small place stays its own.
+    main().N26->trigger();
+    EXPECT_EQ(main().pos(), QPoint(500, 20));
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(300, 200));
+    EXPECT_EQ(fixtures::readFile(kept), QByteArray("normal=300,200\nsmall=500,20\n"));
+    // A move after the switch back is the normal place.
+    main().N26->trigger();
+    main().N26->trigger();
+    main().move(450, 300);
+    restart();
+    EXPECT_EQ(main().pos(), QPoint(450, 300));
+    main().N26->trigger();
     EXPECT_EQ(main().pos(), QPoint(500, 20));
 
     // A place on a screen no longer there, or a file that means nothing, is passed over.
