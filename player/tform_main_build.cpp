@@ -85,13 +85,19 @@ void TForm_main::buildControls()
         throw std::logic_error(problems.join(QLatin1String("; ")).toStdString());
     buildSkinControls(this, skinform, controls);
 
-    // Never filled, and below the visible face.
+    // The page shows the level as 0 to 100 while it moves; a screen reader hears that.
+    vol->SetSpokenPercent(true);
+
+    // Never filled, and below the visible face: hidden, so that no screen reader
+    // finds them showing outside the window.
     Label1 = new QLabel(tr("KBPS:"), skinform);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(150, 70);
+    Label1->hide();
     Label2 = new QLabel(tr("KHz:"), skinform);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(220, 70);
+    Label2->hide();
 
     skinform->Loaded();
 

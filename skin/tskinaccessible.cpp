@@ -10,6 +10,8 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,23 +108,41 @@ public:
     {
         if (t == QAccessible::Name)
             return hintName(slider());
-        if (t == QAccessible::Value)
-            return QString::number(slider()->Position());
+        if (t == QAccessible::Value) {
+            const QString number = QString::number(spoken(slider()->Position()));
+            return slider()->SpokenPercent() ? number + u'%' : number;
+        }
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {}; }
 
-    QVariant currentValue() const override { return slider()->Position(); }
+    QVariant currentValue() const override { return spoken(slider()->Position()); }
     void setCurrentValue(const QVariant &value) override
     {
         bool ok = false;
         const int v = value.toInt(&ok);
-        if (ok)
-            later(slider(), [v](TSkinSlider *s) { s->MoveTo(v); });
+        if (!ok)
+            return;
+        const int position = slider()->SpokenPercent() ? positionOfPercent(v) : v;
+        later(slider(), [position](TSkinSlider *s) { s->MoveTo(position); });
     }
-    QVariant maximumValue() const override { return slider()->MaxValue(); }
-    QVariant minimumValue() const override { return slider()->MinValue(); }
+    QVariant maximumValue() const override { return spoken(slider()->MaxValue()); }
+    QVariant minimumValue() const override { return spoken(slider()->MinValue()); }
     QVariant minimumStepSize() const override { return 1; }
+
+private:
+    int range() const { return std::max(1, slider()->MaxValue() - slider()->MinValue()); }
+    int spoken(int position) const
+    {
+        if (!slider()->SpokenPercent())
+            return position;
+        return int(std::lround(100.0 * (position - slider()->MinValue()) / range()));
+    }
+    int positionOfPercent(int percent) const
+    {
+        return slider()->MinValue() +
+               int(std::lround(range() * std::clamp(percent, 0, 100) / 100.0));
+    }
 };
 
 class SkinImageTextAccessible : public QAccessibleWidget

@@ -56,6 +56,11 @@ public:
     // OnMouseMove, OnMouseUp, each mouse event at the thumb. Nothing while disabled.
     void MoveTo(int value);
     bool Dragging() const { return m_dragging; }
+    // Whether assistive technologies are told the position as a percentage of the
+    // range (0 to 100), as a display beside the slider shows it, rather than the
+    // raw Position.
+    bool SpokenPercent() const { return m_spokenPercent; }
+    void SetSpokenPercent(bool on) { m_spokenPercent = on; }
 
 signals:
     void OnChange();
@@ -75,5 +80,6 @@ private:
     int m_position = 0;
     TSkinSliderDirection m_direction = sdHorz;
     bool m_dragging = false;
+    bool m_spokenPercent = false;
     int m_grab = 0;
 };

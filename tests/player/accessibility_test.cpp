@@ -9,6 +9,7 @@
 #include "skin/tskinslider.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QTimeEdit>
@@ -110,12 +111,45 @@ TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasItsNameAndRole)
     EXPECT_TRUE(tree[w.Btn_list].iface->state().invisible);
     EXPECT_FALSE(tree[w.Button_play].iface->state().invisible);
 
+    // The volume as the window shows it beside the slider, 0 to 100 %.
     QAccessibleValueInterface *volume = tree[w.vol].iface->valueInterface();
     ASSERT_TRUE(volume);
+    w.vol->SetPosition(200);
     EXPECT_EQ(volume->minimumValue().toInt(), 0);
-    EXPECT_EQ(volume->maximumValue().toInt(), 200);
-    EXPECT_EQ(volume->currentValue().toInt(), w.vol->Position());
+    EXPECT_EQ(volume->maximumValue().toInt(), 100);
+    EXPECT_EQ(volume->currentValue().toInt(), 100);
+    EXPECT_EQ(tree[w.vol].iface->text(QAccessible::Value), QStringLiteral("100%"));
+    w.vol->SetPosition(41);
+    EXPECT_EQ(volume->currentValue().toInt(), 21);
     EXPECT_EQ(tree[w.filebar].iface->valueInterface()->maximumValue().toInt(), 1000);
+}
+
+// What a screen reader is told is showing lies inside the window, in either mode:
+// the labels below the face and the controls the small face leaves beyond its edge
+// are hidden.
+TEST_F(MainWindowTest, NothingShowingLiesOutsideTheWindowInEitherMode)
+{
+    start();
+    TForm_main &w = main();
+    w.setScreenWidthSource([] { return 1024; });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const bool small : {false, true, false}) {
+        if (small || w.height() != 59)
+            w.N26->trigger();
+        ASSERT_EQ(w.height(), small ? 30 : 59);
+        const QRect window(w.mapToGlobal(QPoint()), w.size());
+        QStringList outside;
+        for (const Node &n : walk(&w))
+            if (!n.iface->state().invisible && !window.contains(n.iface->rect()))
+                outside << n.iface->object()->objectName();
+        EXPECT_TRUE(outside.isEmpty())
+            << (small ? "small: " : "normal: ") << outside.join(u' ').toStdString();
+        // What the small face does not show comes back with the normal one.
+        EXPECT_EQ(of(w.Openfile_M)->state().invisible, small);
+        EXPECT_EQ(of(w.Botton_min)->state().invisible, small);
+        EXPECT_TRUE(of(w.Label1)->state().invisible);
+    }
 }
 
 TEST_F(MainWindowTest, AScreenReaderWorksTheControlsAsClicksDo)
@@ -137,10 +171,10 @@ TEST_F(MainWindowTest, AScreenReaderWorksTheControlsAsClicksDo)
     EXPECT_FALSE(w.N13->isChecked());
 
     // The volume, set as a drag of its thumb sets it: the display shows the time again.
-    of(w.vol)->valueInterface()->setCurrentValue(100);
+    of(w.vol)->valueInterface()->setCurrentValue(50);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.vol->Position(), 100);
-    EXPECT_EQ(of(w.vol)->valueInterface()->currentValue().toInt(), 100);
+    EXPECT_EQ(of(w.vol)->valueInterface()->currentValue().toInt(), 50);
     EXPECT_EQ(MasterVolume::Get(), TForm_main::volumeWord(100));
     EXPECT_EQ(w.show_time->Text(), QStringLiteral("00:00"));
     EXPECT_FALSE(w.sliderHeld());
