@@ -3,7 +3,9 @@
 #include "translations/apptranslation.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,7 +21,6 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(640, 720);
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -32,9 +33,28 @@ QString THelpWindow::manualFor(const QString &translation)
     return QLatin1String(kSource);
 }
 
+QRect THelpWindow::placeOn(const QRect &available)
+{
+    // The page's own size where it fits; on a small screen, or at a large scale,
+    // nine tenths of the room, so that the edges and the scroll bar stay in sight.
+    const QSize size = QSize(640, 720).boundedTo(available.size() * 9 / 10);
+    QRect place(QPoint(), size);
+    place.moveCenter(available.center());
+    return place;
+}
+
 void THelpWindow::showManual()
 {
     m_browser->home();
+    if (!isVisible()) {
+        const QWidget *from = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *screen =
+            from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            setGeometry(placeOn(screen->availableGeometry()));
+        else
+            resize(640, 720);
+    }
     show();
     raise();
     activateWindow();

@@ -22,7 +22,12 @@ public:
 
     explicit THelpWindow(QWidget *parent = nullptr);
 
-    // Shows the manual from its top and brings the window to the front.
+    // Where the window opens in the `available` room of a screen: its own size, or
+    // at most nine tenths of the room's width and height, in the room's middle.
+    static QRect placeOn(const QRect &available);
+
+    // Shows the manual from its top and brings the window to the front; a window not
+    // shown yet opens on the screen of its parent window, placed by placeOn().
     void showManual();
 
     QTextBrowser *browser() const { return m_browser; }

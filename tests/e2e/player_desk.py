@@ -120,12 +120,12 @@ def level_steps_db(rec, t0, t1, window=0.1):
 
 # -- the desktop --------------------------------------------------------------------
 
-def desktop(desk, logind=None, sound=True):
+def desktop(desk, logind=None, sound=True, screen="1280x1024x24"):
     """Everything a session has that the player and the service use: a display
-    with a window manager, the session bus with the user manager (dawnlark.service
-    installed), the system bus with logind, and a sound server (PulseAudio, or
-    PipeWire with sound="pipewire")."""
-    desk.start_x("1280x1024x24")
+    (of `screen`, Xvfb's size) with a window manager, the session bus with the
+    user manager (dawnlark.service installed), the system bus with logind, and a
+    sound server (PulseAudio, or PipeWire with sound="pipewire")."""
+    desk.start_x(screen)
     desk.start_bus("session")
     desk.start_mock("systemd", system=False)
     desk.mock_call(False, "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "AddMockUnit",

@@ -5,7 +5,7 @@ import os
 import unittest
 
 import harness
-from player_desk import Player, auto_ini, desktop
+from player_desk import Player, auto_ini, desktop, report
 
 
 class Help(unittest.TestCase):
@@ -18,12 +18,48 @@ class Help(unittest.TestCase):
             desk.xdotool("windowactivate", "--sync", main)
             desk.xdotool("key", "--window", main, "F1")
             help_window = desk.find_window("Dawnlark Player Help")
-            out = desk.xdotool("getwindowgeometry", "--shell", help_window)
-            size = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-            self.assertGreater(int(size["WIDTH"]), 400)
-            self.assertGreater(int(size["HEIGHT"]), 400)
+            size = geometry(desk, help_window)
+            self.assertGreater(size["WIDTH"], 400)
+            self.assertGreater(size["HEIGHT"], 400)
             self.assertTrue(desk.alive(proc))
             desk.stop(proc)
+
+    def test_the_manual_fits_a_small_screen_at_any_scale(self):
+        # A 1080-line screen at a scale of 2 has 540 lines for the page's 720; a
+        # 768-line screen at 1 just too few.
+        for screen, scale in (("1920x1080x24", "2"), ("1366x768x24", "1")):
+            with self.subTest(screen=screen, scale=scale), harness.Desktop("help-fit") as desk:
+                desktop(desk, sound=False, screen=screen)
+                desk.env["QT_SCALE_FACTOR"] = scale
+                app = desk.install_app(auto_ini())
+                proc = desk.spawn("Pebbleplay", [os.path.join(app, "Pebbleplay")], cwd=app)
+                k = int(scale)
+                main = Player(desk)._window_of_size({(340 * k, 59 * k)}, "the main window", 15)
+                desk.xdotool("windowactivate", "--sync", main)
+                desk.xdotool("key", "--window", main, "F1")
+                help_window = desk.find_window("Dawnlark Player Help")
+                width, height = (int(n) for n in screen.split("x")[:2])
+
+                def settled():
+                    g = geometry(desk, help_window)
+                    return g if g["WIDTH"] > 100 and g["HEIGHT"] > 100 else None
+                g = desk.wait_for(settled, 10, "the help window mapped")
+                report("help", f"{screen} at {scale}: help window {g['WIDTH']} x {g['HEIGHT']}"
+                               f" at {g['X']},{g['Y']}")
+                self.assertLessEqual(g["WIDTH"], width * 0.9 + 2)
+                self.assertLessEqual(g["HEIGHT"], height * 0.9 + 2)
+                self.assertGreaterEqual(g["X"], 0)
+                self.assertGreaterEqual(g["Y"], 0)
+                self.assertLessEqual(g["X"] + g["WIDTH"], width)
+                self.assertLessEqual(g["Y"] + g["HEIGHT"], height)
+                desk.stop(proc)
+
+
+def geometry(desk, window):
+    """X, Y, WIDTH and HEIGHT of a window on the screen, in the screen's pixels."""
+    out = desk.xdotool("getwindowgeometry", "--shell", window)
+    return {k: int(v) for k, v in (line.split("=", 1) for line in out.splitlines() if "=" in line)
+            if k in ("X", "Y", "WIDTH", "HEIGHT")}
 
 
 if __name__ == "__main__":

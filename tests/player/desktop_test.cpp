@@ -129,7 +129,7 @@ TEST_F(DesktopTest, PlusAndMinusKeysStepTheVolumeAsTheMenuSays)
         Qt::KeyboardModifiers modifiers;
         int volume;
     } keys[] = {
-        {Qt::Key_Plus, Qt::NoModifier, 105},   {Qt::Key_Plus, Qt::KeypadModifier, 110},
+        {Qt::Key_Plus, Qt::NoModifier, 105},      {Qt::Key_Plus, Qt::KeypadModifier, 110},
         {Qt::Key_Equal, Qt::NoModifier, 115},     {Qt::Key_Minus, Qt::NoModifier, 110},
         {Qt::Key_Minus, Qt::KeypadModifier, 105},
     };
@@ -162,6 +162,27 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
     EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
     EXPECT_FALSE(main().autoPlayRun()->Timer3->isActive());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The manual's window takes its own size where that fits, at most nine tenths of the
+// room on a small screen or at a large scale, and opens in the middle of the room.
+TEST(HelpWindow, OpensWithinNineTenthsOfTheRoomInItsMiddle)
+{
+    const struct
+    {
+        QRect available, expected;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {640, 180, 640, 720}},
+        {{0, 0, 960, 540}, {160, 27, 640, 486}}, // 1920 x 1080 at a scale of 2
+        {{0, 0, 1366, 768}, {363, 38, 640, 691}},
+        {{0, 0, 600, 400}, {30, 20, 540, 360}},
+        {{1366, 32, 1024, 736}, {1558, 69, 640, 662}}, // a second screen under a panel
+    };
+    for (const auto &c : cases) {
+        const QRect place = THelpWindow::placeOn(c.available);
+        EXPECT_EQ(place, c.expected) << c.available.width() << "x" << c.available.height();
+        EXPECT_TRUE(c.available.contains(place));
+    }
 }
 
 TEST_F(DesktopTest, F1ShowsOurManualWithEveryVisibleMenuItemAndItsKey)
