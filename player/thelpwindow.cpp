@@ -1,5 +1,7 @@
 #include "player/thelpwindow.h"
 
+#include "player/helpaccessible.h"
+
 #include "translations/apptranslation.h"
 
 #include <QFile>
@@ -15,7 +17,9 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(tr(kTitle));
     setObjectName(QStringLiteral("HelpWindow"));
-    m_browser = new QTextBrowser(this);
+    m_browser = new THelpBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setAccessibleName(tr(kTitle));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSource(QUrl(manualFor(installedTranslation())));
     auto *layout = new QVBoxLayout(this);
