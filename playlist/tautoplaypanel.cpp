@@ -5,6 +5,7 @@
 #include "common/skinpalette.h"
 #include "common/volumescale.h"
 #include "playlist/panelcontrols.h"
+#include "playlist/tpercentslider.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tinifile.h"
@@ -119,7 +120,7 @@ void TAutoPlayPanel::buildControls()
     speaker->setObjectName(QStringLiteral("Image1"));
     speaker->setPixmap(speakerPicture());
     speaker->setAlignment(Qt::AlignCenter);
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1 = new TPercentSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, kVolumeTop);
     TrackBar1->setPageStep(20);

@@ -136,7 +136,8 @@ private:
     {
         if (!slider()->SpokenPercent())
             return position;
-        return int(std::lround(100.0 * (position - slider()->MinValue()) / range()));
+        // Cut down, as the window's display shows the level.
+        return (position - slider()->MinValue()) * 100 / range();
     }
     int positionOfPercent(int percent) const
     {

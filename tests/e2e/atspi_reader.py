@@ -7,7 +7,8 @@ test desktop's environment.
 Each STEP is "NAME:ACTION" (do the action of the first object of that name, for
 example "Mute:Toggle") or "NAME=VALUE" (set its value); the steps run in order.
 Then the whole tree of APP is printed as JSON: one object per node, in tree
-order, with its depth, name, role, states, actions, (for values) value,
+order, with its depth, name, role, states, actions, extents on the screen
+([x, y, width, height]), (for values) value,
 minimum and maximum, and (for documents) the number of characters. Exits 2 when APP is not on the bus or a step finds nothing.
 """
 
@@ -33,6 +34,11 @@ def describe(depth, acc):
         node["actions"] = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:
         node["actions"] = []
+    try:
+        box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        node["extents"] = [box.x, box.y, box.width, box.height]
+    except NotImplementedError:
+        pass
     if node["role"].startswith("document"):
         try:
             node["characters"] = acc.queryText().characterCount

@@ -78,11 +78,9 @@ class Accessibility(unittest.TestCase):
 
     @staticmethod
     def named(nodes, roles=("push button", "check box", "slider", "label", "list")):
-        """The controls a screen reader presents (those showing), with their roles;
-        the two labels that the main window places below its face left out."""
+        """The controls a screen reader presents (those showing), with their roles."""
         return [(n["name"], n["role"]) for n in nodes
-                if n["role"] in roles and "showing" in n["states"]
-                and n["name"] not in ("KBPS:", "KHz:")]
+                if n["role"] in roles and "showing" in n["states"]]
 
     def test_a_screen_reader_names_and_works_every_control(self):
         with harness.Desktop("a11y") as desk:
@@ -102,19 +100,21 @@ class Accessibility(unittest.TestCase):
             self.assertEqual([(t["name"], t["role"]) for t in tops], [(TITLE, "frame")])
             main = self.main_window(windows)
             self.assertEqual(self.named(main), MAIN_CONTROLS)
-            self.assertEqual(self.node(main, "Volume", "slider")["maximum"], 200)
+            # The volume as a percentage, as the window shows the level.
+            self.assertEqual(self.node(main, "Volume", "slider")["maximum"], 100)
+            self.assertEqual(self.node(main, "Volume", "slider")["value"], 100)
             self.assertEqual(self.node(main, "Position", "slider")["maximum"], 1000)
             self.assertNotIn("showing", self.node(main, "MP3 List", "push button")["states"])
             report("accessibility", f"main window: {len(MAIN_CONTROLS)} controls named")
 
             # Toggle, set a value, press: each acts as the click does, and the tree
             # follows the player's state.
-            self.read("Mute:Toggle", "Volume=100", "Play:Press")
+            self.read("Mute:Toggle", "Volume=50", "Play:Press")
             main = self.wait(
-                "Mute checked, the volume at 100 and the first entry playing",
+                "Mute checked, the volume at 50 % and the first entry playing",
                 lambda w: (m := self.main_window(w))
                 and "checked" in self.node(m, "Mute", "check box")["states"]
-                and self.node(m, "Volume", "slider")["value"] == 100
+                and self.node(m, "Volume", "slider")["value"] == 50
                 and any(n["name"] == "Playing" for n in m)
                 and any(top["name"] == "1. rising" for top, _ in w) and m)
             # The title strip and the window's title name the entry.
@@ -163,6 +163,22 @@ class Accessibility(unittest.TestCase):
             self.read("Switch Mode:Press")
             desk.wait_for(lambda: any(g[2:] == (340, 30) for g in player.windows().values()), 5,
                           "the small mode")
+            # Nothing of the main window is reported showing outside it, in the small
+            # face too.
+            windows = self.wait("the small face on the bus",
+                                lambda w: any(t["extents"][3] == 30 for t, _ in w) and w)
+            for top, nodes in windows:
+                x, y, width, height = top["extents"]
+                if nodes is not self.main_window(windows):
+                    continue
+                for n in nodes:
+                    if "showing" not in n["states"] or "extents" not in n:
+                        continue
+                    nx, ny, nw, nh = n["extents"]
+                    self.assertTrue(x <= nx and y <= ny and nx + nw <= x + width
+                                    and ny + nh <= y + height,
+                                    f"{n['name']!r} ({n['role']}) at {n['extents']} showing "
+                                    f"outside {top['name']!r} at {top['extents']}")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMap>
+#include <QSlider>
 #include <QMenu>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -120,7 +121,7 @@ TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasItsNameAndRole)
     EXPECT_EQ(volume->currentValue().toInt(), 100);
     EXPECT_EQ(tree[w.vol].iface->text(QAccessible::Value), QStringLiteral("100%"));
     w.vol->SetPosition(41);
-    EXPECT_EQ(volume->currentValue().toInt(), 21);
+    EXPECT_EQ(volume->currentValue().toInt(), 20); // the display shows 41 / 2
     EXPECT_EQ(tree[w.filebar].iface->valueInterface()->maximumValue().toInt(), 1000);
 }
 
@@ -249,6 +250,24 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     EXPECT_TRUE(l.Panel1.ensure()->isVisible());
     // The keyboard goes on at the page's first field, though the window is not active.
     EXPECT_EQ(l.focusWidget(), l.Panel1.ensure()->DateTimePicker1);
+}
+
+// The Auto Play page's target volume is heard as its label shows it, a percentage.
+TEST_F(MainWindowTest, ThePagesVolumeIsSpokenAsItsLabelShowsIt)
+{
+    start();
+    TAutoPlayPanel *page = list().Panel1.ensure();
+    page->TrackBar1->setValue(151);
+    ASSERT_EQ(page->Label6->text(), QStringLiteral("75%"));
+    QAccessibleInterface *volume = of(page->TrackBar1);
+    ASSERT_TRUE(volume && volume->valueInterface());
+    EXPECT_EQ(volume->role(), QAccessible::Slider);
+    EXPECT_EQ(volume->valueInterface()->currentValue().toInt(), 75);
+    EXPECT_EQ(volume->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(volume->text(QAccessible::Value), QStringLiteral("75%"));
+    volume->valueInterface()->setCurrentValue(40);
+    EXPECT_EQ(page->TrackBar1->value(), 80);
+    EXPECT_EQ(page->Label6->text(), QStringLiteral("40%"));
 }
 
 TEST_F(MainWindowTest, ShiftF10OpensTheMenuOverTheFace)
