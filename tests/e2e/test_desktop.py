@@ -375,6 +375,15 @@ class Desktop(unittest.TestCase):
             time.sleep(1.5)
             rec = s.finish()
 
+            # + and - as the menu names them, with and without Shift and on the keypad.
+            desk.xdotool("windowactivate", "--sync", main)
+            for keys, volume in ((["plus"], "0.950000"), (["KP_Subtract"], "0.925000"),
+                                 (["equal", "equal"], "0.975000"), (["minus"], "0.950000"),
+                                 (["KP_Add"], "0.975000")):
+                desk.xdotool("key", "--window", main, "--delay", "60", *keys)
+                desk.wait_for(lambda: playerctl(desk, "volume") == volume, 5,
+                              f"the volume at {volume} after {keys}")
+
             m = s.marks
             self.assertLess(rec.rms(m["space"] + 0.5, m["space again"] - 0.1), 0.001)
             self.assertAlmostEqual(rec.frequency(m["space again"] + 0.5, m["right"] - 0.1), 440,
