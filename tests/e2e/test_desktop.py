@@ -334,6 +334,43 @@ class Desktop(unittest.TestCase):
             self.assertAlmostEqual(rec.frequency(m["alarm"] + 0.3, m["alarm"] + 2.0), 440, delta=5)
             self.assertLess(after, 0.001, "the user's mute is back")
 
+    def test_each_mode_comes_back_where_it_was_put(self):
+        with harness.Desktop("places") as desk:
+            desktop(desk, sound=False)
+            app = desk.install_app(auto_ini())
+            start = lambda: desk.spawn("Pebbleplay", [os.path.join(app, "Pebbleplay")],  # noqa
+                                       cwd=app)
+            proc = start()
+            player = Player(desk)
+            main = player.main()
+            desk.xdotool("windowmove", "--sync", main, 400, 300)
+            normal = desk.wait_for(lambda: player.windows()[player.main()][:2] != (221, 131)
+                                   and player.windows()[player.main()][:2], 5, "the move")
+            # Switch Mode twice: the small place, then normal mode where the small one was.
+            for size in ((340, 30), (340, 59)):
+                main = player.main()
+                desk.xdotool("windowactivate", "--sync", main)
+                player.keys("w")
+                desk.wait_for(lambda: any(g[2:] == size for g in player.windows().values()), 5,
+                              f"the window at {size}")
+            small = player.windows()[player.main()][:2]
+            self.assertNotEqual(small, normal)
+            time.sleep(1.0)  # the places are written a moment after the last change
+            desk.stop(proc)
+            with open(os.path.join(desk.env["XDG_STATE_HOME"], "dawnlark", "window.ini")) as f:
+                kept = dict(line.strip().split("=", 1) for line in f if "=" in line)
+            self.assertNotEqual(kept["normal"], kept["small"])
+
+            # The next start, in normal mode, is where the user put the normal window.
+            proc = start()
+            desk.wait_for(lambda: player.windows().get(player.main(), (0, 0))[:2] == normal, 10,
+                          f"the normal window back at {normal}")
+            desk.xdotool("windowactivate", "--sync", player.main())
+            player.keys("w")
+            desk.wait_for(lambda: player.windows().get(player.main(), (0, 0))[:2] == small, 5,
+                          f"the small window back at {small}")
+            desk.stop(proc)
+
     def test_keys_and_the_wheel(self):
         with harness.Desktop("keys") as desk:
             s, player, main = two_tracks(desk, "keys.wav")
