@@ -11,8 +11,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMap>
-#include <QSlider>
 #include <QMenu>
+#include <QSlider>
 #include <QTimeEdit>
 #include <QToolButton>
 
