@@ -186,6 +186,16 @@ void TSkinSkinGraphicControl::paintEvent(QPaintEvent *event)
     paintFace(face);
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), face, event->rect());
+    if (m_overlay) {
+        painter.setClipRect(event->rect());
+        m_overlay(painter);
+    }
+}
+
+void TSkinSkinGraphicControl::SetOverlay(Overlay overlay)
+{
+    m_overlay = std::move(overlay);
+    Redraw();
 }
 
 void TSkinSkinGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)

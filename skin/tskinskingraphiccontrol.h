@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 class TSkinGraphic;
 
@@ -77,6 +80,12 @@ public:
     // The background: the form's face under the control (cached).
     QImage Background() const;
 
+    // Drawn over the finished face on every paint, at the screen's own
+    // resolution, so that text written on a control stays sharp at any scale.
+    // The painter is in the control's coordinates.
+    using Overlay = std::function<void(QPainter &painter)>;
+    void SetOverlay(Overlay overlay);
+
 protected:
     // The bitmap of the current graphic (null when none).
     const QImage &graphic() const { return m_graphic; }
@@ -130,4 +139,5 @@ private:
     mutable QImage m_background;
     mutable qint64 m_backgroundKey = -1;
     mutable QRect m_backgroundRect;
+    Overlay m_overlay;
 };

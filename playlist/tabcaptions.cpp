@@ -1,0 +1,33 @@
+#include "playlist/tabcaptions.h"
+
+#include "data/skinart.h"
+#include "skin/tskincheckbox.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace formlist {
+
+QString tabCaption(Tab tab)
+{
+    // Short words: a tab is 56 pixels wide.
+    static const char *const captions[][2] = {
+        QT_TRANSLATE_NOOP3("TForm_list", "Playlist", "page tab"),
+        QT_TRANSLATE_NOOP3("TForm_list", "Auto Play", "page tab"),
+        QT_TRANSLATE_NOOP3("TForm_list", "Auto Close", "page tab"),
+    };
+    const auto &c = captions[tab];
+    return QCoreApplication::translate("TForm_list", c[0], c[1]);
+}
+
+void showTabCaption(TSkinCheckBox *control, Tab tab)
+{
+    const QString caption = tabCaption(tab);
+    // The skin letters its tabs in capitals; scripts without them are unchanged.
+    control->SetOverlay([control, text = caption.toUpper()](QPainter &painter) {
+        drawTabCaption(painter, control->FrameIndex(), text);
+    });
+    control->setAccessibleName(caption);
+}
+
+} // namespace formlist
