@@ -19,11 +19,6 @@ using pixelart::Shape;
 using namespace skinpalette;
 
 namespace {
-// Below this the desktop font is no longer readable on a tab.
-constexpr int kSmallestCaptionSize = 7;
-} // namespace
-
-namespace {
 
 // How a key stands and how its symbol is lit.
 enum class Relief
@@ -373,6 +368,8 @@ QImage listFace()
 }
 
 constexpr int kTabWidth = 56, kTabHeight = 26;
+// Below this the desktop's font is no longer readable on a tab.
+constexpr int kSmallestCaptionSize = 7;
 
 bool tabChecked(int frame)
 {

@@ -1,10 +1,8 @@
 #include "playlist/tabcaptions.h"
 
-#include "data/skinart.h"
 #include "skin/tskincheckbox.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 namespace formlist {
 
@@ -24,9 +22,7 @@ void showTabCaption(TSkinCheckBox *control, Tab tab)
 {
     const QString caption = tabCaption(tab);
     // The skin letters its tabs in capitals; scripts without them are unchanged.
-    control->SetOverlay([control, text = caption.toUpper()](QPainter &painter) {
-        drawTabCaption(painter, control->FrameIndex(), text);
-    });
+    control->SetFaceCaption(caption.toUpper());
     control->setAccessibleName(caption);
 }
 

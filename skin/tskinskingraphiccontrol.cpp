@@ -186,16 +186,8 @@ void TSkinSkinGraphicControl::paintEvent(QPaintEvent *event)
     paintFace(face);
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), face, event->rect());
-    if (m_overlay) {
-        painter.setClipRect(event->rect());
-        m_overlay(painter);
-    }
-}
-
-void TSkinSkinGraphicControl::SetOverlay(Overlay overlay)
-{
-    m_overlay = std::move(overlay);
-    Redraw();
+    painter.setClipRect(event->rect());
+    paintOver(painter);
 }
 
 void TSkinSkinGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 
@@ -80,12 +79,6 @@ public:
     // The background: the form's face under the control (cached).
     QImage Background() const;
 
-    // Drawn over the finished face on every paint, at the screen's own
-    // resolution, so that text written on a control stays sharp at any scale.
-    // The painter is in the control's coordinates.
-    using Overlay = std::function<void(QPainter &painter)>;
-    void SetOverlay(Overlay overlay);
-
 protected:
     // The bitmap of the current graphic (null when none).
     const QImage &graphic() const { return m_graphic; }
@@ -98,6 +91,11 @@ protected:
     virtual QSize forcedSize(const QSize &asked) const { return asked; }
     // Draws the control's frames onto `face`, which holds the background.
     virtual void paintFace(QImage &face) = 0;
+    // Draws over the finished face, at the screen's own resolution, what must stay
+    // sharp at any scale (text). The painter is in the control's coordinates.
+    virtual void paintOver(QPainter &) {}
+    // The engine of the control's skinned window (none when it has none).
+    TSkinEngine *engine() const { return m_form ? m_form->Engine() : nullptr; }
     // Whether the control shows its own cursor at this point (cursor tracking).
     virtual bool hitsOpaque(const QPoint &) const { return true; }
     void trackCursor(bool overOpaque);
@@ -139,5 +137,4 @@ private:
     mutable QImage m_background;
     mutable qint64 m_backgroundKey = -1;
     mutable QRect m_backgroundRect;
-    Overlay m_overlay;
 };

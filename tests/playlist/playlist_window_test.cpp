@@ -381,7 +381,7 @@ TEST_F(PlaylistWindow, TabsWriteTheirCaptionsInTheUsersLanguage)
     const auto [englishNames, english] = shown();
     EXPECT_EQ(englishNames, (QStringList{QStringLiteral("Playlist"), QStringLiteral("Auto Play"),
                                          QStringLiteral("Auto Close")}));
-    form->about->SetOverlay({});
+    form->about->SetFaceCaption({});
     EXPECT_NE(form->about->grab().toImage(), english[1]) << "no caption written";
     form->SkinForm1->SetEngine(nullptr);
 
