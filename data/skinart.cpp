@@ -5,6 +5,8 @@
 #include "data/skinfont.h"
 #include "data/skinlayout.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -365,10 +367,42 @@ QImage listFace()
     return img;
 }
 
-// Page tabs, drawn over the face that lies beneath them.
-QImage tabStrip(const QImage &face, QPoint at, const Bitmap &icon, std::string_view label)
+constexpr int kTabWidth = 56, kTabHeight = 26;
+// Below this the desktop's font is no longer readable on a tab.
+constexpr int kSmallestCaptionSize = 7;
+
+bool tabChecked(int frame)
 {
-    const int fw = 56, fh = 26;
+    return frame == 1 || frame == 4;
+}
+
+// Where a tab's symbol and caption start: a checked tab stands two rows higher.
+int tabContentTop(int frame)
+{
+    return tabChecked(frame) ? 5 : 6;
+}
+
+void tabInk(int frame, QRgb &colour, QRgb &shadow)
+{
+    const bool grayed = frame == 2 || frame == 5;
+    Ink ink = Ink::Plain;
+    if (frame < 3)
+        ink = tabChecked(frame) ? Ink::Lit : grayed ? Ink::Dim : Ink::Plain;
+    else
+        ink = tabChecked(frame) ? Ink::LitOff : grayed ? Ink::DimOff : Ink::Off;
+    colour = 0;
+    shadow = 0;
+    inkColours(ink, colour, shadow);
+    if (ink == Ink::Plain)
+        colour = kPrint;
+}
+
+// Page tabs, drawn over the face that lies beneath them. The three page tabs
+// carry only their symbol: the program writes their captions in the user's
+// language.
+QImage tabStrip(const QImage &face, QPoint at, const Bitmap &icon, const QString &label = {})
+{
+    const int fw = kTabWidth, fh = kTabHeight;
     QImage img(fw * 6, fh, QImage::Format_RGB32);
     const QImage under = face.copy(at.x(), at.y(), fw, fh);
     for (int i = 0; i < 6; ++i) {
@@ -377,8 +411,7 @@ QImage tabStrip(const QImage &face, QPoint at, const Bitmap &icon, std::string_v
             for (int x = 0; x < fw; ++x)
                 c.set(x, y, under.pixel(x, y));
 
-        const bool checked = i == 1 || i == 4;
-        const bool grayed = i == 2 || i == 5;
+        const bool checked = tabChecked(i);
         const bool enabled = i < 3;
         // A checked tab stands up and opens into the page below it.
         const QRect body = checked ? QRect(0, 0, fw - 1, 24) : QRect(0, 3, fw - 1, 20);
@@ -404,25 +437,88 @@ QImage tabStrip(const QImage &face, QPoint at, const Bitmap &icon, std::string_v
             c.set(fw - 2, 23, dark);
         }
 
-        Ink ink = Ink::Plain;
-        if (enabled)
-            ink = checked ? Ink::Lit : grayed ? Ink::Dim : Ink::Plain;
-        else
-            ink = checked ? Ink::LitOff : grayed ? Ink::DimOff : Ink::Off;
         QRgb colour = 0, shadow = 0;
-        inkColours(ink, colour, shadow);
-        if (ink == Ink::Plain)
-            colour = kPrint;
-        const int contentTop = checked ? 5 : 6;
+        tabInk(i, colour, shadow);
+        const int contentTop = tabContentTop(i);
         const int ix = (fw - 1 - pixelart::bitmapWidth(icon)) / 2;
         const int iy = contentTop + (7 - pixelart::bitmapHeight(icon)) / 2;
         if (shadow)
             c.glyph(ix + 1, iy + 1, icon, shadow);
         c.glyph(ix, iy, icon, colour);
-        const int lx = (fw - 1 - skinfont::labelWidth(label)) / 2;
-        skinfont::drawLabel(c, lx, contentTop + 9, label, colour, shadow);
+        if (!label.isEmpty()) {
+            QImage one = img.copy(i * fw, 0, fw, fh);
+            QPainter p(&one);
+            drawTabCaption(p, i, label);
+            p.end();
+            for (int y = 0; y < fh; ++y)
+                for (int x = 0; x < fw; ++x)
+                    c.set(x, y, one.pixel(x, y));
+        }
     }
     return img;
+}
+
+bool ideographic(const QString &text)
+{
+    for (QChar ch : text) {
+        switch (ch.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// A caption the label font cannot write, in the desktop's font: as large as
+// fits, narrowed before it is made smaller, and cut short with an ellipsis only
+// when even the smallest readable size is too wide.
+void drawOutlineCaption(QPainter &painter, const QRect &box, const QString &caption, QRgb colour,
+                        QRgb shadow)
+{
+    const bool ideographs = ideographic(caption);
+    QFont font = painter.font();
+    // Ideographs lose their strokes in bold at these sizes.
+    font.setWeight(ideographs ? QFont::Normal : QFont::Bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // The shadow takes one pixel right and one down.
+    const qreal roomW = box.width() - 1, roomH = box.height() - 1;
+    QString text = caption;
+    QRectF ink;
+    bool fits = false;
+    for (int size = ideographs ? 10 : 9; size >= kSmallestCaptionSize && !fits; --size) {
+        for (int stretch : {100, 87, 75}) {
+            font.setPixelSize(size);
+            font.setStretch(stretch);
+            ink = QFontMetricsF(font).tightBoundingRect(text);
+            if (ink.width() <= roomW && ink.height() <= roomH) {
+                fits = true;
+                break;
+            }
+        }
+    }
+    if (!fits) {
+        const QFontMetricsF metrics(font);
+        text = metrics.elidedText(caption, Qt::ElideRight, roomW);
+        ink = metrics.tightBoundingRect(text);
+    }
+    const QPointF at(box.left() + (roomW - ink.width()) / 2 - ink.left(),
+                     box.top() + (roomH - ink.height()) / 2 - ink.top());
+    painter.save();
+    painter.setClipRect(box);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (shadow) {
+        painter.setPen(QColor::fromRgb(shadow));
+        painter.drawText(at + QPointF(1, 1), text);
+    }
+    painter.setPen(QColor::fromRgb(colour));
+    painter.drawText(at, text);
+    painter.restore();
 }
 
 // Glyph cells side by side on the LCD background.
@@ -523,9 +619,39 @@ std::vector<TSkinArtGraphic> drawSkinArt()
          checkStrip(smallKey(10, 10, QRect(0, 0, 10, 10), kPowerGlyph))},
         {QStringLiteral("cofig.bmp"),
          buttonStrip(smallKey(12, 11, QRect(0, 0, 12, 11), kGearGlyph))},
-        {QStringLiteral("bt1.bmp"), tabStrip(list, tabAt, kTabListIcon, "PLAYLIST")},
-        {QStringLiteral("bt2.bmp"), tabStrip(list, tabAt, kTabClockIcon, "AUTO PLAY")},
-        {QStringLiteral("bt3.bmp"), tabStrip(list, tabAt, kTabPowerIcon, "AUTO CLOSE")},
-        {QStringLiteral("bt4.bmp"), tabStrip(list, tabAt, kSunGlyph, "ABOUT")},
+        {QStringLiteral("bt1.bmp"), tabStrip(list, tabAt, kTabListIcon)},
+        {QStringLiteral("bt2.bmp"), tabStrip(list, tabAt, kTabClockIcon)},
+        {QStringLiteral("bt3.bmp"), tabStrip(list, tabAt, kTabPowerIcon)},
+        // No control shows this tab, so its caption stays in the picture.
+        {QStringLiteral("bt4.bmp"), tabStrip(list, tabAt, kSunGlyph, QStringLiteral("ABOUT"))},
     };
+}
+
+QRect tabCaptionBox(int frame)
+{
+    // Below the symbol, inside the tab's bevel with a pixel to spare.
+    return QRect(2, tabContentTop(frame) + 7, kTabWidth - 5, 9);
+}
+
+void drawTabCaption(QPainter &painter, int frame, const QString &caption)
+{
+    if (caption.isEmpty() || frame < 0 || frame > 5)
+        return;
+    QRgb colour = 0, shadow = 0;
+    tabInk(frame, colour, shadow);
+    const QRect box = tabCaptionBox(frame);
+    const int width = skinfont::labelWidth(caption);
+    if (!skinfont::labelCovers(caption) || width + 1 > box.width()) {
+        drawOutlineCaption(painter, box, caption, colour, shadow);
+        return;
+    }
+    // The label font's pixels, enlarged without smoothing at a higher scale.
+    QImage pixels(kTabWidth, kTabHeight, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    skinfont::drawLabel(Canvas(pixels), (kTabWidth - 1 - width) / 2, tabContentTop(frame) + 9,
+                        caption, colour, shadow);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), pixels);
+    painter.restore();
 }

@@ -20,8 +20,16 @@ const pixelart::Bitmap &logoGlyph(char c);
 int drawLogo(pixelart::Canvas c, int x, int y, QRgb ink, QRgb shadow);
 int logoWidth();
 
-// Capitals 5 pixels high for labels; unknown characters are a 2-pixel space.
-int labelWidth(std::string_view text);
-void drawLabel(pixelart::Canvas c, int x, int y, std::string_view text, QRgb ink, QRgb shadow = 0);
+// Capitals 5 pixels high for labels: Latin with its accented letters, Cyrillic,
+// digits and a little punctuation; a space is 2 pixels wide. Accents take the
+// second row above the letter, the ogonek and the cedilla the row below, as do
+// the descenders of Cyrillic letters.
+// Whether every character of `text` has a glyph (lower case has none).
+bool labelCovers(const QString &text);
+// The width `text` takes, 0 when it is not covered.
+int labelWidth(const QString &text);
+// Draws `text` with the top of its capitals at y (nothing when it is not
+// covered); the shadow, when given, one pixel down and right.
+void drawLabel(pixelart::Canvas c, int x, int y, const QString &text, QRgb ink, QRgb shadow = 0);
 
 } // namespace skinfont

@@ -149,6 +149,16 @@ QImage compose(const std::function<QImage(const QString &)> &graphic, const QStr
             const int frame = std::string_view(p.control) == "list" ? 1 : 0;
             maskedCopy(face, frameOf(strip, p.frames, frame), place.topLeft(), keyMask,
                        skinpalette::kKeyMask);
+            // The program writes the page tabs' captions; the preview shows the
+            // English ones.
+            for (const auto &[control, caption] :
+                 {std::pair{"list", "PLAYLIST"}, std::pair{"about", "AUTO PLAY"},
+                  std::pair{"aclose", "AUTO CLOSE"}})
+                if (std::string_view(p.control) == control) {
+                    QPainter painter(&face);
+                    painter.translate(place.topLeft());
+                    drawTabCaption(painter, frame, QLatin1String(caption));
+                }
             break;
         }
         case TArtKind::Slider:

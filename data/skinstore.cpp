@@ -1,6 +1,7 @@
 #include "data/skinstore.h"
 
 #include "common/errors.h"
+#include "data/skinart.h"
 #include "skin/tskinengine.h"
 
 #include <QFile>
@@ -25,5 +26,7 @@ void loadDeliveredSkin(TSkinGraphics &graphics)
 
 void loadDeliveredSkin(TSkinEngine &engine)
 {
+    // The writer first: the load's one change then repaints with it.
+    engine.SetCaptionWriter(&drawTabCaption);
     loadDeliveredSkin(engine.Graphics());
 }

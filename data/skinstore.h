@@ -13,6 +13,7 @@ class TSkinGraphics;
 QString deliveredSkinPath();
 // The store as one value (the binary store format).
 QByteArray deliveredSkinStore();
-// Replaces the engine's store with the delivered one (one change reported).
+// Replaces the engine's store with the delivered one and gives it the skin's
+// lettering for the page tabs' captions.
 void loadDeliveredSkin(TSkinEngine &engine);
 void loadDeliveredSkin(TSkinGraphics &graphics);

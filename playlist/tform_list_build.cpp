@@ -11,6 +11,7 @@
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
 #include "playlist/listcontrols.h"
+#include "playlist/tabcaptions.h"
 #include "playlist/tlistboxview.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
@@ -138,6 +139,9 @@ void TForm_list::buildControls()
     buildSkinControls(this, SkinForm1, controls);
     placeSkinControls(this, controls, false);
     list->SetChecked(true);
+    showTabCaption(list, kTabList);
+    showTabCaption(about, kTabAutoPlay);
+    showTabCaption(aclose, kTabAutoClose);
 
     bt4 = new QPushButton(SkinForm1);
     bt4->hide();

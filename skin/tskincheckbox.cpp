@@ -1,5 +1,7 @@
 #include "skin/tskincheckbox.h"
 
+#include "skin/tskinengine.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -42,6 +44,14 @@ void TSkinCheckBox::SetCaption(const QString &caption)
         return;
     m_caption = caption;
     Fit();
+    Redraw();
+}
+
+void TSkinCheckBox::SetFaceCaption(const QString &caption)
+{
+    if (caption == m_faceCaption)
+        return;
+    m_faceCaption = caption;
     Redraw();
 }
 
@@ -122,6 +132,17 @@ void TSkinCheckBox::paintFace(QImage &face)
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect text = rect().adjusted(place.width() + m_spacing, 0, 0, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
+}
+
+void TSkinCheckBox::paintOver(QPainter &painter)
+{
+    const TSkinEngine *skin = engine();
+    if (m_faceCaption.isEmpty() || graphic().isNull() || !skin || !skin->WriteCaption())
+        return;
+    painter.save();
+    painter.translate(indicatorPlace().topLeft());
+    skin->WriteCaption()(painter, FrameIndex(), m_faceCaption);
+    painter.restore();
 }
 
 void TSkinCheckBox::mousePressEvent(QMouseEvent *event)

@@ -38,6 +38,10 @@ public:
     const QString &Caption() const { return m_caption; }
     // Fits and redraws. The caption is drawn in the widget's font.
     void SetCaption(const QString &caption);
+    // A caption written over the indicator by the skin's own caption writer
+    // (TSkinEngine::WriteCaption), in the frame's lettering; nothing without one.
+    const QString &FaceCaption() const { return m_faceCaption; }
+    void SetFaceCaption(const QString &caption);
 
     int FrameIndex() const;
     // Where the indicator is drawn: the left edge, vertically centred (empty
@@ -54,6 +58,7 @@ public:
 protected:
     QSize forcedSize(const QSize &asked) const override;
     void paintFace(QImage &face) override;
+    void paintOver(QPainter &painter) override;
     bool hitsOpaque(const QPoint &p) const override { return HitTest(p.x(), p.y()); }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -68,6 +73,7 @@ private:
     bool m_allowGrayed = false;
     int m_spacing = 5;
     QString m_caption;
+    QString m_faceCaption;
     QImage m_indicator;
     bool m_pressedInside = false;
     bool m_hover = false;

@@ -17,3 +17,8 @@ void TSkinEngine::SetGraphics(const TSkinGraphics &graphics)
 {
     m_graphics->Assign(&graphics);
 }
+
+void TSkinEngine::SetCaptionWriter(CaptionWriter writer)
+{
+    m_writeCaption = std::move(writer);
+}

@@ -186,6 +186,8 @@ void TSkinSkinGraphicControl::paintEvent(QPaintEvent *event)
     paintFace(face);
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), face, event->rect());
+    painter.setClipRect(event->rect());
+    paintOver(painter);
 }
 
 void TSkinSkinGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)

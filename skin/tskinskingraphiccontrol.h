@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 class TSkinGraphic;
 
 // Base of the skinned controls (button, check box, slider, bitmap text): a child
@@ -89,6 +91,11 @@ protected:
     virtual QSize forcedSize(const QSize &asked) const { return asked; }
     // Draws the control's frames onto `face`, which holds the background.
     virtual void paintFace(QImage &face) = 0;
+    // Draws over the finished face, at the screen's own resolution, what must stay
+    // sharp at any scale (text). The painter is in the control's coordinates.
+    virtual void paintOver(QPainter &) {}
+    // The engine of the control's skinned window (none when it has none).
+    TSkinEngine *engine() const { return m_form ? m_form->Engine() : nullptr; }
     // Whether the control shows its own cursor at this point (cursor tracking).
     virtual bool hitsOpaque(const QPoint &) const { return true; }
     void trackCursor(bool overOpaque);

@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>XSPF-Wiedergabeliste (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>Auto-Aus</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

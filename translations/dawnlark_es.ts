@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Lista de reproducción XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>Autoinicio</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>Autoapagado</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Liste de lecture XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>Arrêt auto</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Playlist XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>Avvio auto</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>Spegnimento</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>XSPF プレイリスト (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>自動再生</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>自動終了</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Список воспроизведения XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>Автовыкл.</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

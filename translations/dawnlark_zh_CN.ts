@@ -391,6 +391,21 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>XSPF 播放列表 (*.xspf)</translation>
     </message>
+    <message>
+        <source>Playlist</source>
+        <comment>page tab</comment>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <comment>page tab</comment>
+        <translation>自动播放</translation>
+    </message>
+    <message>
+        <source>Auto Close</source>
+        <comment>page tab</comment>
+        <translation>自动关闭</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -23,8 +23,8 @@ MAIN_CONTROLS = [
     ("Minimize", "push button"), ("Close", "push button"), (NO_TRACK, "label"),
 ]
 LIST_CONTROLS = [
-    ("MP3 list", "label"), ("Minimize", "push button"), ("Close", "push button"), ("MP3 List", "check box"),
-    ("Auto Play Settings", "check box"), ("Auto Close Settings", "check box"),
+    ("MP3 list", "label"), ("Minimize", "push button"), ("Close", "push button"), ("Playlist", "check box"),
+    ("Auto Play", "check box"), ("Auto Close", "check box"),
     ("MP3 List", "list"), ("Load List From...", "push button"), ("Add Files", "push button"),
     ("Delete", "push button"), ("Save List To...", "push button"),
 ]
@@ -132,14 +132,14 @@ class Accessibility(unittest.TestCase):
             self.assertEqual(self.named(listing), LIST_CONTROLS)
             self.assertEqual([n["name"] for n in listing if n["role"] == "list item"],
                              ["1. rising", "2. low"])
-            self.assertIn("checked", self.node(listing, "MP3 List", "check box")["states"])
+            self.assertIn("checked", self.node(listing, "Playlist", "check box")["states"])
             report("accessibility", "playlist window: tabs, buttons and both entries named")
 
             # A tab through its action.
-            self.read("Auto Play Settings:Toggle")
+            self.read("Auto Play:Toggle")
             windows = self.wait(
                 "the Auto Play tab chosen",
-                lambda w: "checked" in self.node(self.list_window(w), "Auto Play Settings",
+                lambda w: "checked" in self.node(self.list_window(w), "Auto Play",
                                                  "check box")["states"] and w)
 
             # The page's fields under their captions; the keyboard walks them with Tab

@@ -224,9 +224,9 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     expectNamed(tree, {
                           {l.Botton_Min, "Minimize", R::Button},
                           {l.Button_exit, "Close", R::Button},
-                          {l.list, "MP3 List", R::CheckBox},
-                          {l.about, "Auto Play Settings", R::CheckBox},
-                          {l.aclose, "Auto Close Settings", R::CheckBox},
+                          {l.list, "Playlist", R::CheckBox},
+                          {l.about, "Auto Play", R::CheckBox},
+                          {l.aclose, "Auto Close", R::CheckBox},
                           {l.LoadSBtn.ensure(), "Load List From...", R::Button},
                           {l.addSBtn.ensure(), "Add Files", R::Button},
                           {l.delSBtn.ensure(), "Delete", R::Button},

@@ -4,6 +4,7 @@
 #include "common/guard.h"
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
+#include "data/skinstore.h"
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
@@ -50,6 +51,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -355,6 +357,45 @@ TEST_F(PlaylistWindow, SkinnedTabsAndButtonsAnswerTheMouse)
     QTest::mouseClick(f.Button_exit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_TRUE(f.isHidden());
     f.SkinForm1->SetEngine(nullptr); // the engine goes before the window
+}
+
+// The tabs write their captions over the delivered pictures in the user's
+// language, and are named by what they show.
+TEST_F(PlaylistWindow, TabsWriteTheirCaptionsInTheUsersLanguage)
+{
+    TSkinEngine engine;
+    loadDeliveredSkin(engine);
+    host.engine = &engine;
+    const auto shown = [this] {
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QStringList names;
+        QList<QImage> pictures;
+        for (TSkinCheckBox *tab : {form->list, form->about, form->aclose}) {
+            names << tab->accessibleName();
+            pictures << tab->grab().toImage();
+        }
+        return std::pair{names, pictures};
+    };
+    open();
+    const auto [englishNames, english] = shown();
+    EXPECT_EQ(englishNames, (QStringList{QStringLiteral("Playlist"), QStringLiteral("Auto Play"),
+                                         QStringLiteral("Auto Close")}));
+    form->about->SetFaceCaption({});
+    EXPECT_NE(form->about->grab().toImage(), english[1]) << "no caption written";
+    form->SkinForm1->SetEngine(nullptr);
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(DAWNLARK_QM_DIR "/dawnlark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    open();
+    const auto [germanNames, germanPictures] = shown();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(germanNames, (QStringList{QStringLiteral("Liste"), QStringLiteral("Autostart"),
+                                        QStringLiteral("Auto-Aus")}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(germanPictures[i], english[i]) << "tab " << i;
+    form->SkinForm1->SetEngine(nullptr); // the engine goes before the window
 }
 
 namespace {

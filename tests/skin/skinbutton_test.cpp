@@ -3,6 +3,7 @@
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 using namespace skintest;
@@ -256,4 +257,29 @@ TEST_F(SkinCheckBoxTest, WithoutAGraphicNeverReacts)
     click();
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(box->IndicatorRect().isEmpty());
+}
+
+// A face caption is the skin's to write: its writer gets the frame on show and
+// paints in the indicator's coordinates; without a writer nothing is written.
+TEST_F(SkinCheckBoxTest, TheSkinWritesTheFaceCaptionOverTheFrameShown)
+{
+    box->SetFaceCaption(QStringLiteral("LIST"));
+    EXPECT_EQ(shown(box, 3, 3), frameColor(0));
+    QList<std::pair<int, QString>> calls;
+    engine.SetCaptionWriter([&](QPainter &painter, int frame, const QString &caption) {
+        calls << std::pair{frame, caption};
+        painter.fillRect(QRect(0, 0, 2, 2), Qt::red);
+    });
+    box->SetChecked(true);
+    EXPECT_EQ(shown(box, 0, 0), 0x0000FFu);
+    EXPECT_EQ(shown(box, 3, 3), frameColor(1));
+    box->setEnabled(false);
+    box->grab();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first(), std::pair(1, QStringLiteral("LIST")));
+    EXPECT_EQ(calls.last(), std::pair(4, QStringLiteral("LIST")));
+    calls.clear();
+    box->SetFaceCaption({});
+    box->grab();
+    EXPECT_TRUE(calls.isEmpty());
 }
