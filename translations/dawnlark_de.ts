@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Der Eintrag spielt nicht mehr: seine Position hat sich %1 s lang nicht bewegt.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>„%1“ kann nicht abgespielt werden (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

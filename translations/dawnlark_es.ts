@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>La entrada dejó de sonar: su posición no se ha movido en %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>No se puede reproducir «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

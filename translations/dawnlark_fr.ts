@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>L&apos;entrée ne joue plus&#xa0;: sa position n&apos;a pas bougé depuis %1&#xa0;s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

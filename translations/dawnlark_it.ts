@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>La voce ha smesso di suonare: la sua posizione non si è mossa per %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Impossibile riprodurre «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

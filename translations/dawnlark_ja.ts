@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>項目の再生が止まりました: 位置が %1 秒間動いていません。</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>「%1」を再生できません（%2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Pozycja przestała grać: jej położenie nie zmieniło się od %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Nie można odtworzyć „%1” (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

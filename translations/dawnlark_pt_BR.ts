@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>A entrada parou de tocar: sua posição não se moveu por %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Não é possível reproduzir “%1” (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Запись перестала играть: её позиция не менялась %1 с.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Не удаётся воспроизвести «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

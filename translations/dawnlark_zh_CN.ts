@@ -618,6 +618,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>该条目已停止播放：其位置已 %1 秒未移动。</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>无法播放“%1”（%2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>

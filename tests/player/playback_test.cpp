@@ -320,20 +320,43 @@ TEST_F(PlaybackTest, PauseFollowsTheDeviceAndFailsWithoutAnOpenFile)
     EXPECT_EQ(m_errors, QStringList{QStringLiteral("No MCI device open")});
 }
 
-TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
+TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsNamedAndNotPlayed)
 {
     const QString broken = m_dir.filePath(QStringLiteral("broken.mp3"));
     fixtures::writeFile(broken, "this is not audio");
     writeListIni({broken});
     start();
     click(main().Button_play);
-    // The box comes when the open fails.
+    // The box comes when the open fails, and names the entry.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
     ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “1. broken” (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
     // The title names what plays, and nothing does.
     EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
+}
+
+// A double click on an entry that does not open plays the one the advance would
+// play after it; the box names the one passed over once that one plays.
+TEST_F(PlaybackTest, ADoubleClickedEntryThatDoesNotOpenIsPassedOver)
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken.mp3"));
+    fixtures::writeFile(broken, "this is not audio");
+    writeListIni({shortFile(0), broken, longFile(20)});
+    start();
+    list().playlist().shownModel()->setItemIndex(1);
+    list().listbox_showDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
+    EXPECT_EQ(playing(), QStringLiteral("long20.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_EQ(list().playlist().current(), 2);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “2. broken” (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -437,15 +460,16 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         bool loop;
         const char *after; // what plays after the first entry: a file, "tone" or ""
         bool finished;
-        const char *error; // start of the one error box, or ""
+        const char *error; // what the one error box names after "Cannot play ", or ""
     } cases[] = {
         {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
         // The alarm goes on past the end of the list, continuous play off.
         {"alarm goes round the list", alarm, false, "first.wav", false, ""},
-        {"by hand it is passed over and reported", byHand, false, "t2.wav", false, "Resource"},
+        {"by hand it is passed over and reported", byHand, false, "t2.wav", false,
+         "“2” (%1): Resource"},
         {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "t2.wav", false,
-         "Resource"},
-        {"alarm tone when nothing opens", alarm, true, "tone", false, "Resource"},
+         "“2” (%1): Resource"},
+        {"alarm tone when nothing opens", alarm, true, "tone", false, "): Resource"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,7 +522,8 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         }
         if (*c.error) {
             ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
-            EXPECT_TRUE(m_errors[0].startsWith(QLatin1String(c.error)))
+            EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Cannot play ")));
+            EXPECT_TRUE(m_errors[0].contains(QString::fromUtf8(c.error).arg(missing)))
                 << m_errors[0].toStdString();
         } else {
             EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
@@ -529,7 +554,9 @@ TEST_F(PlaybackTest, AnEntryThatFailsAfterAShortOneIsPassedOverAfterIt)
                                   QStringLiteral("4. t2")}));
     EXPECT_EQ(list().playlist().current(), 3);
     ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
-    EXPECT_TRUE(m_errors[0].startsWith(QLatin1String("Resource"))) << m_errors[0].toStdString();
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “3” (%1): Resource").arg(missing)))
+        << m_errors[0].toStdString();
 }
 
 TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
