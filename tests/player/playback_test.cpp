@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -357,6 +359,34 @@ TEST_F(PlaybackTest, ADoubleClickedEntryThatDoesNotOpenIsPassedOver)
     EXPECT_TRUE(
         m_errors[0].startsWith(QStringLiteral("Cannot play “2. broken” (%1): ").arg(broken)))
         << m_errors[0].toStdString();
+}
+
+// The main window's Open starts where the playlist window's Save put a list, and
+// the folder it was used in is the next dialog's.
+TEST_F(PlaybackTest, TheOpenDialogStartsInTheFolderTheLastDialogUsed)
+{
+    const QString saved = m_dir.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    writeListIni({shortFile(0)});
+    start();
+    list().setDialogRunner(
+        [&](QFileDialog *) -> QString { return saved + QStringLiteral("/mine.m3u8"); });
+    list().SaveSBtn.ensure()->click();
+    ASSERT_EQ(setting(QStringLiteral("dialogs"), QStringLiteral("folder")), saved)
+        << m_errors.join(u'\n').toStdString();
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        startedIn = dialog->directory().absolutePath();
+        dialog->selectFile(shortFile(1));
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own protected
+    });
+    main().N2->trigger(); // Open Files
+    EXPECT_EQ(startedIn, saved);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(setting(QStringLiteral("dialogs"), QStringLiteral("folder")),
+              QFileInfo(shortFile(1)).absolutePath());
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
