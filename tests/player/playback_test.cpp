@@ -701,11 +701,13 @@ namespace {
 class SlowFolder
 {
 public:
-    SlowFolder(const QString &script, const QString &source, const QString &mountPoint)
+    SlowFolder(const QString &script, const QString &source, const QString &mountPoint,
+               const QStringList &more = {})
         : m_mount(mountPoint)
     {
         m_fs.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_fs.start(QStringLiteral("/usr/bin/python3"), {script, source, mountPoint});
+        m_fs.start(QStringLiteral("/usr/bin/python3"),
+                   QStringList{script, source, mountPoint} + more);
         const auto isMount = [&] {
             struct stat in, above;
             return ::stat(QFile::encodeName(mountPoint).constData(), &in) == 0 &&
@@ -792,6 +794,33 @@ TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
     EXPECT_TRUE(waitForPosition(300));
     quick("Stop", [&] { core.Stop(); });
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A read error in the middle of an entry (a bad sector) ends it: the box names it,
+// and the entry after it plays, as after any entry that does not play.
+TEST_F(PlaybackTest, AnEntryThatBreaksOffWhileItPlaysIsNamedAndTheNextPlays)
+{
+    QTemporaryDir source, mount;
+    ASSERT_TRUE(QFile::copy(longFile(20), source.filePath(QStringLiteral("bad sector.wav"))));
+    const QString script =
+        qEnvironmentVariable("DAWNLARK_SOURCE_DIR") + QStringLiteral("/tests/e2e/stallfs.py");
+    ASSERT_TRUE(QFile::exists(script)) << script.toStdString();
+    SlowFolder failing(script, source.path(), mount.path(), {QStringLiteral("--eio")});
+    if (!failing.mounted())
+        GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and fusermount3)";
+    const QString broken = mount.filePath(QStringLiteral("bad sector.wav"));
+    writeListIni({broken, shortFile(1)});
+    start();
+    click(main().Button_play);
+    ASSERT_EQ(device().FileName, broken);
+    ASSERT_TRUE(waitForPosition(300)); // it played before it broke off
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == QLatin1String("t1.wav"); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
+    ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
+    EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Cannot play “")));
+    EXPECT_TRUE(m_errors[0].contains(QStringLiteral(" (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
+    click(main().Button_stop);
 }
 
 // A playlist file or a folder on a slow disk, dropped or loaded:
