@@ -48,6 +48,16 @@ QString errorText(GstMessage *msg)
     return takeError(err);
 }
 
+// A pipeline that failed before it became the device's: down at once, and nothing
+// left queued on its bus, where a message would keep its element alive.
+void discardUnopened(GstElement *pipeline, GstBus *bus)
+{
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline);
+}
+
 void ensureInitialized()
 {
     static const QString failure = [] {
@@ -550,10 +560,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
             gst_message_unref(msg);
             msg = nullptr;
             // playbin then never finishes this one's preroll: it opens again alone.
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_bus_set_flushing(bus, TRUE);
-            gst_object_unref(bus);
-            gst_object_unref(pipeline);
+            discardUnopened(pipeline, bus);
             open(path);
             const uint64_t gen = m_generation.load();
             QMetaObject::invokeMethod(
@@ -572,10 +579,7 @@ void GstPlaybin::open(const QString &path, const QString &next)
             gst_message_unref(msg);
     }
     if (!failure.isEmpty()) {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_bus_set_flushing(bus, TRUE);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
+        discardUnopened(pipeline, bus);
         throw EMCIDeviceError(failure);
     }
 

@@ -15,6 +15,7 @@
 #include "player/tstriplabel.h"
 #include "player/twindowmodes.h"
 #include "playlist/tform_list.h"
+#include "schedule/dialogfolder.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
 #include "session/tsession.h"
@@ -53,8 +54,11 @@ QStringList TForm_main::openDialog(QWidget *parent, const QString &title, bool m
     dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (const QString folder = dialogStartFolder(); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    keepDialogFolder(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles();
 }
 void TForm_main::buildControls()

@@ -15,6 +15,7 @@
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
 #include "schedule/convert.h"
+#include "schedule/dialogfolder.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 #include "schedule/tautoclosestate.h"
@@ -292,11 +293,16 @@ QFileDialog *TForm_list::fileDialog(bool save)
 
 QString TForm_list::runDialog(QFileDialog *dialog)
 {
+    // Where the last dialog of any kind was used: a Load starts where Save put the list.
+    if (const QString folder = dialogStartFolder(); !folder.isEmpty())
+        dialog->setDirectory(folder);
+    QString chosen;
     if (m_dialogRunner)
-        return m_dialogRunner(dialog);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return QString();
-    return dialog->selectedFiles().first();
+        chosen = m_dialogRunner(dialog);
+    else if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    keepDialogFolder(chosen);
+    return chosen;
 }
 
 // --- Window ---------------------------------------------------------------------

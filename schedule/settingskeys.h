@@ -92,4 +92,9 @@ inline constexpr std::array<QLatin1String, 3> kPowerActions{
     QLatin1String(QT_TRANSLATE_NOOP("TPowerAction", "Hibernate")),
     QLatin1String(QT_TRANSLATE_NOOP("TPowerAction", "Standby"))};
 
+// --- [dialogs]: the player's file dialogs -------------------------------------
+inline constexpr QLatin1String kDialogs{"dialogs"};
+// The folder the last of them was used in; empty: none yet.
+inline constexpr Key kDialogFolder{QLatin1String("folder"), QLatin1String("")};
+
 } // namespace SettingsKeys

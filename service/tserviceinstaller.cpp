@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/logging.h"
+#include "common/peererror.h"
 #include "common/systemdmanager.h"
 #include "common/tuserunit.h"
 #include "service/servicelog.h"
@@ -35,7 +36,27 @@ bool TServiceInstaller::callManager(const char *method, const QVariantList &args
         return true;
     if (SystemdManager::isAbsent(reply))
         return false;
-    throw EDawnlarkError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+    // The manager's own text is for the log: the player shows what the installer
+    // says, and a manager that is a script may send a whole traceback.
+    qCWarning(lcService).noquote() << "The systemd user manager refused" << method << ":"
+                                   << reply.errorName() << reply.errorMessage();
+    static const struct
+    {
+        const char *method;
+        const char *refusal;
+    } kRefusals[] = {
+        {"EnableUnitFiles",
+         QT_TRANSLATE_NOOP("TServiceInstaller", "The systemd user manager refused to enable it.")},
+        {"DisableUnitFiles",
+         QT_TRANSLATE_NOOP("TServiceInstaller", "The systemd user manager refused to disable it.")},
+    };
+    const char *refusal = QT_TRANSLATE_NOOP(
+        "TServiceInstaller", "The systemd user manager refused to reload its units.");
+    for (const auto &r : kRefusals)
+        if (qstrcmp(r.method, method) == 0)
+            refusal = r.refusal;
+    throw EDawnlarkError(
+        peerRefusal(QCoreApplication::translate("TServiceInstaller", refusal), reply.errorName()));
 }
 
 namespace {
@@ -166,7 +187,9 @@ int RunInstaller(int &argc, char **argv, const TServiceSwitches &switches)
                 : QCoreApplication::translate(
                       "TServiceInstaller", "Service \"%1\" failed to uninstall with error: \"%2\"");
         tell(Tone::Failure,
-             format.arg(QLatin1String(TUserUnit::kDisplayName), QString::fromUtf8(e.what())));
+             format.arg(QLatin1String(TUserUnit::kDisplayName),
+                        // One line: the player shows the installer's last.
+                        QString::fromUtf8(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         return 1;
     }
     if (install && !installer.managerReached()) {

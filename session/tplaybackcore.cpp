@@ -12,6 +12,7 @@
 #include "session/tlistbox.h"
 #include "session/tplaylist.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
@@ -71,14 +72,49 @@ uint32_t TPlaybackCore::volumeWord(int level)
 void TPlaybackCore::startEntry(int k)
 {
     Q_ASSERT(m_list);
-    // While the alarm sounds an entry that does not open gives way to the next.
-    start(k, passesOver() ? OnFailure::ListOrder : OnFailure::Report);
+    // While the alarm sounds an entry that does not open gives way to the next in
+    // list order; otherwise to the one the advance plays after it.
+    if (passesOver())
+        start(k, OnFailure::ListOrder);
+    else
+        startOrPassOver(k);
 }
 
 void TPlaybackCore::startEntryAt(int k, int32_t ms)
 {
     startEntry(k);
-    m_startAt = ms;
+    // Not where an entry passed over for it would start.
+    if (m_entry == k)
+        m_startAt = ms;
+}
+
+void TPlaybackCore::startOrPassOver(int k)
+{
+    // A start by the user begins a run of failures of its own.
+    m_failures.clear();
+    try {
+        start(k, OnFailure::Advance);
+    } catch (const EDawnlarkError &e) {
+        qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
+        m_failures << e.message();
+        passOverFrom(k, m_list->path(k));
+    }
+}
+
+void TPlaybackCore::passOverFrom(int failed, const QString &path)
+{
+    // The advance goes on from the entry that failed, which a Play in list order
+    // need not have made the path list's current one.
+    if (failed >= 0 && failed < m_list->count() && m_list->path(failed) == path)
+        m_list->setCurrent(failed);
+    m_running = true;
+    advanceFrom();
+}
+
+QString TPlaybackCore::cannotPlay(const QString &name, const QString &path, const QString &reason)
+{
+    const QString shown = name.isEmpty() ? QFileInfo(path).fileName() : name;
+    return tr("Cannot play “%1” (%2): %3").arg(shown, QDir::toNativeSeparators(path), reason);
 }
 
 void TPlaybackCore::startFile(const QString &path, const QString &name)
@@ -106,12 +142,12 @@ void TPlaybackCore::start(int k, const QString &path, const QString &name, OnFai
     try {
         m_device->OpenAsync(m_queued.path);
         m_device->Play();
-    } catch (const EDawnlarkError &) {
+    } catch (const EDawnlarkError &e) {
         forgetQueue();
         m_running = false;
         m_entry = -1;
         emit stateChanged();
-        throw;
+        throw EMCIDeviceError(cannotPlay(name, path, e.message()));
     }
     m_entry = k;
     m_name = name;
@@ -142,22 +178,23 @@ void TPlaybackCore::opened()
         throw EDawnlarkError(failures.join(QLatin1Char('\n')));
 }
 
-void TPlaybackCore::openFailed(const QString &reason)
+void TPlaybackCore::openFailed(const QString &gstReason)
 {
     const int failed = m_entry;
     m_entry = -1;
     forgetQueue();
-    qCWarning(lcPlayer) << "entry" << failed << "does not play:" << reason;
+    qCWarning(lcPlayer) << "entry" << failed << "does not play:" << gstReason;
+    const QString reason = cannotPlay(m_name, m_device->FileName, gstReason);
     switch (m_onFailure) {
     case OnFailure::Report:
         m_failures.clear();
         m_running = false;
         emit stopped();
         emit stateChanged();
-        throw EDawnlarkError(reason);
+        throw EMCIDeviceError(reason);
     case OnFailure::Advance:
         m_failures << reason;
-        advanceFrom();
+        passOverFrom(failed, m_device->FileName);
         return;
     case OnFailure::ListOrder:
         m_failures << reason;
@@ -456,6 +493,9 @@ void TPlaybackCore::deviceEnded()
         return;
     if (m_device->NotifyValue == TMediaPlayer::nvSuccessful)
         m_stalls.clear();
+    // An entry that broke off while it played is named with those that do not open.
+    else if (m_device->NotifyValue == TMediaPlayer::nvFailure && !passesOver())
+        m_joinFailures << cannotPlay(m_name, m_device->FileName, m_device->ErrorMessage());
     advance();
 }
 
@@ -468,7 +508,9 @@ void TPlaybackCore::nextFailed(const QString &reason)
     const Advance failed = m_taken.takeLast();
     m_queued = {};
     qCWarning(lcPlayer) << "entry" << failed.k << "does not play:" << reason;
-    m_joinFailures << reason;
+    const bool listed =
+        failed.k >= 0 && failed.k < m_list->count() && m_list->path(failed.k) == failed.path;
+    m_joinFailures << cannotPlay(listed ? m_list->name(failed.k) : QString(), failed.path, reason);
     if (m_taken.isEmpty())
         passOver(failed);
     else

@@ -168,8 +168,9 @@ private:
     void deviceEnded();
     // The queued entry cannot be played where it was to be heard.
     void nextFailed(const QString &reason);
-    // What a start that fails while the device opens goes on with: the error box,
-    // the next entry of the advance, or the next in list order (the alarm's).
+    // What a start that fails while the device opens goes on with: the error box
+    // (a source outside the list), the next entry of the advance, or the next in
+    // list order (the alarm's).
     enum class OnFailure
     {
         Report,
@@ -183,6 +184,15 @@ private:
     // The alarm's: the entries after `failed` in list order, each once, then
     // nothingOpens.
     void passOverInListOrder(int failed);
+    // A start of entry k by the user: one that does not open is passed over for the
+    // entry the advance plays after it, each entry once at most, and the box names
+    // what failed once something plays or playback ends.
+    void startOrPassOver(int k);
+    // The advance on from entry `failed` (at `path`) that did not play.
+    void passOverFrom(int failed, const QString &path);
+    // The line the box shows for an entry that cannot be played: its shown name, its
+    // path and the device's reason.
+    static QString cannotPlay(const QString &name, const QString &path, const QString &reason);
     void step(int direction);
     // The end of the entry that played: the next one by the advance rules.
     void advance();

@@ -1,6 +1,7 @@
 #include "session/tservicecontrol.h"
 
 #include "common/exedir.h"
+#include "common/logging.h"
 #include "common/readfile.h"
 #include "common/systemdmanager.h"
 #include "common/tuserunit.h"
@@ -58,12 +59,18 @@ void TServiceControl::runInstaller()
     installer->setProgram(m_installerPath);
     installer->setArguments({QStringLiteral("-install")});
     // The installer writes for a terminal: its success on standard output, what went
-    // wrong on standard error. The player shows whichever it is to the user.
+    // wrong on standard error, as its last line. The player shows that line to the
+    // user; what the installer logged before it, a peer's raw error among it, goes
+    // to the player's log.
     connect(installer, &QProcess::finished, this, [this, installer](int status) {
         installer->deleteLater();
-        const QByteArray said =
+        const QByteArray out =
             status == 0 ? installer->readAllStandardOutput() : installer->readAllStandardError();
-        emit installerFinished(status, QString::fromLocal8Bit(said).trimmed());
+        const QString said = QString::fromLocal8Bit(out).trimmed();
+        const qsizetype cut = said.lastIndexOf(QLatin1Char('\n'));
+        if (cut >= 0)
+            qCWarning(lcPlaylist).noquote() << "the service installer logged:" << said.left(cut);
+        emit installerFinished(status, said.mid(cut + 1).trimmed());
     });
     connect(installer, &QProcess::errorOccurred, this, [installer](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)

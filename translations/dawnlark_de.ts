@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>dafür fehlt eine Berechtigung, die nicht erteilt wurde</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der vorgesehenen Zeit</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>der Dienst läuft nicht</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>der Nachrichtenbus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>der Dienst bietet das nicht an</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Der Eintrag spielt nicht mehr: seine Position hat sich %1 s lang nicht bewegt.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>„%1“ kann nicht abgespielt werden (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Der Dienst ist installiert, aber für Sie läuft kein systemd-Benutzerdienst; also startet ihn niemand, und kein Wecker klingelt. Er startet bei Ihrer nächsten Anmeldung an einer Sitzung mit systemd-Benutzerdienst.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>Der systemd-Benutzerdienst hat das Aktivieren abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>Der systemd-Benutzerdienst hat das Deaktivieren abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>Der systemd-Benutzerdienst hat das Neuladen seiner Units abgelehnt.</translation>
     </message>
 </context>
 <context>

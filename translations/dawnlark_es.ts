@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>requiere una autorización que no se concedió</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>no hubo respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>el servicio no está en marcha</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>no se puede acceder al bus de mensajes</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>no admitido</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>el servicio no lo ofrece</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>La entrada dejó de sonar: su posición no se ha movido en %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>No se puede reproducir «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Servicio instalado, pero no hay ningún gestor de usuario de systemd en marcha para usted: nada lo ejecuta y no sonará ninguna alarma. Se iniciará en su próximo inicio de sesión en una sesión con gestor de usuario de systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>El gestor de usuario de systemd se negó a activarlo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>El gestor de usuario de systemd se negó a desactivarlo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>El gestor de usuario de systemd se negó a recargar sus unidades.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>une autorisation est nécessaire et n’a pas été donnée</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>le service ne tourne pas</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>le bus de messages est injoignable</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non pris en charge</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>le service ne le propose pas</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Raison : %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>L&apos;entrée ne joue plus&#xa0;: sa position n&apos;a pas bougé depuis %1&#xa0;s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Service installé, mais aucun gestionnaire utilisateur systemd ne tourne pour vous&#xa0;: rien ne le lance et aucune alarme ne sonnera. Il démarrera à votre prochaine connexion à une session dotée d&apos;un gestionnaire utilisateur systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>Le gestionnaire utilisateur systemd a refusé de l’activer.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>Le gestionnaire utilisateur systemd a refusé de le désactiver.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>Le gestionnaire utilisateur systemd a refusé de recharger ses unités.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>serve un’autorizzazione che non è stata data</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>nessuna risposta in tempo</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>il servizio non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>il bus dei messaggi non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non supportato</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>il servizio non lo offre</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>La voce ha smesso di suonare: la sua posizione non si è mossa per %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Impossibile riprodurre «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Servizio installato, ma per te non è in esecuzione alcun gestore utente di systemd: nessuno lo avvia e nessuna sveglia suonerà. Partirà al tuo prossimo accesso a una sessione con un gestore utente di systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>Il gestore utente di systemd ha rifiutato di abilitarlo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>Il gestore utente di systemd ha rifiutato di disabilitarlo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>Il gestore utente di systemd ha rifiutato di ricaricare le sue unità.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>必要な認可が得られませんでした</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>時間内に応答がありません</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>サービスが動いていません</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>メッセージバスに接続できません</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>サポートされていません</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>サービスがこれを提供していません</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>理由: %1。</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>項目の再生が止まりました: 位置が %1 秒間動いていません。</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>「%1」を再生できません（%2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>サービスをインストールしましたが、あなたの systemd ユーザーマネージャーが動いていないため、サービスは実行されず、アラームも鳴りません。次に systemd ユーザーマネージャーのあるセッションにログインしたときに起動します。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>systemd ユーザーマネージャーが有効化を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>systemd ユーザーマネージャーが無効化を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>systemd ユーザーマネージャーがユニットの再読み込みを拒否しました。</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>wymaga uprawnienia, którego nie udzielono</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>brak odpowiedzi na czas</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>usługa nie działa</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>magistrala komunikatów jest nieosiągalna</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>usługa tego nie oferuje</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Powód: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Pozycja przestała grać: jej położenie nie zmieniło się od %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Nie można odtworzyć „%1” (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Usługa jest zainstalowana, ale nie działa dla Ciebie menedżer użytkownika systemd, więc nic jej nie uruchomi i żaden alarm nie zadzwoni. Wystartuje przy następnym logowaniu do sesji z menedżerem użytkownika systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>Menedżer użytkownika systemd odmówił jej włączenia.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>Menedżer użytkownika systemd odmówił jej wyłączenia.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>Menedżer użytkownika systemd odmówił ponownego wczytania swoich jednostek.</translation>
     </message>
 </context>
 <context>

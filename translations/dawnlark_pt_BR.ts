@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>é preciso uma autorização que não foi dada</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sem resposta a tempo</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>o serviço não está rodando</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>o barramento de mensagens não está acessível</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>não suportado</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>o serviço não oferece isso</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>A entrada parou de tocar: sua posição não se moveu por %1 s.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Não é possível reproduzir “%1” (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Serviço instalado, mas nenhum gerenciador de usuário do systemd está rodando para você: nada o executa e nenhum alarme vai tocar. Ele inicia no seu próximo login em uma sessão com gerenciador de usuário do systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>O gerenciador de usuário do systemd recusou-se a ativá-lo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>O gerenciador de usuário do systemd recusou-se a desativá-lo.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>O gerenciador de usuário do systemd recusou-se a recarregar suas unidades.</translation>
     </message>
 </context>
 <context>

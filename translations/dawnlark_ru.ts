@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>требуется разрешение, которое не было дано</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>нет ответа вовремя</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>служба не запущена</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>шина сообщений недоступна</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>не поддерживается</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>служба этого не предоставляет</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Причина: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>Запись перестала играть: её позиция не менялась %1 с.</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>Не удаётся воспроизвести «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>Служба установлена, но для вас не запущен менеджер пользователя systemd: её никто не запустит, и будильник не сработает. Она запустится при следующем входе в сеанс с менеджером пользователя systemd.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>Менеджер пользователя systemd отказался её включить.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>Менеджер пользователя systemd отказался её отключить.</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>Менеджер пользователя systemd отказался перечитать свои юниты.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>PeerError</name>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>it needs an authorization that was not given</source>
+        <translation>需要的授权未获得</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>未及时应答</translation>
+    </message>
+    <message>
+        <source>the service is not running</source>
+        <translation>服务未运行</translation>
+    </message>
+    <message>
+        <source>the message bus cannot be reached</source>
+        <translation>无法连接消息总线</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>the service does not offer it</source>
+        <translation>服务不提供此功能</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>原因：%1。</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmNotification</name>
     <message>
         <source>Stop</source>
@@ -633,6 +668,10 @@
         <source>The entry stopped playing: its position has not moved for %1 s.</source>
         <translation>该条目已停止播放：其位置已 %1 秒未移动。</translation>
     </message>
+    <message>
+        <source>Cannot play “%1” (%2): %3</source>
+        <translation>无法播放“%1”（%2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>TPlaylistFile</name>
@@ -752,6 +791,18 @@
     <message>
         <source>Service installed, but no systemd user manager is running for you, so nothing runs it and no alarm will ring. It starts at your next login to a session with a systemd user manager.</source>
         <translation>服务已安装，但您没有正在运行的 systemd 用户管理器，因此不会有任何程序运行它，闹钟也不会响。下次您登录带有 systemd 用户管理器的会话时，它会启动。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to enable it.</source>
+        <translation>systemd 用户管理器拒绝启用它。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to disable it.</source>
+        <translation>systemd 用户管理器拒绝禁用它。</translation>
+    </message>
+    <message>
+        <source>The systemd user manager refused to reload its units.</source>
+        <translation>systemd 用户管理器拒绝重新加载其单元。</translation>
     </message>
 </context>
 <context>

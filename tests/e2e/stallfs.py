@@ -1,9 +1,10 @@
 """A read-only pass-through file system whose files stop delivering after their
 first 64 KiB, as a network share that stalls: a read past that point waits until
 the file RELEASE exists (or 10 minutes). The last 4 KiB of each file read at
-once, so that a tag reader looking at the end does not wait.
+once, so that a tag reader looking at the end does not wait. With --eio in place
+of RELEASE such a read fails at once with EIO, as a disk with a bad sector.
 
-    /usr/bin/python3 stallfs.py SOURCE MOUNTPOINT RELEASE
+    /usr/bin/python3 stallfs.py SOURCE MOUNTPOINT RELEASE|--eio
 """
 
 import errno
@@ -52,6 +53,8 @@ class StallFS(Operations):
         if offset + size > STALL_AFTER and offset < total - TAIL:
             if offset < STALL_AFTER:
                 size = STALL_AFTER - offset  # what there is before the stall
+            elif self.release_path == "--eio":
+                raise FuseOSError(errno.EIO)
             else:
                 self._wait()
         return os.pread(fh, size, offset)

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -320,20 +322,71 @@ TEST_F(PlaybackTest, PauseFollowsTheDeviceAndFailsWithoutAnOpenFile)
     EXPECT_EQ(m_errors, QStringList{QStringLiteral("No MCI device open")});
 }
 
-TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsReportedAndNotPlayed)
+TEST_F(PlaybackTest, AFileThatCannotBeOpenedIsNamedAndNotPlayed)
 {
     const QString broken = m_dir.filePath(QStringLiteral("broken.mp3"));
     fixtures::writeFile(broken, "this is not audio");
     writeListIni({broken});
     start();
     click(main().Button_play);
-    // The box comes when the open fails.
+    // The box comes when the open fails, and names the entry.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
     ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “1. broken” (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
     EXPECT_FALSE(device().Opened());
     EXPECT_FALSE(main().show_zt->isActive());
     // The title names what plays, and nothing does.
     EXPECT_EQ(main().titleStrip(), QStringLiteral("No MP3 Playing..."));
+}
+
+// A double click on an entry that does not open plays the one the advance would
+// play after it; the box names the one passed over once that one plays.
+TEST_F(PlaybackTest, ADoubleClickedEntryThatDoesNotOpenIsPassedOver)
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken.mp3"));
+    fixtures::writeFile(broken, "this is not audio");
+    writeListIni({shortFile(0), broken, longFile(20)});
+    start();
+    list().playlist().shownModel()->setItemIndex(1);
+    list().listbox_showDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
+    EXPECT_EQ(playing(), QStringLiteral("long20.wav"));
+    EXPECT_EQ(device().Mode(), TMediaPlayer::mpPlaying);
+    EXPECT_EQ(list().playlist().current(), 2);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “2. broken” (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
+}
+
+// The main window's Open starts where the playlist window's Save put a list, and
+// the folder it was used in is the next dialog's.
+TEST_F(PlaybackTest, TheOpenDialogStartsInTheFolderTheLastDialogUsed)
+{
+    const QString saved = m_dir.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    writeListIni({shortFile(0)});
+    start();
+    list().setDialogRunner(
+        [&](QFileDialog *) -> QString { return saved + QStringLiteral("/mine.m3u8"); });
+    list().SaveSBtn.ensure()->click();
+    ASSERT_EQ(setting(QStringLiteral("dialogs"), QStringLiteral("folder")), saved)
+        << m_errors.join(u'\n').toStdString();
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        startedIn = dialog->directory().absolutePath();
+        dialog->selectFile(shortFile(1));
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own protected
+    });
+    main().N2->trigger(); // Open Files
+    EXPECT_EQ(startedIn, saved);
+    EXPECT_EQ(playing(), QStringLiteral("t1.wav"));
+    EXPECT_EQ(setting(QStringLiteral("dialogs"), QStringLiteral("folder")),
+              QFileInfo(shortFile(1)).absolutePath());
 }
 
 TEST_F(PlaybackTest, PlayModeTogglesKeepTheirPairsAndTheSettingsInStep)
@@ -437,15 +490,16 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         bool loop;
         const char *after; // what plays after the first entry: a file, "tone" or ""
         bool finished;
-        const char *error; // start of the one error box, or ""
+        const char *error; // what the one error box names after "Cannot play ", or ""
     } cases[] = {
         {"alarm goes on with the next that opens", alarm, false, "t2.wav", false, ""},
         // The alarm goes on past the end of the list, continuous play off.
         {"alarm goes round the list", alarm, false, "first.wav", false, ""},
-        {"by hand it is passed over and reported", byHand, false, "t2.wav", false, "Resource"},
+        {"by hand it is passed over and reported", byHand, false, "t2.wav", false,
+         "“2” (%1): Resource"},
         {"a stopped alarm plays on by hand", alarmThenStopAndPlay, false, "t2.wav", false,
-         "Resource"},
-        {"alarm tone when nothing opens", alarm, true, "tone", false, "Resource"},
+         "“2” (%1): Resource"},
+        {"alarm tone when nothing opens", alarm, true, "tone", false, "): Resource"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,7 +552,8 @@ TEST_F(PlaybackTest, AnAlarmRunPassesOverEntriesThatDoNotOpenAtTheAdvance)
         }
         if (*c.error) {
             ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
-            EXPECT_TRUE(m_errors[0].startsWith(QLatin1String(c.error)))
+            EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Cannot play ")));
+            EXPECT_TRUE(m_errors[0].contains(QString::fromUtf8(c.error).arg(missing)))
                 << m_errors[0].toStdString();
         } else {
             EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u'\n').toStdString();
@@ -529,7 +584,9 @@ TEST_F(PlaybackTest, AnEntryThatFailsAfterAShortOneIsPassedOverAfterIt)
                                   QStringLiteral("4. t2")}));
     EXPECT_EQ(list().playlist().current(), 3);
     ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
-    EXPECT_TRUE(m_errors[0].startsWith(QLatin1String("Resource"))) << m_errors[0].toStdString();
+    EXPECT_TRUE(
+        m_errors[0].startsWith(QStringLiteral("Cannot play “3” (%1): Resource").arg(missing)))
+        << m_errors[0].toStdString();
 }
 
 TEST_F(PlaybackTest, PlayOnAnEmptyListAfterAStoppedAlarmPlaysAsMusic)
@@ -644,11 +701,13 @@ namespace {
 class SlowFolder
 {
 public:
-    SlowFolder(const QString &script, const QString &source, const QString &mountPoint)
+    SlowFolder(const QString &script, const QString &source, const QString &mountPoint,
+               const QStringList &more = {})
         : m_mount(mountPoint)
     {
         m_fs.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_fs.start(QStringLiteral("/usr/bin/python3"), {script, source, mountPoint});
+        m_fs.start(QStringLiteral("/usr/bin/python3"),
+                   QStringList{script, source, mountPoint} + more);
         const auto isMount = [&] {
             struct stat in, above;
             return ::stat(QFile::encodeName(mountPoint).constData(), &in) == 0 &&
@@ -735,6 +794,33 @@ TEST_F(PlaybackTest, StopOrNextWhileASlowFileOpensWins)
     EXPECT_TRUE(waitForPosition(300));
     quick("Stop", [&] { core.Stop(); });
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A read error in the middle of an entry (a bad sector) ends it: the box names it,
+// and the entry after it plays, as after any entry that does not play.
+TEST_F(PlaybackTest, AnEntryThatBreaksOffWhileItPlaysIsNamedAndTheNextPlays)
+{
+    QTemporaryDir source, mount;
+    ASSERT_TRUE(QFile::copy(longFile(20), source.filePath(QStringLiteral("bad sector.wav"))));
+    const QString script =
+        qEnvironmentVariable("DAWNLARK_SOURCE_DIR") + QStringLiteral("/tests/e2e/stallfs.py");
+    ASSERT_TRUE(QFile::exists(script)) << script.toStdString();
+    SlowFolder failing(script, source.path(), mount.path(), {QStringLiteral("--eio")});
+    if (!failing.mounted())
+        GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and fusermount3)";
+    const QString broken = mount.filePath(QStringLiteral("bad sector.wav"));
+    writeListIni({broken, shortFile(1)});
+    start();
+    click(main().Button_play);
+    ASSERT_EQ(device().FileName, broken);
+    ASSERT_TRUE(waitForPosition(300)); // it played before it broke off
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == QLatin1String("t1.wav"); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_errors.isEmpty(); }, 5000));
+    ASSERT_EQ(m_errors.size(), 1) << m_errors.join(u'\n').toStdString();
+    EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Cannot play “")));
+    EXPECT_TRUE(m_errors[0].contains(QStringLiteral(" (%1): ").arg(broken)))
+        << m_errors[0].toStdString();
+    click(main().Button_stop);
 }
 
 // A playlist file or a folder on a slow disk, dropped or loaded:

@@ -9,10 +9,6 @@
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistboxview.h"
-#include "session/tlistbox.h"
-#include "session/tplayerhost.h"
-#include "session/tplaylist.h"
-#include "session/tservicecontrol.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tinifile.h"
@@ -884,6 +880,58 @@ TEST_F(PlaylistWindow, AListIniThatCannotBeWrittenIsReportedAndTheListsKeepTheCh
         << errors[1].toStdString();
     EXPECT_EQ(f.playlist().ListBox_hide().Items(), QStringList{path(QStringLiteral("a.mp3"))});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1. a")});
+}
+
+// Load and Save start in the folder the last dialog was used in, in this run or an
+// earlier one; without one kept, or when it has gone, where they always did.
+TEST_F(PlaylistWindow, TheDialogsStartInTheFolderLastUsed)
+{
+    writeList({song(QStringLiteral("a.mp3"))});
+    const QString lists = path(QStringLiteral("lists"));
+    const QString odd = path(QStringLiteral("two\nlines"));
+    ASSERT_TRUE(QDir().mkpath(lists));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    QStringList startedIn;
+    QString answer;
+    const auto runner = [&](QFileDialog *d) {
+        startedIn << d->directory().absolutePath();
+        return answer;
+    };
+    open().setDialogRunner(runner);
+    const auto load = [&] {
+        form->LoadSBtn.ensure()->click();
+        settle();
+    };
+    load(); // cancelled: nothing kept yet
+    answer = lists + QStringLiteral("/mine.m3u8");
+    form->SaveSBtn.ensure()->click();
+    settle();
+    answer.clear();
+    load();
+    // A folder whose name the settings file cannot hold is not kept.
+    answer = odd + QStringLiteral("/none.m3u");
+    load();
+    errors.clear();
+    answer.clear();
+    open().setDialogRunner(runner); // the next run
+    load();
+    // Before anything is kept, where Qt's own dialog starts.
+    ASSERT_EQ(startedIn.size(), 5);
+    EXPECT_NE(startedIn[0], lists);
+    EXPECT_NE(startedIn[1], lists);
+    EXPECT_EQ(startedIn.mid(2).join(u'|').toStdString(),
+              QStringList({lists, lists, lists}).join(u'|').toStdString());
+    EXPECT_EQ(TIniFile(path(QStringLiteral("auto.ini")))
+                  .ReadString(QStringLiteral("dialogs"), QStringLiteral("folder"), QString()),
+              lists);
+    // Gone: the dialog starts where Qt's own dialog would.
+    ASSERT_TRUE(QDir(lists).removeRecursively());
+    startedIn.clear();
+    open().setDialogRunner(runner);
+    load();
+    ASSERT_EQ(startedIn.size(), 1);
+    EXPECT_NE(startedIn[0], lists);
+    EXPECT_TRUE(QFileInfo(startedIn[0]).isDir()) << startedIn[0].toStdString();
 }
 
 TEST_F(PlaylistWindow, SaveAndLoadThroughTheirOwnDialogs)

@@ -213,7 +213,9 @@ TEST(ServiceControl, RestartWaitsOnNothingAndAnOkDuringItRestartsAgain)
 }
 
 // The player shows what the installer said: its success from standard output, what
-// went wrong from standard error, with the exit status that tells which.
+// went wrong from standard error, with the exit status that tells which; of what
+// went wrong only the last line, the installer's own words, and not the lines it
+// logged before (a manager's traceback among them).
 TEST(ServiceControl, TheInstallersEndTellsItsStatusAndWhatItSaid)
 {
     const struct
@@ -226,6 +228,9 @@ TEST(ServiceControl, TheInstallersEndTellsItsStatusAndWhatItSaid)
          "Service installed successfully"},
         {"echo 'half done'\necho 'nothing runs it' >&2\nexit 2\n", 2, "nothing runs it"},
         {"echo 'Service failed' >&2\nexit 1\n", 1, "Service failed"},
+        {"echo '<4>refused: Traceback (most recent call last):' >&2\n"
+         "echo '  File \"service.py\", line 712' >&2\necho 'Service failed' >&2\nexit 1\n",
+         1, "Service failed"},
         {"exit 0\n", 0, ""},
     };
     for (const auto &c : cases) {

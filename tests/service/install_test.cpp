@@ -271,20 +271,60 @@ TEST_F(Install, AnInstalledProgramEnablesTheShippedUnit)
     }
 }
 
-TEST_F(Install, RefusalIsReported)
+// A refusal is said in the installer's words on its last line, the line the player
+// shows; the manager's own text, a whole traceback from a manager that is a Python
+// script, goes only to the log before it.
+TEST_F(Install, RefusalIsSaidInOwnWordsAndTheManagersTextIsLogged)
 {
+    const QString traceback = QStringLiteral(
+        "Traceback (most recent call last):\n  File \"/usr/lib/python3/dist-packages/dbus/"
+        "service.py\", line 712, in _message_cb\n    retval = candidate_method(self, *args)\n"
+        "KeyError: 'dawnlark.service'");
+    const struct
+    {
+        const char *what;
+        QString raise;
+        QString said;
+    } cases[] = {
+        {"a standard name",
+         QStringLiteral("raise dbus.exceptions.DBusException('Access denied "
+                        "by the policy of /etc/secret', "
+                        "name='org.freedesktop.DBus.Error.AccessDenied')"),
+         QStringLiteral("The systemd user manager refused to enable it. Reason: permission "
+                        "denied.")},
+        {"a Python exception with its traceback",
+         QStringLiteral("raise dbus.exceptions.DBusException(%1, "
+                        "name='org.freedesktop.DBus.Python.KeyError')")
+             .arg(QStringLiteral("'%1'").arg(
+                 QString(traceback)
+                     .replace(QLatin1String("\n"), QLatin1String("\\n"))
+                     .replace(QLatin1String("'"), QLatin1String("\\'")))),
+         QStringLiteral("The systemd user manager refused to enable it.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemdMock manager;
+        ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
+        manager.addManagerMethod("EnableUnitFiles", "asbb", "ba(sss)",
+                                 c.raise.toUtf8().constData());
+        const Result r =
+            run({QStringLiteral("-install"), QStringLiteral("-silent")}, manager.address());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, QString());
+        const QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.last(),
+                  QStringLiteral("Service \"Dawnlark Task\" failed to install with error: \"%1\"")
+                      .arg(c.said));
+        EXPECT_TRUE(lines.first().contains(QLatin1String("refused"))) << r.err.toStdString();
+    }
+    // The peer's text is in the log, whole.
     SystemdMock manager;
-    ASSERT_FALSE(manager.address().isEmpty()) << manager.error().toStdString();
     manager.addManagerMethod("EnableUnitFiles", "asbb", "ba(sss)",
-                             "raise dbus.exceptions.DBusException('Access denied', "
-                             "name='org.freedesktop.DBus.Error.AccessDenied')");
+                             cases[1].raise.toUtf8().constData());
     const Result r =
         run({QStringLiteral("-install"), QStringLiteral("-silent")}, manager.address());
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, QString());
-    EXPECT_EQ(r.err.trimmed(),
-              QStringLiteral("Service \"Dawnlark Task\" failed to install with error: \"Access "
-                             "denied\""));
+    EXPECT_TRUE(r.err.contains(QLatin1String("KeyError: 'dawnlark.service'")))
+        << r.err.toStdString();
 }
 
 // The unit hands the service the folder where the player keeps auto.ini: the one

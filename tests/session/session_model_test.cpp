@@ -147,34 +147,66 @@ TEST_F(Session, ShufflePlayDrawsEachEntryOnceFromThePool)
     EXPECT_EQ(list().List2().Items(), (QStringList{list().path(0), QString(), list().path(2)}));
 }
 
-TEST_F(Session, AnEntryThatDoesNotOpenIsPassedOverOnlyWhileTheAlarmSounds)
+// An entry that does not open gives way: while the alarm sounds to the next in list
+// order, without a word; when the user starts it, to the entry the advance plays
+// after it (the end of the list ends it there, continuous play goes round once),
+// and the box names each entry that failed by its shown name and path.
+TEST_F(Session, AnEntryThatDoesNotOpenIsPassedOverAndNamed)
 {
     struct Case
     {
+        const char *name;
         bool alarm;
+        bool loop;
+        const char *entries; // b: broken, g: good
+        int startAt;
         QList<int> heard;
-        bool reported;
+        QList<int> named;
     };
-    for (const Case &c : {Case{true, {2}, false}, Case{false, {}, true}}) {
-        SCOPED_TRACE(c.alarm ? "alarm" : "user");
+    const Case cases[] = {
+        {"alarm: list order, no box", true, false, "bbg", 0, {2}, {}},
+        {"user: the advance's next", false, false, "bbg", 0, {2}, {0, 1}},
+        {"user: the end of the list ends it", false, false, "gb", 1, {}, {1}},
+        {"user: continuous play goes round", false, true, "gb", 1, {0}, {1}},
+        {"user: a list of broken entries ends", false, true, "bb", 1, {}, {1, 0}},
+    };
+    const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+    fixtures::writeFile(bad, QByteArray(4096, 'x'));
+    const QString good = wav(QStringLiteral("good.wav"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         list().clear();
         started.clear();
         errors.clear();
-        const QString bad = dir.filePath(QStringLiteral("bad.wav"));
-        fixtures::writeFile(bad, QByteArray(4096, 'x'));
-        intake({bad, bad, wav(QStringLiteral("good.wav"))});
+        QStringList paths;
+        for (const char *e = c.entries; *e; ++e)
+            paths << (*e == 'b' ? bad : good);
+        intake(paths);
+        core().setContinuous(c.loop);
         core().setAlarmSounding(c.alarm);
+        list().makeCurrent(c.startAt);
         try {
-            core().startEntry(0);
+            core().startEntry(c.startAt);
         } catch (const EDawnlarkError &e) {
             errors << e.message();
         }
         waitFor([&] { return !started.isEmpty() || !errors.isEmpty(); });
-        waitFor([] { return false; }, 300); // nothing more follows
+        waitFor([] { return false; }, 500); // nothing more follows
         // As std::vector: Qt's comparison of two empty lists hands memcmp a null.
         EXPECT_EQ(std::vector<int>(started.begin(), started.end()),
                   std::vector<int>(c.heard.begin(), c.heard.end()));
-        EXPECT_EQ(!errors.isEmpty(), c.reported);
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+            const QStringList lines = errors[0].split(u'\n');
+            ASSERT_EQ(lines.size(), c.named.size()) << errors[0].toStdString();
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString expected = QStringLiteral("Cannot play \u201c%1\u201d (%2): ")
+                                             .arg(list().name(c.named[i]), bad);
+                EXPECT_TRUE(lines[i].startsWith(expected)) << lines[i].toStdString();
+            }
+        }
         core().setAlarmSounding(false);
         core().Stop();
     }
