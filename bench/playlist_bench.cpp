@@ -30,19 +30,11 @@ class BenchHost : public TPlayerHost
 public:
     QWidget window;
     QStringList choice;
-    QString strip = QStringLiteral("No MP3 Playing...");
     mutable TPlaybackCore core;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
-    QString titleStrip() const override { return strip; }
-    void setTitleStrip(const QString &c) override { strip = c; }
-    TPlayback &playback() const override { return core; }
     QStringList chooseFiles(const QString &, bool) override { return choice; }
-    void setTimeDisplay(const QString &) override {}
-    QString savedDisplayText() const override { return {}; }
-    bool autoCloseIndicator() const override { return false; }
-    void setAutoCloseIndicator(bool) override {}
 };
 
 struct Library

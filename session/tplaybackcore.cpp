@@ -649,6 +649,14 @@ void TPlaybackCore::setPassingOver(bool on)
     m_passingOver = on;
 }
 
+void TPlaybackCore::passOverFrom(int failed, const QString &reason)
+{
+    // The caller's failure is the first of the run, so that each entry gets one try.
+    m_failures = {reason};
+    const int n = m_list ? m_list->count() : 0;
+    passOverInListOrder(failed < 0 && n > 0 ? n - 1 : failed);
+}
+
 void TPlaybackCore::setShuffle(bool on, bool fillPool)
 {
     writeMode(SettingsKeys::kRando.name, on);

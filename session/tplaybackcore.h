@@ -73,6 +73,7 @@ public:
     void glideVolume(int level, int ms) override;
     void setAlarmSounding(bool on) override;
     void setPassingOver(bool on) override;
+    void passOverFrom(int failed, const QString &reason) override;
 
     // Pause: playing <-> paused; nothing with an empty playlist.
     void Pause();
@@ -122,7 +123,7 @@ public:
     int entry() const { return m_entry; }
     QString entryName() const override { return m_name; }
     // The path the device has open, empty while it is closed.
-    QString openFileName() const;
+    QString openFileName() const override;
     int32_t position() const;
     int32_t length() const; // 0 while nothing is open
 

@@ -4,45 +4,29 @@
 #include <QStringList>
 
 class QWidget;
-class TPlayback;
 class TSkinEngine;
 
-// What the playlist window and the schedules need of the main window. The main
-// window implements it; the lower layers reach the main window only through it,
-// so that dependencies between the libraries point one way.
+// What only a window can do, asked of the main window by the playlist window: choose
+// files in a dialog, be minimised and raised with it, and lend it the skin both
+// faces are drawn from. The main window implements it.
+//
+// Everything else the windows once answered here is the model's: the shown title,
+// the time display and the Auto Close indicator are the session's, the open file
+// and the commands the core's, and whether the player was started for an alarm the
+// session's. The windows show those and never hold them.
 class TPlayerHost
 {
 public:
     virtual ~TPlayerHost() = default;
 
+    // The main window itself: the playlist window is minimised together with it.
     virtual QWidget *mainWindow() = 0;
 
-    // Started by the wake service for an alarm ("-auto"): nobody may be at the
-    // screen, so nothing may wait for an answer that is not needed.
-    virtual bool alarmRun() const { return false; }
+    // The skin store of the main window, which also draws the playlist window's
+    // face. Pixels are a window's business: the model holds no Gui.
     virtual TSkinEngine *skinEngine() = 0;
-
-    // Caption of the title strip message_word (the application title is not touched).
-    virtual QString titleStrip() const = 0;
-    virtual void setTitleStrip(const QString &caption) = 0;
-
-    // Playback: the commands and the play modes (the player's TPlaybackCore).
-    virtual TPlayback &playback() const = 0;
-
-    // The path the audio device has open (playing, paused or stopped on it), empty
-    // while it is closed. A refresh names that entry as it names an unreadable file,
-    // so the playing title is renumbered to its new place.
-    virtual QString openFileName() const { return QString(); }
 
     // The main window's open dialog OpenFile with the given title; the chosen
     // paths in the dialog's order, empty when cancelled.
     virtual QStringList chooseFiles(const QString &title, bool multiple) = 0;
-
-    // The time display show_time and the saved display text of the volume handlers.
-    virtual void setTimeDisplay(const QString &text) = 0;
-    virtual QString savedDisplayText() const = 0;
-
-    // The Auto Close indicator aclose of the main window.
-    virtual bool autoCloseIndicator() const = 0;
-    virtual void setAutoCloseIndicator(bool checked) = 0;
 };

@@ -13,13 +13,17 @@ class TPlayback;
 class TPlaybackCore;
 class TPlayerHost;
 class TPlaylist;
+class TAutoCloseState;
 
 // The model below every window: what plays (the core), the playlist it plays from,
 // the one way files come in, and the control of the wake service. main() builds it
 // before any window; the windows, MPRIS, the take-over and the hand-over take it by
 // reference, call it and follow the signals of its parts.
 //
-// It asks a window only through TPlayerHost, for what only a window can do.
+// It also holds what the main window's face shows and the model decides (the title,
+// the time display, the Auto Close indicator) and the armed Auto Close, so that the
+// runs below the windows set them and the windows follow. It asks a window only
+// through TPlayerHost, for what only a window can do.
 class TSession : public QObject
 {
     Q_OBJECT
@@ -41,6 +45,15 @@ public:
     TPlayback &playback() const { return *m_playback; }
     TPlaylist &playlist() const { return *m_playlist; }
     TServiceControl &serviceControl() const { return *m_service; }
+    // The Auto Close state: armed, its trigger, notice and action (the playlist
+    // window's page, the Auto Play run and the Auto Close timing share it).
+    TAutoCloseState &autoClose() const { return *m_autoClose; }
+
+    // Started by the wake service for an alarm ("-auto" as the first argument):
+    // nobody may be at the screen, so nothing may wait for an answer that is not
+    // needed. main() says so before any window is built.
+    bool alarmRun() const { return m_alarmRun; }
+    void setAlarmRun(bool on) { m_alarmRun = on; }
 
     // What an intake refused or could not read, as one message; empty for nothing.
     using Done = std::function<void(const QString &problems)>;
@@ -80,6 +93,19 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title);
 
+    // The running-time display (the main window's show_time shows it), and the text
+    // it held when the volume was taken in hand, which the volume's handlers and the
+    // end of the TEST's fade put back.
+    QString timeDisplay() const { return m_timeDisplay; }
+    void setTimeDisplay(const QString &text);
+    QString savedDisplayText() const { return m_savedDisplayText; }
+    void setSavedDisplayText(const QString &text) { m_savedDisplayText = text; }
+
+    // The Auto Close indicator (the main window's aclose shows it): it blinks while
+    // Auto Close is armed, is off after the Auto Close OK and on when it fires.
+    bool autoCloseIndicator() const { return m_autoCloseIndicator; }
+    void setAutoCloseIndicator(bool on);
+
     // "<file> holds no playlist entry": a drop's or a Load's.
     static QString noEntriesMessage(const QString &file);
 
@@ -94,6 +120,8 @@ public:
 
 signals:
     void titleChanged(const QString &title);
+    void timeDisplayChanged(const QString &text);
+    void autoCloseIndicatorChanged(bool on);
     // The last intake or Load given is in.
     void intakeFinished();
 
@@ -111,5 +139,10 @@ private:
     TPlaylist *m_playlist; // a child
     TPlayback *m_playback;
     QString m_title;
-    TFileWorker *m_files; // a child
+    QString m_timeDisplay = QStringLiteral("00:00");
+    QString m_savedDisplayText;
+    bool m_autoCloseIndicator = false;
+    bool m_alarmRun = false;
+    TAutoCloseState *m_autoClose; // a child
+    TFileWorker *m_files;         // a child
 };

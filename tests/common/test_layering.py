@@ -19,8 +19,9 @@ BELOW = {
     "data": {"common", "skin"},
     # The model below every window.
     "session": {"common", "audio", "schedule"},
-    "playlist": {"common", "audio", "skin", "schedule", "session"},
-    "actions": {"common", "audio", "skin", "schedule", "session", "playlist"},
+    # The runs of the schedules, below the windows.
+    "actions": {"common", "audio", "schedule", "session"},
+    "playlist": {"common", "audio", "skin", "schedule", "session", "actions"},
     "player": {"common", "audio", "skin", "schedule", "session", "playlist", "actions", "data",
                "translations"},
     # The wake service is a program of its own beside the player.
