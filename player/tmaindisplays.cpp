@@ -69,7 +69,7 @@ TMainDisplays::TMainDisplays(const Views &views, TSession &session, QObject *par
 
 QString TMainDisplays::noTrack()
 {
-    return QCoreApplication::translate("TForm_main", "No MP3 Playing...");
+    return TSession::noTrackTitle();
 }
 
 void TMainDisplays::setApplicationTitle(const QString &title)

@@ -32,6 +32,12 @@ QString noAudioFilesMessage(const QString &folder)
 
 } // namespace
 
+QString TSession::noTrackTitle()
+{
+    // The main window's context, where it was first shown and is translated.
+    return QCoreApplication::translate("TForm_main", "No MP3 Playing...");
+}
+
 QString TSession::noEntriesMessage(const QString &file)
 {
     return QCoreApplication::translate("TForm_list",
@@ -51,6 +57,11 @@ TSession::TSession(std::unique_ptr<TServiceControl> service, TPlayback *playback
     m_core->attachPlaylist(m_playlist);
     m_playlist->attachPlayback(m_playback);
     m_playlist->attachSession(this);
+    m_title = noTrackTitle();
+    // The title follows what is heard, with or without a window to show it.
+    connect(m_playback, &TPlayback::entryStarted, this,
+            [this](int, const QString &name) { setTitle(name); });
+    connect(m_playback, &TPlayback::stopped, this, [this] { setTitle(noTrackTitle()); });
 }
 
 TSession::~TSession() = default;

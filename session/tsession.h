@@ -88,10 +88,13 @@ public:
     void playShown();
 
     // The title shown for what plays (the main window's title strip shows it): the
-    // entry's name, or the text for nothing playing. The model's, so that the
-    // playlist and the runs read it here, not from a widget.
+    // entry's name from its start, noTrackTitle() from the start-up and once
+    // playback stops, or what the playlist renames the entry to. The model's, so
+    // that the playlist and the runs read it here, not from a widget.
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    // "No MP3 Playing...", in the user's language.
+    static QString noTrackTitle();
 
     // The running-time display (the main window's show_time shows it), and the text
     // it held when the volume was taken in hand, which the volume's handlers and the

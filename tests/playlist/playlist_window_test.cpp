@@ -131,8 +131,7 @@ protected:
         form.reset();
         session = std::make_unique<TSession>(std::move(service), &host.player);
         session->attachHost(&host);
-        // What the main window's face would show at its start-up.
-        session->setTitle(QStringLiteral("No MP3 Playing..."));
+        // As the main window's face may show it.
         session->setAutoCloseIndicator(true);
         form = std::make_unique<TForm_list>(&host, *session);
         host.player.list = &form->playlist();

@@ -295,8 +295,6 @@ protected:
         form.reset();
         session = std::make_unique<TSession>(std::move(service), &host.player);
         session->attachHost(&host);
-        // What the main window's face would show at its start-up.
-        session->setTitle(QStringLiteral("No MP3 Playing..."));
         form = std::make_unique<TForm_list>(&host, *session);
         form->start();
         return *form;
