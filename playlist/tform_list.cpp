@@ -326,17 +326,16 @@ void TForm_list::FormCreate()
     // A page not made yet keeps what was read until it is. A bad key is logged by
     // the read and marked on its page, which shows what it could read: no box
     // stands before the windows, nor in front of an alarm.
-    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, TPanelSettings &kept) {
+    const auto fillOrKeep = [](auto &page, const auto &read, auto &kept) {
         if (auto *panel = page.ifBuilt())
             panel->Fill(read);
         else
             kept = read;
     };
-    const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
+    const TAutoCloseSettings closeRead = TAutoClosePanel::ReadSettings(ini);
     if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
-        const TAutoCloseSettings close = TAutoCloseSettings::read(ini);
-        m_autoClose->setNotice(QString::number(close.noticeSeconds));
-        m_autoClose->setAction(close.action());
+        m_autoClose->setNotice(QString::number(closeRead.noticeSeconds));
+        m_autoClose->setAction(closeRead.action());
     }
     fillOrKeep(Panel2, closeRead, m_autoCloseRead);
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);

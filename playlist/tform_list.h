@@ -1,15 +1,15 @@
 #pragma once
 
 #include "common/onfirstuse.h"
-// Whole, not declared: callers that take the default control destroy it.
-#include "playlist/tschedulepanel.h" // TPanelSettings
 #include "schedule/autoplaysettings.h"
+// Whole, not declared: callers that take the default control destroy it.
 #include "session/tservicecontrol.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -199,6 +199,6 @@ private:
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
     // What FormCreate read for a schedule page not yet made, filled in when it is.
-    TPanelSettings m_autoPlayRead;
-    TPanelSettings m_autoCloseRead;
+    std::optional<TAutoPlaySettings> m_autoPlayRead;
+    std::optional<TAutoCloseSettings> m_autoCloseRead;
 };
