@@ -1,5 +1,5 @@
-#include "fakes.h"
 #include "player/tform3.h"
+#include "tests/actions/fakes.h"
 
 #include <QLabel>
 #include <QPushButton>
