@@ -7,10 +7,10 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplayerhost.h"
 #include "session/playlistformats.h"
 #include "session/tlistbox.h"
 #include "session/tplaybackcore.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -82,7 +82,6 @@ struct BenchWindow
                                                     QDBusConnection(QStringLiteral("none"))),
                   &host.core)
     {
-        session.attachHost(&host);
         form = std::make_unique<TForm_list>(&host, session);
     }
     TForm_list *operator->() const { return form.get(); }

@@ -143,7 +143,6 @@ int main(int argc, char **argv)
         QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
     TScheduledActions actions(session);
     TForm_main main(session);
-    session.attachHost(&main);
     TForm_list playlist(&main, session);
     main.attachFormList(&playlist, actions);
     playlist.start();

@@ -70,7 +70,6 @@ int main(int argc, char **argv)
     session.setAlarmRun(command.alarm);
     TScheduledActions actions(session);
     TForm_main Form_main(session);
-    session.attachHost(&Form_main);
     // Built, then wired, then started: its start-up reads the main window's volume,
     // and an alarm must be served under the error box that start-up may show.
     TForm_list Form_list(&Form_main, session);

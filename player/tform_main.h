@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/onfirstuse.h"
+#include "playlist/tplayerhost.h"
 #include "session/shufflepick.h"
 #include "session/tplaybackcore.h"
-#include "session/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>

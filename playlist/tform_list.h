@@ -164,8 +164,6 @@ signals:
     void shownNamesFilled();
     // The Auto Play page's TEST was clicked; `page` is what the page holds, unsaved.
     void autoPlayTestClicked(const TAutoPlaySettings &page);
-    // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
-    void autoCloseOkClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;

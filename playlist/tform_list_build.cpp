@@ -14,6 +14,7 @@
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -25,7 +26,6 @@
 #include "session/tdeferredsave.h"
 #include "session/tlistbox.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -287,7 +287,6 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
     panel->hide();
     connect(panel->SpeedButton3, &QPushButton::clicked, this,
             guarded([this] { SpeedButton3Click(); }));
-    connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
     if (m_autoCloseRead)
         panel->Fill(*std::exchange(m_autoCloseRead, std::nullopt));
     // The page mirrors the state from now on: what it shows while armed, and what

@@ -66,11 +66,6 @@ TSession::TSession(std::unique_ptr<TServiceControl> service, TPlayback *playback
 
 TSession::~TSession() = default;
 
-void TSession::attachHost(TPlayerHost *host)
-{
-    m_host = host;
-}
-
 void TSession::setTitle(const QString &title)
 {
     if (title == m_title)

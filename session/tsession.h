@@ -11,7 +11,6 @@
 class TFileWorker;
 class TPlayback;
 class TPlaybackCore;
-class TPlayerHost;
 class TPlaylist;
 class TAutoCloseState;
 
@@ -22,8 +21,9 @@ class TAutoCloseState;
 //
 // It also holds what the main window's face shows and the model decides (the title,
 // the time display, the Auto Close indicator) and the armed Auto Close, so that the
-// runs below the windows set them and the windows follow. It asks a window only
-// through TPlayerHost, for what only a window can do.
+// runs below the windows set them and the windows follow. It asks no window
+// anything: what only a window can do (choose files, show a box, raise itself) the
+// windows do themselves, and show what came of it here.
 class TSession : public QObject
 {
     Q_OBJECT
@@ -34,11 +34,6 @@ public:
     explicit TSession(std::unique_ptr<TServiceControl> service = nullptr,
                       TPlayback *playback = nullptr, QObject *parent = nullptr);
     ~TSession() override;
-
-    // The window that chooses files, shows boxes and raises itself; set once it is
-    // built (nullptr: none, as without a display).
-    void attachHost(TPlayerHost *host);
-    TPlayerHost *host() const { return m_host; }
 
     TPlaybackCore &core() const { return *m_core; }
     // The commands the playlist's choices play through (the core, but for tests).
@@ -136,7 +131,6 @@ private:
     // goes to `done` or the error box.
     void appendGathered(const Gathered &gathered, bool play, const Done &done);
 
-    TPlayerHost *m_host = nullptr;
     std::unique_ptr<TServiceControl> m_service;
     TPlaybackCore *m_core; // a child
     TPlaylist *m_playlist; // a child

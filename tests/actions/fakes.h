@@ -2,8 +2,8 @@
 
 #include "actions/tpoweractions.h"
 #include "common/errors.h"
+#include "playlist/tplayerhost.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -71,7 +71,6 @@ struct ListFixture
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
                                               QDBusConnection(QStringLiteral("dawnlark-no-bus"))),
             &host.player);
-        session->attachHost(&host);
         list = std::make_unique<TForm_list>(&host, *session);
         host.player.pathOf = [this](int k) { return list->playlist().path(k); };
         list->start();

@@ -87,7 +87,6 @@ protected:
         m_session->setAlarmRun(arguments.size() >= 2 && arguments.at(1) == QLatin1String("-auto"));
         m_actions = std::make_unique<TScheduledActions>(*m_session);
         m_main = std::make_unique<TForm_main>(*m_session);
-        m_session->attachHost(m_main.get());
         m_main->setQuitHandler([this] { ++m_quits; });
         m_list = std::make_unique<TForm_list>(m_main.get(), *m_session);
         m_main->attachFormList(m_list.get(), *m_actions);

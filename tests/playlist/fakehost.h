@@ -1,7 +1,7 @@
 #pragma once
 
+#include "playlist/tplayerhost.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 
 #include <QList>

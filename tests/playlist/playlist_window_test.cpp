@@ -8,12 +8,12 @@
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tinifile.h"
 #include "schedule/wakeability.h"
 #include "session/tlistbox.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -130,7 +130,6 @@ protected:
         auto service = std::make_unique<TServiceControl>(installer, bus);
         form.reset();
         session = std::make_unique<TSession>(std::move(service), &host.player);
-        session->attachHost(&host);
         // As the main window's face may show it.
         session->setAutoCloseIndicator(true);
         form = std::make_unique<TForm_list>(&host, *session);

@@ -7,8 +7,8 @@ class QWidget;
 class TSkinEngine;
 
 // What only a window can do, asked of the main window by the playlist window: choose
-// files in a dialog, be minimised and raised with it, and lend it the skin both
-// faces are drawn from. The main window implements it.
+// files in a dialog, be minimised with it, and lend it the skin both faces are
+// drawn from. The main window implements it; the model below asks no window.
 //
 // Everything else the windows once answered here is the model's: the shown title,
 // the time display and the Auto Close indicator are the session's, the open file
