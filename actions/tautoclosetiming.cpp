@@ -1,23 +1,23 @@
 #include "actions/tautoclosetiming.h"
 
 #include "actions/targettime.h"
-#include "actions/tpoweractions.h"
 #include "common/guard.h"
-#include "playlist/tform_list.h"
+#include "common/logging.h"
 #include "schedule/convert.h"
 #include "schedule/tautoclosestate.h"
-#include "session/tplayerhost.h"
+#include "session/tsession.h"
 
 #include <QTimer>
 
-TAutoCloseTiming::TAutoCloseTiming(TForm_list &list, TPlayerHost &host, TPowerActions &power,
-                                   TForm3::Terminate terminate, QObject *parent)
-    : QObject(parent), m_list(list), m_host(host), m_power(power), m_terminate(std::move(terminate))
+TAutoCloseTiming::TAutoCloseTiming(TSession &session, QObject *parent)
+    : QObject(parent), m_session(session)
 {
-    connect(m_list.autoClose().timer(), &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
-    // Connected after the playlist window's own handler, so this runs once the OK
-    // has armed or disarmed.
-    connect(&m_list, &TForm_list::autoCloseOkClicked, this, guarded([this] { markArmed(); }));
+    TAutoCloseState &state = m_session.autoClose();
+    connect(state.timer(), &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    connect(&state, &TAutoCloseState::armedChanged, this, [this](bool armed) {
+        if (armed)
+            markArmed();
+    });
 }
 
 void TAutoCloseTiming::markArmed()
@@ -27,12 +27,12 @@ void TAutoCloseTiming::markArmed()
 
 void TAutoCloseTiming::flipIndicator()
 {
-    m_host.setAutoCloseIndicator(!m_host.autoCloseIndicator());
+    m_session.setAutoCloseIndicator(!m_session.autoCloseIndicator());
 }
 
 void TAutoCloseTiming::Timer1Timer()
 {
-    TAutoCloseState &state = m_list.autoClose();
+    TAutoCloseState &state = m_session.autoClose();
     if (state.mode()) {
         flipIndicator();
         const QDateTime tick = now();
@@ -54,17 +54,13 @@ void TAutoCloseTiming::Timer1Timer()
 
 void TAutoCloseTiming::AutoCloseEnd()
 {
-    TAutoCloseState &state = m_list.autoClose();
+    TAutoCloseState &state = m_session.autoClose();
     state.disarm();
     m_previousTick = QDateTime();
     const int warningSeconds = StrToInt(state.notice());
-    m_host.setAutoCloseIndicator(true);
-
-    auto *dialog =
-        new TForm3(&m_list, m_host, state.action(), warningSeconds, m_power, m_terminate);
-    if (m_runDialog)
-        m_runDialog(*dialog);
+    m_session.setAutoCloseIndicator(true);
+    if (m_warning)
+        m_warning(state.action(), warningSeconds);
     else
-        dialog->exec();
-    dialog->deleteLater();
+        qCWarning(lcActions) << "Auto Close: no window to warn of" << state.action();
 }

@@ -2,13 +2,11 @@
 
 #include "actions/talarmguard.h"
 #include "actions/talarmnotification.h"
-#include "actions/tautoclosetiming.h"
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/logging.h"
-#include "playlist/tform_list.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
@@ -16,8 +14,8 @@
 #include "schedule/tinifile.h"
 #include "session/tlistbox.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
+#include "session/tsession.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -37,12 +35,11 @@ void logPassedOver(int entry, const QString &reason)
 
 } // namespace
 
-TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose,
-                           QObject *parent)
+TAutoPlayRun::TAutoPlayRun(TSession &session, QObject *parent)
     : QObject(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), Timer4(new QTimer(this)),
-      Timer5(new QTimer(this)), m_host(host), m_playback(host.playback()), m_list(list),
-      m_autoClose(autoClose), m_notification(new TAlarmNotification(this)),
-      m_guard(new TAlarmGuard(m_notification, this))
+      Timer5(new QTimer(this)), m_session(session), m_playback(session.playback()),
+      m_playlist(session.playlist()), m_autoClose(session.autoClose()),
+      m_notification(new TAlarmNotification(this)), m_guard(new TAlarmGuard(m_notification, this))
 {
     const auto name = [](QTimer *t, const char *objectName, int interval) {
         t->setObjectName(QLatin1String(objectName));
@@ -68,13 +65,17 @@ TAutoPlayRun::TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming
     connect(Timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
     connect(Timer5, &QTimer::timeout, this, guarded([this] { Timer5Timer(); }));
     connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
-    connect(&m_list, &TForm_list::autoPlayTestClicked, this,
-            guarded([this](const TAutoPlaySettings &page) { SpeedButton2Click(page); }));
     // Playback tells the run what became of the alarm's sound.
     connect(&m_playback, &TPlayback::entryStarted, this, [this] { entryStarted(); });
     connect(&m_playback, &TPlayback::stopped, this, [this] { alarmEnded(); });
     connect(&m_playback, &TPlayback::nothingOpens, this, guarded([this](const QString &reason) {
-        logPassedOver(m_list.playlist().current(), reason);
+        logPassedOver(m_playlist.current(), reason);
+        // Found while playAlarm hands over: it plays the tone and says why.
+        if (m_passingOver) {
+            m_nothingOpened = true;
+            m_lastFailure = reason;
+            return;
+        }
         throw EMCIDeviceError(playTone(reason));
     }));
 }
@@ -135,9 +136,8 @@ void TAutoPlayRun::restart()
     cancel();
     if (m_playback.active())
         m_playback.Stop();
-    TPlaylist &l = m_list.playlist();
-    if (l.ListBox_hide().Count() > 0)
-        l.makeCurrent(0);
+    if (m_playlist.ListBox_hide().Count() > 0)
+        m_playlist.makeCurrent(0);
     start();
 }
 
@@ -183,11 +183,10 @@ bool TAutoPlayRun::readSettings(QStringList &problems)
     if (!s.along) {
         if (s.off) {
             // Armed by armStop, in count-down mode; the page shows it when it does.
-            TAutoCloseState &state = m_list.autoClose();
-            state.setNotice(QString::number(s.offt));
-            state.setAction(s.mode >= 0 && size_t(s.mode) < kPowerActions.size()
-                                ? QString(kPowerActions[size_t(s.mode)])
-                                : QString());
+            m_autoClose.setNotice(QString::number(s.offt));
+            m_autoClose.setAction(s.mode >= 0 && size_t(s.mode) < kPowerActions.size()
+                                      ? QString(kPowerActions[size_t(s.mode)])
+                                      : QString());
             m_armedAutoClose = true;
         }
     }
@@ -211,8 +210,8 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
     if (snoozed) {
         // What the snooze suspended starts again at its end, as in the player the
         // alarm came from.
-        if (entry >= 0 && entry < m_list.playlist().count())
-            m_list.playlist().makeCurrent(entry);
+        if (entry >= 0 && entry < m_playlist.count())
+            m_playlist.makeCurrent(entry);
         m_snoozed = true;
         m_stopSuspended = !m_armedAutoClose && !m_settings.along;
         m_closeSuspended = m_armedAutoClose;
@@ -235,11 +234,10 @@ void TAutoPlayRun::resume(int entry, int32_t positionMs, int volume, bool snooze
         {
             m_sounding = true;
             const auto done = qScopeGuard([this] { m_sounding = false; });
-            TPlaylist &playlist = m_list.playlist();
             bool resumed = false;
-            if (entry >= 0 && entry < playlist.count()) {
+            if (entry >= 0 && entry < m_playlist.count()) {
                 try {
-                    playlist.makeCurrent(entry);
+                    m_playlist.makeCurrent(entry);
                     m_playback.startEntryAt(entry, positionMs);
                     resumed = true;
                 } catch (const EDawnlarkError &e) {
@@ -296,11 +294,9 @@ void TAutoPlayRun::armStop()
         Timer5->start();
         return;
     }
-    TAutoCloseState &state = m_list.autoClose();
-    state.setTrigger(false, state.target(), countDownSeconds(m_settings.shortMinutes));
-    state.arm();
-    if (m_autoClose)
-        m_autoClose->markArmed();
+    // The Auto Close timing learns of the arming from the state.
+    m_autoClose.setTrigger(false, m_autoClose.target(), countDownSeconds(m_settings.shortMinutes));
+    m_autoClose.arm();
 }
 
 void TAutoPlayRun::showNotification()
@@ -309,7 +305,7 @@ void TAutoPlayRun::showNotification()
     // What is starting has its name before it is heard (it opens meanwhile).
     QString title = m_playback.entryName();
     if (title.isEmpty())
-        title = m_host.titleStrip();
+        title = m_session.title();
     if (!m_noticeTitle.isNull() && title == m_noticeTitle)
         return;
     m_noticeTitle = title;
@@ -341,14 +337,13 @@ void TAutoPlayRun::StopAlarm()
     qCInfo(lcActions) << "alarm: stopped";
     m_snoozeTimer.stop();
     m_snoozed = false;
-    TAutoCloseState &state = m_list.autoClose();
-    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || state.armed());
+    const bool closeArmed = m_armedAutoClose && (m_closeSuspended || m_autoClose.armed());
     m_stopSuspended = m_closeSuspended = false;
     Timer4->stop();
     Timer5->stop();
     if (closeArmed) {
-        state.disarm();
-        m_host.setAutoCloseIndicator(false);
+        m_autoClose.disarm();
+        m_session.setAutoCloseIndicator(false);
     }
     m_armedAutoClose = false;
     const bool sounding = m_alarmSounding;
@@ -372,9 +367,9 @@ void TAutoPlayRun::Snooze()
     m_stopSuspended = Timer5->isActive();
     Timer5->stop();
     // An Auto Close that the user has since disarmed stays off.
-    m_closeSuspended = m_armedAutoClose && m_list.autoClose().armed();
+    m_closeSuspended = m_armedAutoClose && m_autoClose.armed();
     if (m_closeSuspended)
-        m_list.autoClose().suspend();
+        m_autoClose.suspend();
     m_armedAutoClose = m_closeSuspended;
     m_snoozed = true;
     setSounding(false);
@@ -398,7 +393,7 @@ void TAutoPlayRun::SnoozeTimer()
     qCInfo(lcActions) << "alarm: the snooze is over";
     // What was suspended starts again at full length; an Auto Close that the user
     // has armed meanwhile is theirs.
-    if (m_closeSuspended && m_list.autoClose().armed())
+    if (m_closeSuspended && m_autoClose.armed())
         m_armedAutoClose = false;
     else if (m_closeSuspended || m_stopSuspended)
         armStop();
@@ -410,9 +405,8 @@ void TAutoPlayRun::SnoozeTimer()
 
 QString TAutoPlayRun::playAlarm()
 {
-    const TPlaylist &playlist = m_list.playlist();
     QString reason;
-    if (playlist.isEmpty()) {
+    if (m_playlist.isEmpty()) {
         reason = tr("The playlist is empty.");
     } else {
         try {
@@ -420,50 +414,21 @@ QString TAutoPlayRun::playAlarm()
             return {};
         } catch (const EDawnlarkError &e) {
             reason = e.message();
-            logPassedOver(playlist.shownCurrent(), reason);
+            logPassedOver(m_playlist.shownCurrent(), reason);
         }
         // Play has made the failed entry the shown list's current one (drawn in
-        // shuffle play); go on from the one after it.
-        const PassOver result = passOver(playlist.shownCurrent(), reason,
-                                         [this](int failed) { return nextInListOrder(failed); });
-        if (result == PassOver::Played)
+        // shuffle play); playback goes on from the one after it.
+        m_nothingOpened = false;
+        {
+            m_passingOver = true;
+            const auto done = qScopeGuard([this] { m_passingOver = false; });
+            m_playback.passOverFrom(m_playlist.shownCurrent(), reason);
+        }
+        if (!m_nothingOpened)
             return {};
+        reason = m_lastFailure;
     }
     return playTone(reason);
-}
-
-TAutoPlayRun::PassOver TAutoPlayRun::passOver(int failed, QString &reason, const NextEntry &next)
-{
-    TPlaylist &playlist = m_list.playlist();
-    // Once round the list: each of the other entries gets one try.
-    const int n = playlist.count();
-    for (int i = 1; i < n; ++i) {
-        const int k = next(failed);
-        if (k < 0 || k >= n)
-            return PassOver::Ended;
-        playlist.makeCurrent(k);
-        try {
-            m_playback.startEntry(k);
-            return PassOver::Played;
-        } catch (const EDawnlarkError &e) {
-            reason = e.message();
-            logPassedOver(k, reason);
-        }
-        failed = k;
-    }
-    return PassOver::NothingOpens;
-}
-
-int TAutoPlayRun::nextInListOrder(int failed)
-{
-    TPlaylist &playlist = m_list.playlist();
-    const int n = playlist.count();
-    if (n == 0)
-        return -1;
-    const int k = (failed + 1) % n;
-    if (m_playback.shuffle())
-        playlist.markDrawn(k);
-    return k;
 }
 
 QString TAutoPlayRun::playTone(QString reason)
@@ -508,11 +473,11 @@ void TAutoPlayRun::SpeedButton2Click(const TAutoPlaySettings &page)
         Timer2->start();
         glideOnTest();
         m_testing = true;
-        m_list.showAutoPlayTest(true);
+        emit testChanged(true);
         // What fails is passed over as in the alarm; an empty list asks for a file
         // as Play does.
         m_playback.setPassingOver(true);
-        if (m_list.playlist().isEmpty()) {
+        if (m_playlist.isEmpty()) {
             m_playback.Play();
             return;
         }
@@ -522,7 +487,7 @@ void TAutoPlayRun::SpeedButton2Click(const TAutoPlaySettings &page)
     } else {
         Timer2->stop();
         m_testing = false;
-        m_list.showAutoPlayTest(false);
+        emit testChanged(false);
         m_playback.Stop();
         m_playback.setPassingOver(false);
     }
@@ -556,6 +521,6 @@ void TAutoPlayRun::Timer2Timer()
         }
     }
     Timer2->stop();
-    const QString saved = m_host.savedDisplayText();
-    m_host.setTimeDisplay(saved.isEmpty() ? QStringLiteral("00:00") : saved);
+    const QString saved = m_session.savedDisplayText();
+    m_session.setTimeDisplay(saved.isEmpty() ? QStringLiteral("00:00") : saved);
 }

@@ -6,14 +6,13 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 
 class TAlarmGuard;
 class TAlarmNotification;
-class TAutoCloseTiming;
-class TForm_list;
+class TAutoCloseState;
 class TPlayback;
-class TPlayerHost;
+class TPlaylist;
+class TSession;
 
 // The Auto Play run of a player started with "-auto", and the TEST of the Auto Play
 // panel. The run reads section [auto] once, on the single tick of Timer3: it may
@@ -23,8 +22,9 @@ class TPlayerHost;
 // the TEST's Timer2; nothing else starts or stops them.
 //
 // An alarm must be heard: at the start of the run (never when playing by hand) an
-// entry that cannot be opened is passed over for the next one, once round the list,
-// and when the playlist is empty or nothing in it plays the built-in alarm tone
+// entry that cannot be opened is passed over for the next one, once round the list
+// (the core's pass-over in list order), and when the playlist is empty or nothing in
+// it plays the built-in alarm tone
 // plays instead of a file dialog; the reason is then shown in the error box. At the
 // end-of-track advance playback passes over such entries itself; when none of them
 // opens while the alarm sounds, it tells the run, which plays the tone.
@@ -47,11 +47,10 @@ public:
     // The run settings of section [auto], as read at the start of the run.
     using Settings = TAutoPlaySettings;
 
-    // `list` holds the playlist, the Auto Close state and the Auto Play page whose
-    // TEST this serves. `autoClose` learns when the run arms Auto Close (may be
-    // null). The run waits for start().
-    TAutoPlayRun(TPlayerHost &host, TForm_list &list, TAutoCloseTiming *autoClose = nullptr,
-                 QObject *parent = nullptr);
+    // Plays the session's playlist through its playback and arms its Auto Close
+    // state; what the face shows (the title, the time display, the Auto Close
+    // indicator) it sets in the session. The run waits for start().
+    explicit TAutoPlayRun(TSession &session, QObject *parent = nullptr);
 
     // A player started with "-auto": the run starts on Timer3's single tick, 500 ms on.
     void start();
@@ -81,7 +80,7 @@ public:
     void Timer4Timer(); // fade-in step
     void Timer5Timer(); // timed stop
     // TEST / STOP. The TEST fades in to the page's settings, unsaved, which the
-    // playlist window hands over; a STOP needs none.
+    // playlist window hands over; a STOP needs none. testChanged follows.
     void SpeedButton2Click(const TAutoPlaySettings &page = {});
     void Timer2Timer(); // fade-in step of the TEST
     // Ends a TEST that is going, as its STOP does; nothing otherwise.
@@ -125,18 +124,10 @@ public:
 signals:
     // The alarm started or stopped sounding, or was snoozed.
     void alarmStateChanged();
+    // A TEST started or ended (the page's button says "STOP" while it runs).
+    void testChanged(bool running);
 
 private:
-    // Makes the entry that follows the entry `failed` current and returns it, or
-    // returns -1 when playback ends there.
-    using NextEntry = std::function<int(int failed)>;
-    enum class PassOver
-    {
-        Played,
-        Ended,
-        NothingOpens
-    };
-
     // The snooze minutes of a `snooze` text: 1..60, 9 for one that is no number.
     static int snoozeMinutes(const QString &text);
     // Reads section [auto] into the settings and arms Auto Close when they ask for
@@ -145,11 +136,6 @@ private:
     bool readSettings(QStringList &problems);
     // Plays the playlist for the alarm; returns the reason when the tone plays instead.
     QString playAlarm();
-    // Starts the entries `next` names after `failed`, each at most once; the last
-    // failure is left in `reason`.
-    PassOver passOver(int failed, QString &reason, const NextEntry &next);
-    // The entry after `failed` in list order, wrapping; drawn from the pool too.
-    int nextInListOrder(int failed);
     // Starts the alarm tone; returns `reason` followed by what became of it.
     QString playTone(QString reason);
     // Sounds the alarm: the fade from 0, the playlist (or the tone), the notification.
@@ -170,10 +156,10 @@ private:
     // The same for the TEST's fade, from the panel's values.
     void glideOnTest();
 
-    TPlayerHost &m_host;
+    TSession &m_session;
     TPlayback &m_playback;
-    TForm_list &m_list;
-    TAutoCloseTiming *m_autoClose;
+    TPlaylist &m_playlist;
+    TAutoCloseState &m_autoClose;
     Settings m_settings;
     int m_halfMinutes = 0;
     bool m_testing = false;
@@ -186,6 +172,9 @@ private:
     bool m_stopSuspended = false;  // the timed stop waits for the end of the snooze
     bool m_closeSuspended = false; // so does the Auto Close the run armed
     bool m_holdsLevel = false;     // the alarm has the level; the user's waits
+    bool m_passingOver = false;    // playAlarm has handed a failed start to the core
+    bool m_nothingOpened = false;  // and the core has found that nothing opens
+    QString m_lastFailure;         // why, for the tone's report
     int m_userVolume = 0;
     bool m_userMuted = false;
     QTimer m_snoozeTimer;

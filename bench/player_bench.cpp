@@ -14,17 +14,12 @@
 
 namespace {
 QTemporaryDir *folder = nullptr;
-
-QStringList program()
-{
-    return {QStringLiteral("Pebbleplay")};
-}
 } // namespace
 
 static void BM_TitleStripTick(benchmark::State &state)
 {
     TSession session;
-    TForm_main w(session, program());
+    TForm_main w(session);
     w.show();
     QCoreApplication::processEvents();
     w.setTitleStrip(QStringLiteral("12. Some Artist - A Title Long Enough"));
@@ -46,7 +41,7 @@ static void BM_StatusPollPlaying(benchmark::State &state)
                        QStringLiteral("-c"), QStringLiteral("1"), file, QStringLiteral("synth"),
                        QStringLiteral("600"), QStringLiteral("sine"), QStringLiteral("440")});
     TSession session;
-    TForm_main w(session, program());
+    TForm_main w(session);
     w.core().device().FileName = file;
     w.core().device().Open();
     w.core().device().Play();
@@ -60,7 +55,7 @@ static void BM_MainWindowStartUp(benchmark::State &state)
 {
     for (auto _ : state) {
         TSession session;
-        TForm_main w(session, program());
+        TForm_main w(session);
         benchmark::DoNotOptimize(w.vol);
     }
 }

@@ -7,10 +7,10 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "playlist/tform_list.h"
+#include "playlist/tplayerhost.h"
 #include "session/playlistformats.h"
 #include "session/tlistbox.h"
 #include "session/tplaybackcore.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -30,19 +30,11 @@ class BenchHost : public TPlayerHost
 public:
     QWidget window;
     QStringList choice;
-    QString strip = QStringLiteral("No MP3 Playing...");
     mutable TPlaybackCore core;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
-    QString titleStrip() const override { return strip; }
-    void setTitleStrip(const QString &c) override { strip = c; }
-    TPlayback &playback() const override { return core; }
     QStringList chooseFiles(const QString &, bool) override { return choice; }
-    void setTimeDisplay(const QString &) override {}
-    QString savedDisplayText() const override { return {}; }
-    bool autoCloseIndicator() const override { return false; }
-    void setAutoCloseIndicator(bool) override {}
 };
 
 struct Library
@@ -90,7 +82,6 @@ struct BenchWindow
                                                     QDBusConnection(QStringLiteral("none"))),
                   &host.core)
     {
-        session.attachHost(&host);
         form = std::make_unique<TForm_list>(&host, session);
     }
     TForm_list *operator->() const { return form.get(); }

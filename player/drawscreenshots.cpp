@@ -8,6 +8,7 @@
 // everything it reads or writes lives in a folder of its own that it removes. It
 // touches no setting of the user's, asks no bus and plays nothing aloud.
 
+#include "actions/tscheduledactions.h"
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "player/tform_main.h"
@@ -140,10 +141,10 @@ int main(int argc, char **argv)
 
     TSession session(std::make_unique<TServiceControl>(
         QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
-    TForm_main main(session, QStringList{QStringLiteral("Pebbleplay")});
-    session.attachHost(&main);
+    TScheduledActions actions(session);
+    TForm_main main(session);
     TForm_list playlist(&main, session);
-    main.attachFormList(&playlist);
+    main.attachFormList(&playlist, actions);
     playlist.start();
     main.show();
     const QDeadlineTimer named(20000);

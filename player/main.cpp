@@ -1,3 +1,4 @@
+#include "actions/tscheduledactions.h"
 #include "common/appid.h"
 #include "common/errorbox.h"
 #include "common/errors.h"
@@ -63,16 +64,18 @@ int main(int argc, char **argv)
 
     removeStaleTemporaries(settingsDirectory(),
                            {QStringLiteral("list.ini"), QStringLiteral("auto.ini")});
-    // The model first; the windows show it and are built on it.
+    // The model first, and what carries out the schedules on it (an alarm's run
+    // starts there); the windows show them and are built on them.
     TSession session;
-    TForm_main Form_main(session, QApplication::arguments());
-    session.attachHost(&Form_main);
+    session.setAlarmRun(command.alarm);
+    TScheduledActions actions(session);
+    TForm_main Form_main(session);
     // Built, then wired, then started: its start-up reads the main window's volume,
     // and an alarm must be served under the error box that start-up may show.
     TForm_list Form_list(&Form_main, session);
     QObject::connect(&Form_list.serviceControl(), &TServiceControl::installerFinished, &Form_main,
                      guarded(showInstallerBox));
-    Form_main.attachFormList(&Form_list);
+    Form_main.attachFormList(&Form_list, actions);
     Form_list.start();
     // The rest of the start follows the box that start-up may show, once it is
     // closed; the timers are served meanwhile.

@@ -1,8 +1,7 @@
 #include "player/tform_main.h"
 
-#include "actions/tautoclosetiming.h"
 #include "actions/tautoplayrun.h"
-#include "actions/tpoweractions.h"
+#include "actions/tscheduledactions.h"
 #include "audio/tmediaplayer.h"
 #include "common/guard.h"
 #include "common/skinpalette.h"
@@ -48,10 +47,9 @@ const QString kAppTitle = QStringLiteral("ROVAZOZAVOZIRI");
 
 } // namespace
 
-TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget *parent)
+TForm_main::TForm_main(TSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session),
-      m_core(&session.core()), m_chooser(openDialog), m_arguments(arguments),
-      m_quit([] { QCoreApplication::quit(); })
+      m_core(&session.core()), m_chooser(openDialog), m_quit([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("Form_main"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -70,17 +68,18 @@ TForm_main::TForm_main(TSession &session, const QStringList &arguments, QWidget 
     FormCreate();
 }
 
-TForm_main::~TForm_main()
+TForm_main::~TForm_main() = default;
+
+TAutoPlayRun *TForm_main::autoPlayRun() const
 {
-    // The schedules refer to the playlist window, which goes first.
-    delete m_autoPlayRun;
-    delete m_autoCloseTiming;
+    return m_actions ? &m_actions->autoPlay() : nullptr;
 }
 
 void TForm_main::showAlarmCommands()
 {
-    const bool sounding = m_autoPlayRun && m_autoPlayRun->alarmSounding();
-    const bool snoozed = m_autoPlayRun && m_autoPlayRun->alarmSnoozed();
+    TAutoPlayRun *run = autoPlayRun();
+    const bool sounding = run && run->alarmSounding();
+    const bool snoozed = run && run->alarmSnoozed();
     AlarmStop->setVisible(sounding || snoozed);
     AlarmSnooze->setVisible(sounding);
     AlarmSep->setVisible(sounding || snoozed);
@@ -88,14 +87,14 @@ void TForm_main::showAlarmCommands()
 
 void TForm_main::AlarmStopClick()
 {
-    if (m_autoPlayRun)
-        m_autoPlayRun->StopAlarm();
+    if (TAutoPlayRun *run = autoPlayRun())
+        run->StopAlarm();
 }
 
 void TForm_main::AlarmSnoozeClick()
 {
-    if (m_autoPlayRun)
-        m_autoPlayRun->Snooze();
+    if (TAutoPlayRun *run = autoPlayRun())
+        run->Snooze();
 }
 
 bool TForm_main::sliderHeld() const
@@ -132,7 +131,7 @@ void TForm_main::FormCreate()
     m_core->setVolume(static_cast<int>(MasterVolume::Get() >> 24));
     vol->SetPosition(m_core->volume());
 
-    show_time->SetText(QStringLiteral("00:00"));
+    m_session.setTimeDisplay(QStringLiteral("00:00"));
     window_none();
     skinform->SetGraphicName(QLatin1String(kNormalFace));
 
@@ -160,8 +159,7 @@ bool TForm_main::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm_main::alarmRun() const
 {
-    // Only the first argument counts, and only exactly as written.
-    return m_arguments.size() >= 2 && m_arguments.at(1) == QLatin1String("-auto");
+    return m_session.alarmRun();
 }
 
 QString TForm_main::titleStrip() const
@@ -174,29 +172,14 @@ void TForm_main::setTitleStrip(const QString &caption)
     m_displays->setTitleStrip(caption);
 }
 
-QString TForm_main::openFileName() const
-{
-    return m_core->openFileName();
-}
-
 QStringList TForm_main::chooseFiles(const QString &title, bool multiple)
 {
     return m_chooser(this, title, multiple);
 }
 
-void TForm_main::setTimeDisplay(const QString &text)
+QString TForm_main::savedDisplayText() const
 {
-    show_time->SetText(text);
-}
-
-bool TForm_main::autoCloseIndicator() const
-{
-    return aclose->Checked();
-}
-
-void TForm_main::setAutoCloseIndicator(bool checked)
-{
-    aclose->SetChecked(checked);
+    return m_session.savedDisplayText();
 }
 
 // --- Playback ---
@@ -261,32 +244,32 @@ void TForm_main::Botton_RadClick()
 void TForm_main::volChange()
 {
     m_core->setVolume(vol->Position());
-    show_time->SetText(QString::number(vol->Position() / 2));
+    m_session.setTimeDisplay(QString::number(vol->Position() / 2));
 }
 
 void TForm_main::volMouseDown()
 {
-    m_savedDisplayText = show_time->Text();
+    m_session.setSavedDisplayText(m_session.timeDisplay());
     m_displays->setSliderHeld(true);
 }
 
 void TForm_main::volMouseUp()
 {
-    show_time->SetText(m_savedDisplayText);
+    m_session.setTimeDisplay(m_session.savedDisplayText());
     m_displays->setSliderHeld(false);
 }
 
 void TForm_main::stepVolume(int step)
 {
-    m_savedDisplayText = m_session.title();
-    const QString kept = show_time->Text();
+    m_session.setSavedDisplayText(m_session.title());
+    const QString kept = m_session.timeDisplay();
     const int level = m_core->volume();
     if (step > 0 ? level >= kVolumeTop : level <= 0)
         return;
     m_core->setVolume(level + step);
     // The displays show no trace of the change.
-    m_session.setTitle(m_savedDisplayText);
-    show_time->SetText(kept);
+    m_session.setTitle(m_session.savedDisplayText());
+    m_session.setTimeDisplay(kept);
 }
 
 void TForm_main::N11Click()
@@ -322,7 +305,7 @@ void TForm_main::filebarMouseMove()
     if (!m_displays->sliderHeld())
         return;
     m_core->dragPosition(seekTarget(m_core->length(), filebar->Position()));
-    show_time->SetText(format_mmss(m_core->position()));
+    m_session.setTimeDisplay(format_mmss(m_core->position()));
 }
 
 void TForm_main::filebarMouseUp()
@@ -355,8 +338,8 @@ void TForm_main::restartAlarm()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTimer::singleShot(0, this, guarded([this] {
-                           if (m_autoPlayRun)
-                               m_autoPlayRun->restart();
+                           if (TAutoPlayRun *run = autoPlayRun())
+                               run->restart();
                        }));
 }
 
@@ -464,8 +447,8 @@ void TForm_main::Autoclose1Click()
 
 void TForm_main::acloseClick()
 {
-    // A click only opens the Auto Close page; the indicator belongs to the timing.
-    aclose->SetChecked(!aclose->Checked());
+    // A click only opens the Auto Close page; the indicator shows the session's.
+    aclose->SetChecked(m_session.autoCloseIndicator());
     showFormList();
     list().acloseClick();
 }

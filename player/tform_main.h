@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/onfirstuse.h"
+#include "playlist/tplayerhost.h"
 #include "session/shufflepick.h"
 #include "session/tplaybackcore.h"
-#include "session/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,12 +15,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
-class TAutoCloseTiming;
 class TAutoPlayRun;
 class TForm_list;
 class THelpWindow;
 class TMainDisplays;
-class TPowerActions;
+class TScheduledActions;
 class TSession;
 class TSkinButton;
 class TSkinCheckBox;
@@ -39,7 +38,9 @@ class TWindowModes;
 //
 // The constructor builds every control and runs FormCreate. The playlist window is
 // built afterwards and attached with attachFormList() before its start-up (which
-// reads the volume); the commands that touch the playlist need it.
+// reads the volume); the commands that touch the playlist need it. The title, the
+// time display and the Auto Close indicator are the session's; the strip, show_time
+// and aclose show them.
 //
 // Every handler may throw (device errors, list errors, settings that cannot be
 // written); the controls, menu items and timers reach them through guarded().
@@ -47,17 +48,17 @@ class TForm_main : public QWidget, public TPlayerHost
 {
     Q_OBJECT
 public:
-    // `arguments` is the whole command line, the program first: "-auto" as exactly
-    // the second element starts the Auto Play run once the playlist window is attached.
-    // Plays through the session's core and shows its playlist.
-    TForm_main(TSession &session, const QStringList &arguments, QWidget *parent = nullptr);
+    // Plays through the session's core and shows its playlist; an alarm run (the
+    // session's) warms the device up at once.
+    explicit TForm_main(TSession &session, QWidget *parent = nullptr);
     ~TForm_main() override;
 
-    // Once, with the playlist window built and not yet started: attaches the Auto
-    // Play run and the Auto Close timing, and starts the run in an alarm run.
-    void attachFormList(TForm_list *formList);
+    // Once, with the playlist window built and not yet started: both windows follow
+    // the schedules' runs, the Auto Play page's TEST runs on the Auto Play run, and
+    // the Auto Close timing warns through the power-off dialog TForm3.
+    void attachFormList(TForm_list *formList, TScheduledActions &actions);
     TForm_list *formList() const { return m_list; }
-    TAutoPlayRun *autoPlayRun() const { return m_autoPlayRun; }
+    TAutoPlayRun *autoPlayRun() const;
 
     // --- Test seams; the defaults are what users run ---
     // The open dialog OpenFile: returns the confirmed paths in the dialog's order.
@@ -78,17 +79,18 @@ public:
 
     // --- TPlayerHost ---
     QWidget *mainWindow() override { return this; }
-    bool alarmRun() const override;
     TSkinEngine *skinEngine() override { return SkinEngine1; }
-    QString titleStrip() const override;
-    void setTitleStrip(const QString &caption) override;
-    TPlayback &playback() const override { return *m_core; }
-    QString openFileName() const override;
     QStringList chooseFiles(const QString &title, bool multiple) override;
-    void setTimeDisplay(const QString &text) override;
-    QString savedDisplayText() const override { return m_savedDisplayText; }
-    bool autoCloseIndicator() const override;
-    void setAutoCloseIndicator(bool checked) override;
+
+    // The session's: started for an alarm, the title the strip shows, the text the
+    // volume's handlers saved.
+    bool alarmRun() const;
+    QString titleStrip() const;
+    void setTitleStrip(const QString &caption);
+    QString savedDisplayText() const;
+    // The power-off dialog for the Auto Close timing, run modally; it returns when
+    // the dialog has closed.
+    void showPowerOffWarning(const QString &action, int warningSeconds);
 
     // --- Handlers ---
     void FormCreate();
@@ -229,14 +231,10 @@ private:
     TWindowModes *m_modes = nullptr;
     TForm_list *m_list = nullptr;
     bool m_listPlaced = false; // the playlist window has had its first place
-    std::unique_ptr<TPowerActions> m_power;
-    TAutoCloseTiming *m_autoCloseTiming = nullptr;
-    TAutoPlayRun *m_autoPlayRun = nullptr;
+    TScheduledActions *m_actions = nullptr;
     FileChooser m_chooser;
-    QStringList m_arguments;
     std::function<void()> m_quit;
     THelpWindow *m_help = nullptr; // made at the first F1
 
-    QString m_savedDisplayText;
     int m_wheelTurn = 0; // eighths of a degree not yet turned into volume steps
 };

@@ -2,13 +2,14 @@
 
 #include "actions/tautoclosetiming.h"
 #include "actions/tautoplayrun.h"
-#include "actions/tpoweractions.h"
+#include "actions/tscheduledactions.h"
 #include "audio/tmediaplayer.h"
 #include "common/guard.h"
 #include "common/skinpalette.h"
 #include "data/skinstore.h"
 #include "player/mainlayout.h"
 #include "player/mainmenu.h"
+#include "player/tform3.h"
 #include "player/thelpwindow.h"
 #include "player/timetext.h"
 #include "player/tmaindisplays.h"
@@ -108,18 +109,27 @@ void TForm_main::buildControls()
     connect(skinform, &TSkinForm::OnDblClick, this, guarded([this] { N26Click(); }));
 }
 
-void TForm_main::attachFormList(TForm_list *formList)
+void TForm_main::attachFormList(TForm_list *formList, TScheduledActions &actions)
 {
     Q_ASSERT(!m_list && formList);
     if (m_list)
         return;
     m_list = formList;
-    m_power = std::make_unique<TPowerActions>();
-    m_autoCloseTiming = new TAutoCloseTiming(*formList, *this, *m_power, {}, this);
-    m_autoPlayRun = new TAutoPlayRun(*this, *formList, m_autoCloseTiming, this);
-    connect(m_autoPlayRun, &TAutoPlayRun::alarmStateChanged, this, [this] { showAlarmCommands(); });
-    if (alarmRun())
-        m_autoPlayRun->start();
+    m_actions = &actions;
+    formList->attachAutoPlayRun(actions.autoPlay());
+    connect(&actions.autoPlay(), &TAutoPlayRun::alarmStateChanged, this,
+            [this] { showAlarmCommands(); });
+    actions.autoCloseTiming().setWarning([this](const QString &action, int warningSeconds) {
+        showPowerOffWarning(action, warningSeconds);
+    });
+}
+
+void TForm_main::showPowerOffWarning(const QString &action, int warningSeconds)
+{
+    // Owned by the playlist window, whose page set it up; centred on this one.
+    auto *dialog = new TForm3(m_list, this, *m_core, action, warningSeconds, m_actions->power());
+    dialog->exec();
+    dialog->deleteLater();
 }
 
 // --- Following playback ---
@@ -128,6 +138,11 @@ void TForm_main::followCore()
 {
     TPlaybackCore &core = *m_core;
     core.setEmptyPlayHandler([this] { openplayfile(); });
+    // The face shows what the session holds.
+    show_time->SetText(m_session.timeDisplay());
+    connect(&m_session, &TSession::timeDisplayChanged, show_time, &TSkinImageText::SetText);
+    aclose->SetChecked(m_session.autoCloseIndicator());
+    connect(&m_session, &TSession::autoCloseIndicatorChanged, aclose, &TSkinCheckBox::SetChecked);
     connect(&core, &TPlaybackCore::modesChanged, this, [this] {
         N8->setChecked(m_core->continuous());
         Botton_CH->SetChecked(m_core->continuous());

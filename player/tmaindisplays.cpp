@@ -31,7 +31,13 @@ TMainDisplays::TMainDisplays(const Views &views, TSession &session, QObject *par
       m_core(session.core()), m_sight(new TWindowSight(views.window))
 {
     TPlaybackCore &core = m_core;
-    connect(&session, &TSession::titleChanged, m_views.message_word, &TStripLabel::setCaption);
+    // The strip shows the session's title; from the start of an entry until playback
+    // stops the application title does too (the playlist renames what plays).
+    connect(&session, &TSession::titleChanged, this, [this](const QString &title) {
+        m_views.message_word->setCaption(title);
+        if (m_titleShowsEntry)
+            setApplicationTitle(title);
+    });
     m_session.setTitle(noTrack());
     connect(show_zt, &QTimer::timeout, this, guarded([this] { show_ztTimer(); }));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -52,7 +58,7 @@ TMainDisplays::TMainDisplays(const Views &views, TSession &session, QObject *par
         m_entryRuns = false;
         show_zt->stop();
         m_views.view_zt->SetText(QStringLiteral("3"));
-        m_views.show_time->SetText(QStringLiteral("00:00"));
+        m_session.setTimeDisplay(QStringLiteral("00:00"));
         m_views.filebar->SetPosition(0);
         m_titleShowsEntry = false;
         showNoTrack();
@@ -63,7 +69,7 @@ TMainDisplays::TMainDisplays(const Views &views, TSession &session, QObject *par
 
 QString TMainDisplays::noTrack()
 {
-    return QCoreApplication::translate("TForm_main", "No MP3 Playing...");
+    return TSession::noTrackTitle();
 }
 
 void TMainDisplays::setApplicationTitle(const QString &title)
@@ -74,8 +80,6 @@ void TMainDisplays::setApplicationTitle(const QString &title)
 
 void TMainDisplays::setTitleStrip(const QString &caption)
 {
-    if (m_titleShowsEntry)
-        setApplicationTitle(caption);
     m_session.setTitle(caption);
 }
 
@@ -119,7 +123,7 @@ void TMainDisplays::showPosition(int ms)
 {
     m_views.filebar->SetPosition(progressPermille(ms, m_core.length()));
     if (!m_held)
-        m_views.show_time->SetText(format_mmss(ms));
+        m_session.setTimeDisplay(format_mmss(ms));
 }
 
 // The end of an entry is playback's to find, from the pipeline; this only shows.

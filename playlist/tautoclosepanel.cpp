@@ -1,5 +1,6 @@
 #include "playlist/tautoclosepanel.h"
 
+#include "common/errors.h"
 #include "playlist/panelcontrols.h"
 #include "schedule/convert.h"
 #include "schedule/settingskeys.h"
@@ -72,69 +73,77 @@ void TAutoClosePanel::buildControls()
 
 namespace {
 
-// How Fill takes each key of [auto2], in the order of kAutoCloseKeys.
-struct Field
+// The control of each key of [auto2], in the order of kAutoCloseKeys.
+QWidget *fieldOf(const TAutoClosePanel &p, size_t i)
 {
-    void (*check)(const QString &); // the conversion's error, or nullptr
-    bool keepsText;                 // a number field, which shows a bad text as it is
-    void (*fill)(TAutoClosePanel &, const QString &);
-    QWidget *(*widget)(const TAutoClosePanel &);
-    QString (*value)(const TAutoClosePanel &); // what the OK writes
-};
-
-void checkInt(const QString &v)
-{
-    StrToInt(v);
+    QWidget *const fields[] = {p.sdbox2, p.RadioButton1, p.DateTimePicker2, p.suiEdit1, p.Edit1};
+    static_assert(std::size(fields) == K::kAutoCloseKeys.size());
+    return fields[i];
 }
 
-const Field kFields[] = {
-    {checkInt, false,
-     [](TAutoClosePanel &p, const QString &v) { setChoice(p.sdbox2, StrToInt(v)); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.sdbox2; },
-     [](const TAutoClosePanel &p) { return QString::number(p.sdbox2->currentIndex()); }},
-    {nullptr, false,
-     [](TAutoClosePanel &p, const QString &v) {
-         if (v == K::kRbSpecifiedTime)
-             p.RadioButton1->setChecked(true);
-         else
-             p.RadioButton2->setChecked(true);
-     },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.RadioButton1; },
-     [](const TAutoClosePanel &p) {
-         return p.RadioButton1->isChecked() ? QString(K::kRbSpecifiedTime)
-                                            : QString(K::kRbCountDown);
-     }},
-    {[](const QString &v) { StrToTime(v); }, false,
-     [](TAutoClosePanel &p, const QString &v) { p.DateTimePicker2->setTime(StrToTime(v)); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.DateTimePicker2; },
-     [](const TAutoClosePanel &p) { return TimeToStr(p.DateTimePicker2->time()); }},
-    {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.suiEdit1->setText(v); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.suiEdit1; },
-     [](const TAutoClosePanel &p) { return p.suiEdit1->text(); }},
-    {checkInt, true, [](TAutoClosePanel &p, const QString &v) { p.Edit1->setText(v); },
-     [](const TAutoClosePanel &p) -> QWidget * { return p.Edit1; },
-     [](const TAutoClosePanel &p) { return p.Edit1->text(); }},
-};
-static_assert(std::size(kFields) == K::kAutoCloseKeys.size());
+// A number field's text: as stored where the file has the key, else its default.
+QString fieldText(const TStoredText &stored, const K::Key &key)
+{
+    return stored.present ? stored.text : QString(key.defaultValue);
+}
+
+size_t keyIndex(const K::Key &key)
+{
+    for (size_t i = 0; i < K::kAutoCloseKeys.size(); ++i)
+        if (K::kAutoCloseKeys[i].name == key.name)
+            return i;
+    return 0;
+}
 
 } // namespace
 
-TPanelSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
+TAutoCloseSettings TAutoClosePanel::ReadSettings(const TIniFile &ini)
 {
-    return readEach(ini, K::kAuto2, qsizetype(K::kAutoCloseKeys.size()), [](qsizetype i) {
-        const K::Key &key = K::kAutoCloseKeys[size_t(i)];
-        return KeyRead{key.name, key.defaultValue, kFields[i].check, kFields[i].keepsText};
-    });
+    TAutoCloseSettings s = TAutoCloseSettings::read(ini);
+    logProblems(ini, K::kAuto2, s.problems);
+    return s;
+}
+
+void TAutoClosePanel::Fill(const TAutoCloseSettings &s)
+{
+    fillFields(
+        [this, &s] {
+            setChoice(sdbox2, s.mode);
+            (s.specifiedTime ? RadioButton1 : RadioButton2)->setChecked(true);
+            DateTimePicker2->setTime(s.time);
+            suiEdit1->setText(fieldText(s.stored[keyIndex(K::kCloseCount)], K::kCloseCount));
+            Edit1->setText(fieldText(s.stored[keyIndex(K::kCloseNotice)], K::kCloseNotice));
+        },
+        s.stored.data());
+}
+
+TAutoCloseSettings TAutoClosePanel::settings() const
+{
+    TAutoCloseSettings s;
+    s.mode = sdbox2->currentIndex();
+    s.specifiedTime = RadioButton1->isChecked();
+    s.time = DateTimePicker2->time();
+    // The numbers are written as their fields read, unconverted.
+    const auto number = [&s](const QLineEdit *field, size_t i) {
+        TStoredText &stored = s.stored[i];
+        stored.present = true;
+        stored.text = field->text();
+        try {
+            return StrToInt(stored.text);
+        } catch (const EConvertError &e) {
+            stored.problem = e.message();
+            s.problems << TSettingsProblem{K::kAutoCloseKeys[i].name, e.message()};
+            return StrToInt(K::kAutoCloseKeys[i].defaultValue);
+        }
+    };
+    s.countMinutes = number(suiEdit1, keyIndex(K::kCloseCount));
+    s.noticeSeconds = number(Edit1, keyIndex(K::kCloseNotice));
+    return s;
 }
 
 qsizetype TAutoClosePanel::fieldCount() const
 {
-    return qsizetype(std::size(kFields));
-}
-
-void TAutoClosePanel::fillField(qsizetype i, const QString &value)
-{
-    kFields[i].fill(*this, value);
+    return qsizetype(K::kAutoCloseKeys.size());
 }
 
 QString TAutoClosePanel::fieldKey(qsizetype i) const
@@ -144,15 +153,12 @@ QString TAutoClosePanel::fieldKey(qsizetype i) const
 
 QWidget *TAutoClosePanel::fieldWidget(qsizetype i) const
 {
-    return kFields[i].widget(*this);
-}
-
-QString TAutoClosePanel::fieldValue(qsizetype i) const
-{
-    return kFields[i].value(*this);
+    return fieldOf(*this, size_t(i));
 }
 
 void TAutoClosePanel::WriteSettings(TIniFile &ini)
 {
-    writeFields(ini, K::kAuto2);
+    writeFields(ini, K::kAuto2, [this, &ini](const Which &which, const Written &written) {
+        settings().write(ini, which, written);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playlist/tschedulepanel.h"
+#include "schedule/autoplaysettings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,19 +28,22 @@ public:
     explicit TAutoClosePanel(QWidget *parent = nullptr);
     ~TAutoClosePanel() override;
 
-    // The 5 keys of [auto2] in the order mode, rb, time, count, not, read without a
-    // panel, each on its own, and checked as Fill converts them: mode with StrToInt
-    // (outside 0..2 no item is chosen, no number: item 0), rb "rb1" chooses
-    // RadioButton1 and any other text RadioButton2, time with StrToTime (no time:
-    // 12:00:00), count and not as text, a text that is no number marked. Fill (the
-    // base's) puts them into the controls; CheckBox1 is not touched.
-    static TPanelSettings ReadSettings(const TIniFile &ini);
+    // The 5 keys of [auto2] read without a panel (TAutoCloseSettings::read, each
+    // on its own, its problems logged).
+    static TAutoCloseSettings ReadSettings(const TIniFile &ini);
+    // The controls take the settings: sdbox2 the item of mode (outside 0..2 none, no
+    // number item 0), rb "rb1" RadioButton1 and any other text RadioButton2, the
+    // time (no time: 12:00:00), count and not as stored, a text that is no number
+    // marked. Each key that did not read is marked; CheckBox1 is not touched.
+    void Fill(const TAutoCloseSettings &settings);
+    // What the page holds now, unsaved; the numbers as their fields read.
+    TAutoCloseSettings settings() const;
 
-    // The OK's write of [auto2] in order: mode ("-1" when no item is chosen), rb
-    // ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text they hold. Only the
-    // keys whose controls were set since the fill, and those the file lacks, are
-    // written; see TSchedulePanel. Throws EIniFileException at the first key that
-    // cannot be written.
+    // The OK's write of [auto2] through settings(), in order: mode ("-1" when no
+    // item is chosen), rb ("rb1"/"rb2"), time "HH:MM:SS", count and not as the text
+    // they hold. Only the keys whose controls were set since the fill, and those the
+    // file lacks, are written; see TSchedulePanel. Throws EIniFileException at the
+    // first key that cannot be written.
     void WriteSettings(TIniFile &ini);
 
     // --- Controls ---
@@ -55,10 +59,8 @@ public:
 
 protected:
     qsizetype fieldCount() const override;
-    void fillField(qsizetype i, const QString &value) override;
     QString fieldKey(qsizetype i) const override;
     QWidget *fieldWidget(qsizetype i) const override;
-    QString fieldValue(qsizetype i) const override;
 
 private:
     void buildControls();

@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -53,24 +54,12 @@ QPixmap speakerPicture()
     return QPixmap::fromImage(img);
 }
 
-QString switchText(const QAbstractButton *b)
+// A number field's text: as stored where the file has the key (a bad one too, which
+// is marked), else the key's default.
+QString fieldText(const TStoredText &stored, const K::Key &key)
 {
-    return b->isChecked() ? QString(K::kOn) : QString(K::kOff);
+    return stored.present ? stored.text : QString(key.defaultValue);
 }
-
-// One key of [auto] and the control that stands for it, in write order. The
-// functions reach the controls through the panel only when called, so the table
-// also serves reading the settings before any panel exists.
-struct Binding
-{
-    K::Key key;
-    std::function<void(const QString &)> fill;
-    std::function<QString()> value;
-    std::function<QWidget *()> widget;
-    // Throws the conversion error the text earns; nullptr for a switch.
-    void (*check)(const QString &) = nullptr;
-    bool keepsText = false; // a number field, which shows a bad text as it is
-};
 
 } // namespace
 
@@ -264,10 +253,17 @@ void TAutoPlayPanel::rb2Click()
 TAutoPlaySettings TAutoPlayPanel::settings() const
 {
     TAutoPlaySettings s;
+    // A number is written as its field reads, unconverted.
     const auto number = [&s](const QLineEdit *field, const K::Key &key) {
+        const auto at = std::find_if(K::kAutoPlayKeys.begin(), K::kAutoPlayKeys.end(),
+                                     [&key](const K::Key &k) { return k.name == key.name; });
+        TStoredText &stored = s.stored[size_t(at - K::kAutoPlayKeys.begin())];
+        stored.present = true;
+        stored.text = field->text();
         try {
-            return StrToInt(field->text());
+            return StrToInt(stored.text);
         } catch (const EConvertError &e) {
+            stored.problem = e.message();
             s.problems << TSettingsProblem{key.name, e.message()};
             return StrToInt(key.defaultValue);
         }
@@ -300,118 +296,101 @@ void TAutoPlayPanel::TrackBar1Change()
 
 namespace {
 
-std::vector<Binding> bindings(TAutoPlayPanel *panel)
+// The control of each key of [auto], in the order of kAutoPlayKeys.
+QWidget *fieldOf(const TAutoPlayPanel &p, size_t i)
 {
-    using P = TAutoPlayPanel;
-    const auto control = [panel](auto P::*member) {
-        return [panel, member]() -> QWidget * { return panel->*member; };
-    };
-    const auto weekday = [&](QCheckBox *P::*box, const K::Key &key) {
-        return Binding{key,
-                       [panel, box](const QString &v) { (panel->*box)->setChecked(switchOn(v)); },
-                       [panel, box] { return switchText(panel->*box); }, control(box)};
-    };
-    // A number field is filled with the stored text, unconverted, but a text that
-    // is no number is still marked.
-    const auto checkInt = [](const QString &v) { StrToInt(v); };
-    const auto text = [&](QLineEdit *P::*field, const K::Key &key) {
-        return Binding{key,
-                       [panel, field](const QString &v) { (panel->*field)->setText(v); },
-                       [panel, field] { return (panel->*field)->text(); },
-                       control(field),
-                       checkInt,
-                       true};
-    };
-    const auto checkTime = [](const QString &v) {
-        if (!v.isEmpty())
-            StrToTime(v);
-    };
-    return {
-        {K::kAutoTime,
-         [panel](const QString &v) {
-             if (!v.isEmpty())
-                 panel->DateTimePicker1->setTime(StrToTime(v));
-         },
-         [panel] { return TimeToStr(panel->DateTimePicker1->time()); },
-         control(&P::DateTimePicker1), checkTime},
-        weekday(&P::w0, K::kW0),
-        weekday(&P::w1, K::kW1),
-        weekday(&P::w2, K::kW2),
-        weekday(&P::w3, K::kW3),
-        weekday(&P::w4, K::kW4),
-        weekday(&P::w5, K::kW5),
-        weekday(&P::w6, K::kW6),
-        weekday(&P::w7, K::kW7),
-        {K::kAlong,
-         [panel](const QString &v) {
-             if (switchOn(v)) {
-                 panel->rb2->setChecked(true);
-                 panel->rb2Click();
-             } else {
-                 panel->rb1->setChecked(true);
-                 panel->rb1Click();
-             }
-         },
-         [panel] { return switchText(panel->rb2); }, control(&P::rb2)},
-        text(&P::et1, K::kShort),
-        {K::kOffAfter, [panel](const QString &v) { panel->cb3->setChecked(switchOn(v)); },
-         [panel] { return switchText(panel->cb3); }, control(&P::cb3)},
-        text(&P::et2, K::kOfft),
-        {K::kVol1,
-         [panel](const QString &v) {
-             panel->TrackBar1->setValue(StrToInt(v));
-             panel->TrackBar1Change();
-         },
-         [panel] { return QString::number(panel->TrackBar1->value()); }, control(&P::TrackBar1),
-         checkInt},
-        text(&P::et3, K::kVolt),
-        {K::kAutoMode, [panel](const QString &v) { setChoice(panel->sdbox, StrToInt(v)); },
-         [panel] { return QString::number(panel->sdbox->currentIndex()); }, control(&P::sdbox),
-         checkInt},
-        text(&P::et4, K::kSnooze),
-    };
+    QWidget *const fields[] = {p.DateTimePicker1,
+                               p.w0,
+                               p.w1,
+                               p.w2,
+                               p.w3,
+                               p.w4,
+                               p.w5,
+                               p.w6,
+                               p.w7,
+                               p.rb2,
+                               p.et1,
+                               p.cb3,
+                               p.et2,
+                               p.TrackBar1,
+                               p.et3,
+                               p.sdbox,
+                               p.et4};
+    static_assert(std::size(fields) == K::kAutoPlayKeys.size());
+    return fields[i];
+}
+
+size_t keyIndex(const K::Key &key)
+{
+    for (size_t i = 0; i < K::kAutoPlayKeys.size(); ++i)
+        if (K::kAutoPlayKeys[i].name == key.name)
+            return i;
+    return 0;
 }
 
 } // namespace
 
-TPanelSettings TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume)
+TAutoPlaySettings TAutoPlayPanel::ReadSettings(const TIniFile &ini, int mainVolume)
 {
-    const std::vector<Binding> table = bindings(nullptr);
-    return readEach(ini, K::kAuto, qsizetype(table.size()), [&](qsizetype i) {
-        const Binding &b = table[size_t(i)];
-        // The page's own default volume is the main window's.
-        const QString fallback =
-            b.key.name == K::kVol1.name ? QString::number(mainVolume) : QString(b.key.defaultValue);
-        return KeyRead{b.key.name, fallback, b.check, b.keepsText};
-    });
+    TAutoPlaySettings s = TAutoPlaySettings::read(ini);
+    logProblems(ini, K::kAuto, s.problems);
+    // The page's own default volume is the main window's.
+    if (const TStoredText &vol1 = s.stored[keyIndex(K::kVol1)]; !vol1.present || !vol1.converted())
+        s.vol1 = mainVolume;
+    return s;
+}
+
+void TAutoPlayPanel::Fill(const TAutoPlaySettings &s)
+{
+    fillFields(
+        [this, &s] {
+            // An empty time, or one that is no time, keeps what the field shows.
+            if (const TStoredText &time = s.stored[keyIndex(K::kAutoTime)];
+                time.present && !time.text.isEmpty() && time.converted())
+                DateTimePicker1->setTime(s.time);
+            QCheckBox *const days[] = {w0, w1, w2, w3, w4, w5, w6, w7};
+            for (size_t i = 0; i < s.weekdays.size(); ++i)
+                days[i]->setChecked(s.weekdays[i]);
+            if (s.along) {
+                rb2->setChecked(true);
+                rb2Click();
+            } else {
+                rb1->setChecked(true);
+                rb1Click();
+            }
+            const auto number = [&s](QLineEdit *field, const K::Key &key) {
+                field->setText(fieldText(s.stored[keyIndex(key)], key));
+            };
+            number(et1, K::kShort);
+            cb3->setChecked(s.off);
+            number(et2, K::kOfft);
+            TrackBar1->setValue(s.vol1);
+            TrackBar1Change();
+            number(et3, K::kVolt);
+            setChoice(sdbox, s.mode);
+            number(et4, K::kSnooze);
+        },
+        s.stored.data());
 }
 
 qsizetype TAutoPlayPanel::fieldCount() const
 {
-    return qsizetype(bindings(nullptr).size());
-}
-
-void TAutoPlayPanel::fillField(qsizetype i, const QString &value)
-{
-    bindings(this)[size_t(i)].fill(value);
+    return qsizetype(K::kAutoPlayKeys.size());
 }
 
 QString TAutoPlayPanel::fieldKey(qsizetype i) const
 {
-    return bindings(nullptr)[size_t(i)].key.name;
+    return K::kAutoPlayKeys[size_t(i)].name;
 }
 
 QWidget *TAutoPlayPanel::fieldWidget(qsizetype i) const
 {
-    return bindings(const_cast<TAutoPlayPanel *>(this))[size_t(i)].widget();
-}
-
-QString TAutoPlayPanel::fieldValue(qsizetype i) const
-{
-    return bindings(const_cast<TAutoPlayPanel *>(this))[size_t(i)].value();
+    return fieldOf(*this, size_t(i));
 }
 
 void TAutoPlayPanel::WriteSettings(TIniFile &ini)
 {
-    writeFields(ini, K::kAuto);
+    writeFields(ini, K::kAuto, [this, &ini](const Which &which, const Written &written) {
+        settings().write(ini, which, written);
+    });
 }

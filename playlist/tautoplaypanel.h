@@ -33,24 +33,24 @@ public:
     explicit TAutoPlayPanel(QWidget *parent = nullptr);
     ~TAutoPlayPanel() override;
 
-    // The 17 keys of [auto], in the order the OK writes them, read without a panel,
-    // each on its own, and checked as Fill converts them ("'x' is not a valid
-    // time" / "'x' is not a valid integer value"). Fill (the base's) puts them into
-    // the controls: `time` is converted only when not empty (empty, or a text that
-    // is no time, keeps 07:30:00); a switch is on exactly when its text is "1";
-    // along "1" chooses rb2, else rb1 (enabling or disabling as the click would);
-    // short/offt/volt/snooze go into the number fields as text, a text that is no
-    // number marked; vol1 (missing or no number: mainVolume) and mode (no number:
-    // 0) are converted with StrToInt, the slider clamping to 0..200 and a mode
-    // outside 0..2 leaving no item chosen.
-    static TPanelSettings ReadSettings(const TIniFile &ini, int mainVolume);
+    // The 17 keys of [auto] read without a panel (TAutoPlaySettings::read, each on
+    // its own, its problems logged), the target volume taking `mainVolume` where
+    // the file has none or one that is no number.
+    static TAutoPlaySettings ReadSettings(const TIniFile &ini, int mainVolume);
+    // The controls take the settings: `time` only when the file has one that is a
+    // time (else the field keeps what it shows, at first 07:30:00); the switches as
+    // they read; along chooses rb2, else rb1 (enabling or disabling as the click
+    // would); short/offt/volt/snooze go into the number fields as stored, a text
+    // that is no number marked; the slider clamps vol1 to 0..200 and a mode outside
+    // 0..2 leaves no item chosen. Each key that did not read is marked.
+    void Fill(const TAutoPlaySettings &settings);
 
-    // The OK's write of [auto], in the order above: time "HH:MM:SS", w0..w7, along,
-    // short, off, offt, vol1, volt, mode ("-1" when no item is chosen), snooze; the
-    // number fields as the text they hold, nothing validated. Only the keys whose
-    // controls were set since the fill, and those the file lacks, are written; see
-    // TSchedulePanel. Throws EIniFileException at the first key that cannot be
-    // written.
+    // The OK's write of [auto] through settings(), in key order: time "HH:MM:SS",
+    // w0..w7, along, short, off, offt, vol1, volt, mode ("-1" when no item is
+    // chosen), snooze; the number fields as the text they hold, nothing validated.
+    // Only the keys whose controls were set since the fill, and those the file
+    // lacks, are written; see TSchedulePanel. Throws EIniFileException at the first
+    // key that cannot be written.
     void WriteSettings(TIniFile &ini);
 
     // The line under the controls that says when the alarm rings next. The source
@@ -63,9 +63,10 @@ public:
     void rb1Click();
     // "Play all the time": disables those five. et1 stays enabled either way.
     void rb2Click();
-    // The settings as the page holds them now, unsaved (for the TEST), converted as
-    // TAutoPlaySettings::read converts the file: a field that holds no whole number
-    // takes its key's default and is named in `problems`.
+    // The settings as the page holds them now, unsaved (for the TEST and the OK),
+    // converted as TAutoPlaySettings::read converts the file: a number field's text
+    // is its key's stored text, and one that holds no whole number takes the key's
+    // default and is named in `problems`.
     TAutoPlaySettings settings() const;
     // The TEST button's caption: "STOP" while a test runs, "TEST" otherwise.
     void showTest(bool running);
@@ -103,10 +104,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     qsizetype fieldCount() const override;
-    void fillField(qsizetype i, const QString &value) override;
     QString fieldKey(qsizetype i) const override;
     QWidget *fieldWidget(qsizetype i) const override;
-    QString fieldValue(qsizetype i) const override;
 
 private:
     void buildControls();

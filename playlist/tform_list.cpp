@@ -2,6 +2,7 @@
 
 #include "playlist/formlistparts.h"
 
+#include "actions/tautoplayrun.h"
 #include "audio/installeddecoders.h"
 #include "common/errors.h"
 #include "common/exedir.h"
@@ -14,6 +15,7 @@
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/dialogfolder.h"
 #include "schedule/nextalarm.h"
@@ -26,7 +28,6 @@
 #include "session/tdeferredsave.h"
 #include "session/tlistbox.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -69,7 +70,7 @@ using namespace formlist;
 TForm_list::TForm_list(TPlayerHost *host, TSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_host(host), m_session(session),
       m_playlist(&session.playlist()), m_service(&session.serviceControl()),
-      m_autoClose(new TAutoCloseState(this))
+      m_autoClose(&session.autoClose())
 {
     setObjectName(QStringLiteral("Form_list"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -108,6 +109,14 @@ TForm_list::TForm_list(TPlayerHost *host, TSession &session, QWidget *parent)
 void TForm_list::start()
 {
     guarded([this] { FormCreate(); })();
+}
+
+void TForm_list::attachAutoPlayRun(TAutoPlayRun &run)
+{
+    connect(this, &TForm_list::autoPlayTestClicked, &run,
+            guarded([&run](const TAutoPlaySettings &page) { run.SpeedButton2Click(page); }));
+    connect(&run, &TAutoPlayRun::testChanged, this,
+            [this](bool running) { showAutoPlayTest(running); });
 }
 
 TForm_list::~TForm_list() = default;
@@ -319,21 +328,20 @@ void TForm_list::FormCreate()
     }
 
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
-    const int mainVolume = m_host ? m_host->playback().volume() : 0;
+    const int mainVolume = m_session.playback().volume();
     // A page not made yet keeps what was read until it is. A bad key is logged by
     // the read and marked on its page, which shows what it could read: no box
     // stands before the windows, nor in front of an alarm.
-    const auto fillOrKeep = [](auto &page, const TPanelSettings &read, TPanelSettings &kept) {
+    const auto fillOrKeep = [](auto &page, const auto &read, auto &kept) {
         if (auto *panel = page.ifBuilt())
             panel->Fill(read);
         else
             kept = read;
     };
-    const TPanelSettings closeRead = TAutoClosePanel::ReadSettings(ini);
+    const TAutoCloseSettings closeRead = TAutoClosePanel::ReadSettings(ini);
     if (!Panel2.isBuilt() && !m_autoClose->armed() && !m_autoClose->suspended()) {
-        const TAutoCloseSettings close = TAutoCloseSettings::read(ini);
-        m_autoClose->setNotice(QString::number(close.noticeSeconds));
-        m_autoClose->setAction(close.action());
+        m_autoClose->setNotice(QString::number(closeRead.noticeSeconds));
+        m_autoClose->setAction(closeRead.action());
     }
     fillOrKeep(Panel2, closeRead, m_autoCloseRead);
     fillOrKeep(Panel1, TAutoPlayPanel::ReadSettings(ini, mainVolume), m_autoPlayRead);
@@ -343,7 +351,7 @@ void TForm_list::FormCreate()
         if (TAutoPlayPanel *panel = Panel1.ifBuilt())
             panel->refreshNextAlarm();
     });
-    m_service->OpenAtStartup(m_host && m_host->alarmRun());
+    m_service->OpenAtStartup(m_session.alarmRun());
 
     m_started = true;
     if (listbox_showView.isBuilt())
@@ -458,8 +466,7 @@ void TForm_list::SpeedButton3Click()
     TIniFile ini(settingsFile(SettingsKeys::kFileName));
     TAutoClosePanel *panel = Panel2.ensure();
     panel->WriteSettings(ini);
-    if (m_host)
-        m_host->setAutoCloseIndicator(false);
+    m_session.setAutoCloseIndicator(false);
     if (panel->CheckBox1->isChecked()) {
         m_autoClose->setTrigger(panel->RadioButton1->isChecked(), panel->DateTimePicker2->time(),
                                 countDownSeconds(StrToInt(panel->suiEdit1->text())));

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "common/onfirstuse.h"
-// Whole, not declared: callers that take the default control destroy it.
-#include "playlist/tschedulepanel.h" // TPanelSettings
 #include "schedule/autoplaysettings.h"
+// Whole, not declared: callers that take the default control destroy it.
 #include "session/tservicecontrol.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -32,11 +32,12 @@ class TSkinButton;
 class TSkinCheckBox;
 class TSkinEngine;
 class TSkinForm;
-struct TAutoCloseState;
+class TAutoCloseState;
+class TAutoPlayRun;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
-// tabs. It shows the session's playlist (TPlaylist: the three lists) and owns the
-// schedule panels and the Auto Close state; it reaches the main window only through
+// tabs. It shows the session's playlist (TPlaylist: the three lists) and its Auto
+// Close state, and owns the schedule panels; it reaches the main window only through
 // TPlayerHost.
 //
 // Created once, hidden, right after the main window; the constructor only builds
@@ -65,6 +66,8 @@ public:
     ~TForm_list() override;
     // The start-up, FormCreate; an error it throws is shown in the error box.
     void start();
+    // The Auto Play page's TEST runs on `run`, and its button follows the run.
+    void attachAutoPlayRun(TAutoPlayRun &run);
 
     // --- The playlist (read and set by the main window's playback commands) ---
     // The three lists ListBox_hide, listbox_show and List2, and every change of them.
@@ -110,7 +113,7 @@ public:
     // no user manager will run the wake service.
     QString nextAlarmLine() const;
 
-    // The Auto Close state, which owns Timer1.
+    // The session's Auto Close state, which owns Timer1.
     TAutoCloseState &autoClose() { return *m_autoClose; }
     // The Auto Play page's TEST button says "STOP" while a test runs.
     void showAutoPlayTest(bool running);
@@ -161,8 +164,6 @@ signals:
     void shownNamesFilled();
     // The Auto Play page's TEST was clicked; `page` is what the page holds, unsaved.
     void autoPlayTestClicked(const TAutoPlaySettings &page);
-    // The Auto Close page's OK was clicked; raised after SpeedButton3Click has run.
-    void autoCloseOkClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -191,11 +192,11 @@ private:
     TSession &m_session;
     TPlaylist *m_playlist;
     TServiceControl *m_service;
-    TAutoCloseState *m_autoClose; // a child, made before the controls
+    TAutoCloseState *m_autoClose; // the session's
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
     // What FormCreate read for a schedule page not yet made, filled in when it is.
-    TPanelSettings m_autoPlayRead;
-    TPanelSettings m_autoCloseRead;
+    std::optional<TAutoPlaySettings> m_autoPlayRead;
+    std::optional<TAutoCloseSettings> m_autoCloseRead;
 };

@@ -12,13 +12,14 @@
 #include "common/stylesheet.h"
 #include "playlist/listcontrols.h"
 #include "playlist/tabcaptions.h"
+#include "playlist/tautoclosepanel.h"
+#include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
-#include "playlist/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
-#include "playlist/tautoplaypanel.h"
 #include "schedule/tinifile.h"
 #include "session/folderscan.h"
 #include "session/playlistfile.h"
@@ -26,7 +27,6 @@
 #include "session/tdeferredsave.h"
 #include "session/tlistbox.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -278,7 +278,8 @@ TAutoPlayPanel *TForm_list::buildAutoPlayPage()
             guarded([this] { SpeedButton1Click(); }));
     connect(panel->SpeedButton2, &QPushButton::clicked, this,
             guarded([this, panel] { emit autoPlayTestClicked(panel->settings()); }));
-    panel->Fill(std::exchange(m_autoPlayRead, {}));
+    if (m_autoPlayRead)
+        panel->Fill(*std::exchange(m_autoPlayRead, std::nullopt));
     panel->setNextAlarmSource([this] { return nextAlarmLine(); });
     return panel;
 }
@@ -290,8 +291,8 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
     panel->hide();
     connect(panel->SpeedButton3, &QPushButton::clicked, this,
             guarded([this] { SpeedButton3Click(); }));
-    connect(panel->SpeedButton3, &QPushButton::clicked, this, &TForm_list::autoCloseOkClicked);
-    panel->Fill(std::exchange(m_autoCloseRead, {}));
+    if (m_autoCloseRead)
+        panel->Fill(*std::exchange(m_autoCloseRead, std::nullopt));
     // The page mirrors the state from now on: what it shows while armed, and what
     // the user changes of the notice and the action, which counts even after OK.
     if (m_autoClose->armed() || m_autoClose->suspended()) {

@@ -1,8 +1,8 @@
 #include "playlist/tschedulepanel.h"
 
-#include "common/errors.h"
 #include "common/logging.h"
 #include "playlist/panelcontrols.h"
+#include "schedule/autoplaysettings.h"
 #include "schedule/tinifile.h"
 
 #include <QAbstractButton>
@@ -64,58 +64,41 @@ QString TSchedulePanel::problemOf(qsizetype i) const
     return m_problems.value(i);
 }
 
-void TSchedulePanel::Fill(const TPanelSettings &settings)
+void TSchedulePanel::fillFields(const std::function<void()> &fill, const TStoredText *stored)
 {
-    const qsizetype n = std::min(settings.values.size(), fieldCount());
     m_filling = true;
     const auto filled = qScopeGuard([this] { m_filling = false; });
-    for (qsizetype i = 0; i < n; ++i) {
-        fillField(i, settings.values.at(i));
+    fill();
+    for (qsizetype i = 0; i < fieldCount(); ++i) {
         m_set[size_t(i)] = false;
-        m_problems[i] = settings.problems.value(i);
+        m_problems[i] = stored[i].problem;
         PanelControls::markField(fieldWidget(i), m_problems.at(i));
     }
 }
 
-void TSchedulePanel::writeFields(TIniFile &ini, const QString &section)
+void TSchedulePanel::writeFields(const TIniFile &ini, const QString &section,
+                                 const std::function<void(const Which &, const Written &)> &write)
 {
+    std::vector<bool> take(size_t(fieldCount()), false);
     for (qsizetype i = 0; i < fieldCount(); ++i) {
         if (!m_problems.at(i).isEmpty())
             continue;
-        const QString key = fieldKey(i);
-        if (!m_set[size_t(i)] && ini.ValueExists(section, key))
+        if (!m_set[size_t(i)] && ini.ValueExists(section, fieldKey(i)))
             continue;
+        take[size_t(i)] = true;
         if (auto *edit = qobject_cast<QLineEdit *>(fieldWidget(i)))
             PanelControls::finishNumberField(edit);
-        ini.WriteString(section, key, fieldValue(i));
-        m_set[size_t(i)] = false;
     }
+    write([&take](size_t i) { return i < take.size() && take[i]; },
+          [this](size_t i) { m_set[i] = false; });
 }
 
-TPanelSettings TSchedulePanel::readEach(const TIniFile &ini, const QString &section,
-                                        qsizetype count,
-                                        const std::function<KeyRead(qsizetype)> &keyRead)
+void TSchedulePanel::logProblems(const TIniFile &ini, const QString &section,
+                                 const QList<TSettingsProblem> &problems)
 {
-    TPanelSettings read;
-    for (qsizetype i = 0; i < count; ++i) {
-        const KeyRead k = keyRead(i);
-        QString value = ini.ReadString(section, k.key, k.defaultValue);
-        QString problem;
-        if (k.check) {
-            try {
-                k.check(value);
-            } catch (const EConvertError &e) {
-                problem = e.message();
-                qCWarning(lcSchedule).noquote()
-                    << ini.FileName() + QStringLiteral(": [") + section + QStringLiteral("] ") +
-                           k.key + QStringLiteral(": ") + problem +
-                           QStringLiteral("; kept until the page sets it");
-                if (!k.keepsText)
-                    value = k.defaultValue;
-            }
-        }
-        read.values << value;
-        read.problems << problem;
-    }
-    return read;
+    for (const TSettingsProblem &p : problems)
+        qCWarning(lcSchedule).noquote() << ini.FileName() + QStringLiteral(": [") + section +
+                                               QStringLiteral("] ") + p.key + QStringLiteral(": ") +
+                                               p.message +
+                                               QStringLiteral("; kept until the page sets it");
 }

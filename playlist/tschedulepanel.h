@@ -6,22 +6,13 @@
 #include <vector>
 
 class TIniFile;
-
-// What a schedule page took from its section of auto.ini, key by key in the order
-// its OK writes them.
-struct TPanelSettings
-{
-    // The text each control takes: the stored text, or the key's default when the
-    // key is missing or when the control converts the text and it does not convert.
-    QStringList values;
-    // Per key, what is wrong with its stored text, in the conversion's words
-    // ("'x' is not a valid integer value"); empty for a key that is fine.
-    QStringList problems;
-};
+struct TSettingsProblem;
+struct TStoredText;
 
 // What the Auto Play and Auto Close pages share: a 295 x 233 frame named after the
-// page, styled and laid out at its first show, filled from a TPanelSettings, and
-// written back key by key.
+// page, styled and laid out at its first show, filled from the typed settings of
+// its section (TAutoPlaySettings, TAutoCloseSettings) and written back through them
+// key by key.
 //
 // Each key is its own: a bad one neither stops the others from being shown nor
 // from being written. Its control shows what the page can (the default, or the
@@ -33,11 +24,6 @@ class TSchedulePanel : public QFrame
 {
     Q_OBJECT
 public:
-    // The one way the controls take the settings: each value goes into its control,
-    // up to as many as were read, and the control is marked with its key's problem
-    // or unmarked. The controls filled count as not set from now on.
-    void Fill(const TPanelSettings &settings);
-
     // The problem the control of key `i` is marked with; empty when it is not.
     QString problemOf(qsizetype i) const;
 
@@ -54,40 +40,32 @@ protected:
     void styleOnFirstShow(std::function<void()> style) { m_styleOnShow = std::move(style); }
 
     virtual qsizetype fieldCount() const = 0;
-    // Puts the text of key `i` into its control, converting as the key needs.
-    virtual void fillField(qsizetype i, const QString &value) = 0;
-    // The name of key `i`, the control that stands for it and the text the OK
-    // writes from that control.
+    // The name of key `i` and the control that stands for it.
     virtual QString fieldKey(qsizetype i) const = 0;
     virtual QWidget *fieldWidget(qsizetype i) const = 0;
-    virtual QString fieldValue(qsizetype i) const = 0;
 
     // Follows every control's changes; the page calls it once its controls exist.
     // Until the first fill every control counts as set.
     void watchFields();
 
-    // The OK's write into `section`, in key order, by the rule above. A number
-    // field that was set is first taken as leaving it would take it (a number below
-    // its range becomes the lowest), since a click on OK leaves the focus where it
-    // is. Throws
-    // EIniFileException at the first key that cannot be written; the keys before
-    // it count as written.
-    void writeFields(TIniFile &ini, const QString &section);
+    // The one way the controls take the settings: `fill` puts them into the
+    // controls, then the control of key i is marked with stored[i]'s problem or
+    // unmarked, and every control counts as not set from now on.
+    void fillFields(const std::function<void()> &fill, const TStoredText *stored);
 
-    // How one key is read: a missing key, and a bad text in a control that converts
-    // it, give `defaultValue`.
-    struct KeyRead
-    {
-        QString key;
-        QString defaultValue;
-        // Throws the EConvertError that the text earns; nullptr when any text will do.
-        void (*check)(const QString &text) = nullptr;
-        bool keepsText = false; // a number field: shows even a bad text as it is
-    };
-    // Reads `count` keys of `section`, key `i` as `keyRead(i)` says; each problem
-    // is logged with the file, the section and the key.
-    static TPanelSettings readEach(const TIniFile &ini, const QString &section, qsizetype count,
-                                   const std::function<KeyRead(qsizetype)> &keyRead);
+    // Writes the keys of this page: `write(which, written)` writes, in key order, the
+    // keys which(i) names and tells written(i) of each. The keys named are those by
+    // the rule above; a number field among them is first taken as leaving it would
+    // take it (a number below its range becomes the lowest), since a click on OK
+    // leaves the focus where it is, and `write` reads the controls after that.
+    using Which = std::function<bool(size_t)>;
+    using Written = std::function<void(size_t)>;
+    void writeFields(const TIniFile &ini, const QString &section,
+                     const std::function<void(const Which &, const Written &)> &write);
+
+    // Logs each problem of a section's reading, with the file, the section and the key.
+    static void logProblems(const TIniFile &ini, const QString &section,
+                            const QList<TSettingsProblem> &problems);
 
 private:
     void fieldSet(qsizetype i);

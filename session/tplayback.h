@@ -34,6 +34,9 @@ public:
     virtual bool active() const = 0;
     // The name of what plays or is starting; empty when nothing is.
     virtual QString entryName() const = 0;
+    // The path the device has open (playing, paused or stopped on it), empty while
+    // it is closed.
+    virtual QString openFileName() const { return {}; }
     virtual bool shuffle() const = 0;
     // The volume slider's level 0..kVolumeTop; setting clamps.
     virtual int volume() const = 0;
@@ -56,6 +59,11 @@ public:
     // The TEST of the alarm: entries that fail are passed over as while the alarm
     // sounds, without being an alarm otherwise.
     virtual void setPassingOver(bool on) = 0;
+    // Entry `failed` did not open, for `reason`: the entries after it start in list
+    // order, each at most once round the list (drawn from the pool in shuffle play),
+    // until one opens; when none does, nothingOpens with the last reason (at once
+    // when the failures come at once). `failed` -1: from the first entry.
+    virtual void passOverFrom(int failed, const QString &reason) = 0;
 
 signals:
     // An entry (k, or -1 for a source outside the playlist) is heard under `name`:

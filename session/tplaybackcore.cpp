@@ -97,11 +97,11 @@ void TPlaybackCore::startOrPassOver(int k)
     } catch (const EDawnlarkError &e) {
         qCWarning(lcPlayer) << "entry" << k << "does not play:" << e.message();
         m_failures << e.message();
-        passOverFrom(k, m_list->path(k));
+        advancePastFailure(k, m_list->path(k));
     }
 }
 
-void TPlaybackCore::passOverFrom(int failed, const QString &path)
+void TPlaybackCore::advancePastFailure(int failed, const QString &path)
 {
     // The advance goes on from the entry that failed, which a Play in list order
     // need not have made the path list's current one.
@@ -194,7 +194,7 @@ void TPlaybackCore::openFailed(const QString &gstReason)
         throw EMCIDeviceError(reason);
     case OnFailure::Advance:
         m_failures << reason;
-        passOverFrom(failed, m_device->FileName);
+        advancePastFailure(failed, m_device->FileName);
         return;
     case OnFailure::ListOrder:
         m_failures << reason;
@@ -689,6 +689,14 @@ void TPlaybackCore::setAlarmSounding(bool on)
 void TPlaybackCore::setPassingOver(bool on)
 {
     m_passingOver = on;
+}
+
+void TPlaybackCore::passOverFrom(int failed, const QString &reason)
+{
+    // The caller's failure is the first of the run, so that each entry gets one try.
+    m_failures = {reason};
+    const int n = m_list ? m_list->count() : 0;
+    passOverInListOrder(failed < 0 && n > 0 ? n - 1 : failed);
 }
 
 void TPlaybackCore::setShuffle(bool on, bool fillPool)

@@ -73,6 +73,7 @@ public:
     void glideVolume(int level, int ms) override;
     void setAlarmSounding(bool on) override;
     void setPassingOver(bool on) override;
+    void passOverFrom(int failed, const QString &reason) override;
 
     // Pause: playing <-> paused; nothing with an empty playlist.
     void Pause();
@@ -122,7 +123,7 @@ public:
     int entry() const { return m_entry; }
     QString entryName() const override { return m_name; }
     // The path the device has open, empty while it is closed.
-    QString openFileName() const;
+    QString openFileName() const override;
     int32_t position() const;
     int32_t length() const; // 0 while nothing is open
 
@@ -189,7 +190,7 @@ private:
     // what failed once something plays or playback ends.
     void startOrPassOver(int k);
     // The advance on from entry `failed` (at `path`) that did not play.
-    void passOverFrom(int failed, const QString &path);
+    void advancePastFailure(int failed, const QString &path);
     // The line the box shows for an entry that cannot be played: its shown name, its
     // path and the device's reason.
     static QString cannotPlay(const QString &name, const QString &path, const QString &reason);

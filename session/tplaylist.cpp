@@ -7,13 +7,13 @@
 #include "session/tlistbox.h"
 #include "session/tnamefill.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
+#include "session/tsession.h"
 
 #include <QFile>
 #include <algorithm>
 
-TPlaylist::TPlaylist(TPlayerHost *host, QString listIni, QObject *parent)
-    : QObject(parent), m_host(host), m_listIni(std::move(listIni)), m_paths(new TListBox(this)),
+TPlaylist::TPlaylist(QString listIni, QObject *parent)
+    : QObject(parent), m_listIni(std::move(listIni)), m_paths(new TListBox(this)),
       m_names(new TListBox(this)), m_pool(new TListBox(this)), m_fill(std::make_unique<TNameFill>())
 {
     connect(m_fill.get(), &TNameFill::namesRead, this,
@@ -76,9 +76,7 @@ void TPlaylist::followPaths()
 
 bool TPlaylist::shuffleOn() const
 {
-    if (m_playback)
-        return m_playback->shuffle();
-    return m_host && m_host->playback().shuffle();
+    return m_playback && m_playback->shuffle();
 }
 
 // --- Membership -----------------------------------------------------------------
@@ -240,7 +238,7 @@ void TPlaylist::addShownNames(const QStringList &paths)
     const int base = m_names->Count();
     // The suffix of a name that cannot be read comes from the title strip once the
     // shown list holds an entry, as if the names went in one by one.
-    const QString suffix = m_host ? titleSuffix(m_host->titleStrip()) : QString();
+    const QString suffix = m_session ? titleSuffix(m_session->title()) : QString();
     QStringList names;
     names.reserve(paths.size());
     QList<TNameJob> jobs;
@@ -259,10 +257,10 @@ void TPlaylist::rebuildShownNames()
     m_fill->cancel();
     const int remembered = m_names->ItemIndex();
     const QString suffix =
-        m_names->Count() > 0 && m_host ? titleSuffix(m_host->titleStrip()) : QString();
+        m_names->Count() > 0 && m_session ? titleSuffix(m_session->title()) : QString();
     // The device's open file counts as unreadable, as it does where the device
     // holds its file exclusively: that is what renumbers the playing title.
-    const QString openFile = m_host ? m_host->openFileName() : QString();
+    const QString openFile = m_playback ? m_playback->openFileName() : QString();
     const QStringList &paths = m_paths->Items();
     QStringList names;
     names.reserve(paths.size());
@@ -287,8 +285,8 @@ void TPlaylist::rebuildShownNames()
         }
     }
     m_names->Assign(names);
-    if (retitled && m_host)
-        m_host->setTitleStrip(retitle);
+    if (retitled && m_session)
+        m_session->setTitle(retitle);
     m_names->setItemIndex(remembered);
     m_fill->enqueue(std::move(jobs));
     if (pending && !m_fill->busy())
@@ -300,7 +298,7 @@ void TPlaylist::applyReadNames(const QList<TNameResult> &results)
     const QStringList &paths = m_paths->Items();
     const int count = std::min(m_names->Count(), m_paths->Count());
     const int current = m_paths->ItemIndex();
-    const QString strip = m_host ? m_host->titleStrip() : QString();
+    const QString strip = m_session ? m_session->title() : QString();
     QList<std::pair<int, QString>> changes;
     QString retitle;
     for (const TNameResult &r : results) {
@@ -327,6 +325,6 @@ void TPlaylist::applyReadNames(const QList<TNameResult> &results)
         changes.append({i, std::move(name)});
     }
     m_names->setStrings(changes);
-    if (!retitle.isEmpty() && m_host)
-        m_host->setTitleStrip(retitle);
+    if (!retitle.isEmpty() && m_session)
+        m_session->setTitle(retitle);
 }

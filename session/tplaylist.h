@@ -9,7 +9,7 @@
 class TListBox;
 class TPlayback;
 class TNameFill;
-class TPlayerHost;
+class TSession;
 struct TNameResult;
 
 // The playlist's three lists and the rule that binds them: ListBox_hide holds the
@@ -29,13 +29,13 @@ class TPlaylist : public QObject
     Q_OBJECT
 public:
     // `listIni`: the file the playlist is written to and read from.
-    TPlaylist(TPlayerHost *host, QString listIni, QObject *parent = nullptr);
+    explicit TPlaylist(QString listIni, QObject *parent = nullptr);
     ~TPlaylist() override;
-    // Set by the session once its parts are built: the window it names entries for
-    // (the title strip, the open file) and the playback whose shuffle play it
-    // keeps the pool for (unset: the host's).
-    void attachHost(TPlayerHost *host) { m_host = host; }
+    // Set by the session once its parts are built: the playback whose shuffle play
+    // it keeps the pool for and whose open file it names as unreadable, and the
+    // session whose title it renumbers.
     void attachPlayback(const TPlayback *playback) { m_playback = playback; }
+    void attachSession(TSession *session) { m_session = session; }
 
     const TListBox &ListBox_hide() const { return *m_paths; }
     const TListBox &listbox_show() const { return *m_names; }
@@ -133,8 +133,8 @@ private:
     // were read for.
     void applyReadNames(const QList<TNameResult> &results);
 
-    TPlayerHost *m_host;
     const TPlayback *m_playback = nullptr;
+    TSession *m_session = nullptr;
     QString m_listIni;
     TListBox *m_paths;
     TListBox *m_names;

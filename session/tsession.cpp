@@ -5,6 +5,7 @@
 #include "common/exedir.h"
 #include "common/guard.h"
 #include "common/pathcodec.h"
+#include "schedule/tautoclosestate.h"
 #include "session/folderscan.h"
 #include "session/playlistfile.h"
 #include "session/playlistformats.h"
@@ -31,6 +32,12 @@ QString noAudioFilesMessage(const QString &folder)
 
 } // namespace
 
+QString TSession::noTrackTitle()
+{
+    // The main window's context, where it was first shown and is translated.
+    return QCoreApplication::translate("TForm_main", "No MP3 Playing...");
+}
+
 QString TSession::noEntriesMessage(const QString &file)
 {
     return QCoreApplication::translate("TForm_list",
@@ -42,21 +49,22 @@ TSession::TSession(std::unique_ptr<TServiceControl> service, TPlayback *playback
     : QObject(parent),
       m_service(service ? std::move(service) : std::make_unique<TServiceControl>()),
       m_core(new TPlaybackCore(this)),
-      m_playlist(new TPlaylist(nullptr, settingsFile(QStringLiteral("list.ini")), this)),
-      m_playback(playback ? playback : m_core), m_files(new TFileWorker(this))
+      m_playlist(new TPlaylist(settingsFile(QStringLiteral("list.ini")), this)),
+      m_playback(playback ? playback : m_core), m_autoClose(new TAutoCloseState(this)),
+      m_files(new TFileWorker(this))
 {
     connect(m_files, &TFileWorker::idle, this, &TSession::intakeFinished);
     m_core->attachPlaylist(m_playlist);
     m_playlist->attachPlayback(m_playback);
+    m_playlist->attachSession(this);
+    m_title = noTrackTitle();
+    // The title follows what is heard, with or without a window to show it.
+    connect(m_playback, &TPlayback::entryStarted, this,
+            [this](int, const QString &name) { setTitle(name); });
+    connect(m_playback, &TPlayback::stopped, this, [this] { setTitle(noTrackTitle()); });
 }
 
 TSession::~TSession() = default;
-
-void TSession::attachHost(TPlayerHost *host)
-{
-    m_host = host;
-    m_playlist->attachHost(host);
-}
 
 void TSession::setTitle(const QString &title)
 {
@@ -64,6 +72,22 @@ void TSession::setTitle(const QString &title)
         return;
     m_title = title;
     emit titleChanged(m_title);
+}
+
+void TSession::setTimeDisplay(const QString &text)
+{
+    if (text == m_timeDisplay)
+        return;
+    m_timeDisplay = text;
+    emit timeDisplayChanged(m_timeDisplay);
+}
+
+void TSession::setAutoCloseIndicator(bool on)
+{
+    if (on == m_autoCloseIndicator)
+        return;
+    m_autoCloseIndicator = on;
+    emit autoCloseIndicatorChanged(on);
 }
 
 void TSession::finishAppend(bool changed, const QStringList &problems)

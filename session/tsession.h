@@ -11,15 +11,19 @@
 class TFileWorker;
 class TPlayback;
 class TPlaybackCore;
-class TPlayerHost;
 class TPlaylist;
+class TAutoCloseState;
 
 // The model below every window: what plays (the core), the playlist it plays from,
 // the one way files come in, and the control of the wake service. main() builds it
 // before any window; the windows, MPRIS, the take-over and the hand-over take it by
 // reference, call it and follow the signals of its parts.
 //
-// It asks a window only through TPlayerHost, for what only a window can do.
+// It also holds what the main window's face shows and the model decides (the title,
+// the time display, the Auto Close indicator) and the armed Auto Close, so that the
+// runs below the windows set them and the windows follow. It asks no window
+// anything: what only a window can do (choose files, show a box, raise itself) the
+// windows do themselves, and show what came of it here.
 class TSession : public QObject
 {
     Q_OBJECT
@@ -31,16 +35,20 @@ public:
                       TPlayback *playback = nullptr, QObject *parent = nullptr);
     ~TSession() override;
 
-    // The window that chooses files, shows boxes and raises itself; set once it is
-    // built (nullptr: none, as without a display).
-    void attachHost(TPlayerHost *host);
-    TPlayerHost *host() const { return m_host; }
-
     TPlaybackCore &core() const { return *m_core; }
     // The commands the playlist's choices play through (the core, but for tests).
     TPlayback &playback() const { return *m_playback; }
     TPlaylist &playlist() const { return *m_playlist; }
     TServiceControl &serviceControl() const { return *m_service; }
+    // The Auto Close state: armed, its trigger, notice and action (the playlist
+    // window's page, the Auto Play run and the Auto Close timing share it).
+    TAutoCloseState &autoClose() const { return *m_autoClose; }
+
+    // Started by the wake service for an alarm ("-auto" as the first argument):
+    // nobody may be at the screen, so nothing may wait for an answer that is not
+    // needed. main() says so before any window is built.
+    bool alarmRun() const { return m_alarmRun; }
+    void setAlarmRun(bool on) { m_alarmRun = on; }
 
     // What an intake refused or could not read, as one message; empty for nothing.
     using Done = std::function<void(const QString &problems)>;
@@ -75,10 +83,26 @@ public:
     void playShown();
 
     // The title shown for what plays (the main window's title strip shows it): the
-    // entry's name, or the text for nothing playing. The model's, so that the
-    // playlist and the runs read it here, not from a widget.
+    // entry's name from its start, noTrackTitle() from the start-up and once
+    // playback stops, or what the playlist renames the entry to. The model's, so
+    // that the playlist and the runs read it here, not from a widget.
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    // "No MP3 Playing...", in the user's language.
+    static QString noTrackTitle();
+
+    // The running-time display (the main window's show_time shows it), and the text
+    // it held when the volume was taken in hand, which the volume's handlers and the
+    // end of the TEST's fade put back.
+    QString timeDisplay() const { return m_timeDisplay; }
+    void setTimeDisplay(const QString &text);
+    QString savedDisplayText() const { return m_savedDisplayText; }
+    void setSavedDisplayText(const QString &text) { m_savedDisplayText = text; }
+
+    // The Auto Close indicator (the main window's aclose shows it): it blinks while
+    // Auto Close is armed, is off after the Auto Close OK and on when it fires.
+    bool autoCloseIndicator() const { return m_autoCloseIndicator; }
+    void setAutoCloseIndicator(bool on);
 
     // "<file> holds no playlist entry": a drop's or a Load's.
     static QString noEntriesMessage(const QString &file);
@@ -94,6 +118,8 @@ public:
 
 signals:
     void titleChanged(const QString &title);
+    void timeDisplayChanged(const QString &text);
+    void autoCloseIndicatorChanged(bool on);
     // The last intake or Load given is in.
     void intakeFinished();
 
@@ -105,11 +131,15 @@ private:
     // goes to `done` or the error box.
     void appendGathered(const Gathered &gathered, bool play, const Done &done);
 
-    TPlayerHost *m_host = nullptr;
     std::unique_ptr<TServiceControl> m_service;
     TPlaybackCore *m_core; // a child
     TPlaylist *m_playlist; // a child
     TPlayback *m_playback;
     QString m_title;
-    TFileWorker *m_files; // a child
+    QString m_timeDisplay = QStringLiteral("00:00");
+    QString m_savedDisplayText;
+    bool m_autoCloseIndicator = false;
+    bool m_alarmRun = false;
+    TAutoCloseState *m_autoClose; // a child
+    TFileWorker *m_files;         // a child
 };

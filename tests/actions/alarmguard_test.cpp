@@ -1,10 +1,10 @@
 #include "actions/talarmguard.h"
 #include "actions/tautoclosetiming.h"
 #include "actions/tautoplayrun.h"
-#include "actions/tform3.h"
 #include "actions/tsleepinhibitor.h"
 #include "audio/taudibleoutput.h"
 #include "listfixture.h"
+#include "player/tform3.h"
 
 #include "schedule/tautoclosestate.h"
 #include "session/tplaylist.h"
@@ -43,17 +43,16 @@ struct Ring : ListFixture
     QStringList calls; // of the output and the inhibitor
     std::unique_ptr<TAutoPlayRun> run;
 
-    TAutoPlayRun &make(std::initializer_list<std::pair<const char *, const char *>> keys,
-                       TAutoCloseTiming *timing = nullptr)
+    TAutoPlayRun &make(std::initializer_list<std::pair<const char *, const char *>> keys)
     {
         autoSettings(keys);
         ListFixture::make();
         playlist();
-        return attach(timing);
+        return attach();
     }
-    TAutoPlayRun &attach(TAutoCloseTiming *timing = nullptr)
+    TAutoPlayRun &attach()
     {
-        run = std::make_unique<TAutoPlayRun>(host, *list, timing);
+        run = makeRun();
         run->alarmGuard()->setPieces(new RecordingOutput(calls), new RecordingInhibitor(calls));
         return *run;
     }
@@ -170,9 +169,10 @@ TEST(AlarmGuard, TheInhibitorGoesBeforeTheRunsPowerAction)
     r.ListFixture::make();
     r.playlist();
     FakePower power;
-    TAutoCloseTiming timing(*r.list, r.host, power, [] {});
-    timing.setDialogRunner([](TForm3 &d) { d.Timer1Timer(); });
-    TAutoPlayRun &run = r.attach(&timing);
+    TAutoCloseTiming timing(*r.session);
+    timing.setWarning(dialogWarning(
+        r.list.get(), r.host, power, [] {}, [](TForm3 &d) { d.Timer1Timer(); }));
+    TAutoPlayRun &run = r.attach();
     run.alarmGuard()->setPieces(new RecordingOutput(power.calls),
                                 new RecordingInhibitor(power.calls));
     run.Timer3Timer();

@@ -29,12 +29,14 @@ struct Timing : ListFixture
     Timing()
     {
         make();
-        timing = std::make_unique<TAutoCloseTiming>(*list, host, power, [this] { ++terminated; });
+        timing = std::make_unique<TAutoCloseTiming>(*session);
         timing->setClock([this] { return clock; });
-        timing->setDialogRunner([this](TForm3 &d) {
-            dialogs << d.windowTitle() + QLatin1Char('|') + d.Label3->text();
-            onDialog(d);
-        });
+        timing->setWarning(dialogWarning(
+            list.get(), host, power, [this] { ++terminated; },
+            [this](TForm3 &d) {
+                dialogs << d.windowTitle() + QLatin1Char('|') + d.Label3->text();
+                onDialog(d);
+            }));
     }
 
     void armCountDown(int minutes)
@@ -76,7 +78,7 @@ TEST(AutoCloseTiming, CountDownOf30MinutesShowsMinutesLeftAndEndsOnTick1801)
         if (tick > 1740) {
             ASSERT_EQ(shown, 1) << "tick " << tick;
         }
-        ASSERT_EQ(t.host.indicator, tick % 2 == 1) << "blinks every tick";
+        ASSERT_EQ(t.session->autoCloseIndicator(), tick % 2 == 1) << "blinks every tick";
     }
     EXPECT_TRUE(t.dialogs.isEmpty());
     t.tick();
@@ -103,7 +105,7 @@ TEST(AutoCloseTiming, IndicatorAfterACancelledDialogInBothModes)
         t.armCountDown(0);
         t.tick();
         ASSERT_EQ(t.dialogs.size(), 1);
-        EXPECT_FALSE(t.host.indicator);
+        EXPECT_FALSE(t.session->autoCloseIndicator());
         EXPECT_EQ(t.terminated, 0);
         EXPECT_TRUE(t.host.calls.isEmpty()) << "cancel leaves playback alone";
     }
@@ -111,10 +113,10 @@ TEST(AutoCloseTiming, IndicatorAfterACancelledDialogInBothModes)
         Timing t; // specified time: the flip came first, the end routine sets it
         t.armAt(QTime(11, 59, 52));
         t.tick();
-        EXPECT_TRUE(t.host.indicator);
+        EXPECT_TRUE(t.session->autoCloseIndicator());
         t.tick();
         ASSERT_EQ(t.dialogs.size(), 1);
-        EXPECT_TRUE(t.host.indicator);
+        EXPECT_TRUE(t.session->autoCloseIndicator());
         EXPECT_FALSE(t.list->Timer1->isActive());
         EXPECT_FALSE(t.list->Panel2.ensure()->CheckBox1->isChecked());
     }

@@ -29,7 +29,7 @@ struct Alarm : ListFixture
         autoSettings(keys);
         make();
         playlist({QStringLiteral("/music/a.wav")});
-        run = std::make_unique<TAutoPlayRun>(host, *list);
+        run = makeRun();
         run->start();
         run->Timer3Timer();
         return *run;
@@ -165,7 +165,8 @@ TEST(AutoPlayRun, TimedStopComesShortMinutesAfterTheStart)
         r.autoSettings({{"time", "07:30:00"}, {"short", s.constData()}});
         r.make();
         r.playlist({QStringLiteral("/music/a.wav")});
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         run.Timer3Timer();
         EXPECT_EQ(r.host.calls, QStringList{QStringLiteral("Play")});
         EXPECT_TRUE(run.Timer5->isActive());
@@ -190,7 +191,8 @@ TEST(AutoPlayRun, PowerActionHandsTheEndToTheAutoCloseCountDown)
     r.list->Panel2.ensure()->RadioButton1->setChecked(true);
     r.list->Panel2.ensure()->Edit1->setText(QStringLiteral("30"));
     r.playlist({QStringLiteral("/music/a.wav")});
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     run.Timer3Timer();
 
     const TAutoCloseState &state = r.list->autoClose();
@@ -214,7 +216,8 @@ TEST(AutoPlayRun, AutoCloseArmedBeforeItsPageIsMadeShowsThereWhenMade)
     r.autoSettings({{"time", "07:30:00"}, {"off", "1"}, {"offt", "12"}, {"mode", "2"}});
     r.make();
     r.playlist({QStringLiteral("/music/a.wav")});
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     run.Timer3Timer();
     ASSERT_FALSE(r.list->Panel2.isBuilt());
     const TAutoCloseState &state = r.list->autoClose();
@@ -317,7 +320,8 @@ TEST(AutoPlayRun, ResumedAlarmGoesOnWhereItWas)
                         {"snooze", "2"}});
         r.make();
         r.playlist({QStringLiteral("/music/a.wav"), QStringLiteral("/music/b.wav")});
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         QTimer *end = autoClose ? r.list->Timer1 : run.Timer5;
 
         run.resume(1, 42000, 66, false, 0);
@@ -336,7 +340,7 @@ TEST(AutoPlayRun, ResumedAlarmGoesOnWhereItWas)
         s.autoSettings({{"time", "07:30:00"}, {"short", "1"}, {"off", off}, {"snooze", "2"}});
         s.make();
         s.playlist({QStringLiteral("/music/a.wav")});
-        TAutoPlayRun snoozed(s.host, *s.list);
+        TAutoPlayRun snoozed(*s.session);
         snoozed.resume(0, 0, 200, true, 30000);
         EXPECT_TRUE(snoozed.alarmSnoozed());
         EXPECT_FALSE(snoozed.alarmSounding());
@@ -417,7 +421,8 @@ TEST(AutoPlayRun, NoRunOrAbortedRunPlaysNothing)
         if (c.time)
             r.autoSettings({{"time", c.time}});
         r.make();
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         run.Timer3->start();
         if (c.error) {
             try {
@@ -465,7 +470,8 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
                         {c.key, c.text}});
         r.make();
         r.playlist({QStringLiteral("/m/a.wav")});
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         try {
             run.Timer3Timer();
             ADD_FAILURE() << "no error shown";
@@ -486,7 +492,9 @@ TEST(AutoPlayRun, NumberThatDoesNotReadCountsAsMissingAndIsShownAfterArming)
     }
 }
 
-TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
+// The pass-over itself is playback's (session_model_test plays it on real files):
+// the run hands it the entry that failed and goes on arming.
+TEST(AutoPlayRun, AlarmHandsAnEntryThatDoesNotOpenToThePassOver)
 {
     Alarm r;
     r.autoSettings({{"time", "07:30:00"}});
@@ -495,13 +503,11 @@ TEST(AutoPlayRun, AlarmPassesOverEntriesThatDoNotOpen)
                 QStringLiteral("/m/d.wav")});
     r.list->playlist().shownModel()->setItemIndex(2);
     r.host.player.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
-    r.host.player.unplayable = {QStringLiteral("/m/d.wav")};
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     run.Timer3Timer(); // no error: something plays
-    EXPECT_EQ(r.host.calls, (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/d.wav"),
-                                         QStringLiteral("start /m/a.wav")}));
-    EXPECT_EQ(r.list->playlist().listbox_show().ItemIndex(), 0);
-    EXPECT_EQ(r.list->playlist().ListBox_hide().ItemIndex(), 0);
+    EXPECT_EQ(r.host.calls,
+              (QStringList{QStringLiteral("Play"), QStringLiteral("pass over after 2")}));
     EXPECT_TRUE(run.Timer5->isActive());
 }
 
@@ -517,9 +523,10 @@ TEST(AutoPlayRun, AlarmToneWhenNothingPlaysAndTheReasonAfterArming)
             r.host.player.onPlay = [] {
                 throw EMCIDeviceError(QStringLiteral("Resource not found."));
             };
-            r.host.player.unplayable = {QStringLiteral("/m/b.wav")};
+            r.host.player.nothingOpensAfter = true;
         }
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         try {
             run.Timer3Timer();
             ADD_FAILURE() << "no error shown";
@@ -542,7 +549,8 @@ TEST(AutoPlayRun, TestButtonTwiceStartsAndStops)
     r.autoSettings({{"vol1", "60"}, {"volt", "5"}});
     r.make();
     r.host.player.vol = 150;
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     TAutoPlayPanel &panel = *r.list->Panel1.ensure();
     panel.et3->setText(QStringLiteral("1"));
     panel.TrackBar1->setValue(120);
@@ -568,9 +576,9 @@ TEST(AutoPlayRun, TestPassesOverEntriesThatDoNotOpen)
         r.make();
         r.playlist({QStringLiteral("/m/a.wav"), QStringLiteral("/m/b.wav")});
         r.host.player.onPlay = [] { throw EMCIDeviceError(QStringLiteral("Resource not found.")); };
-        if (noneOpens)
-            r.host.player.unplayable = {QStringLiteral("/m/b.wav")};
-        TAutoPlayRun run(r.host, *r.list);
+        r.host.player.nothingOpensAfter = noneOpens;
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         if (noneOpens) {
             EXPECT_THROW(run.SpeedButton2Click(panel.settings()), EMCIDeviceError);
@@ -578,7 +586,7 @@ TEST(AutoPlayRun, TestPassesOverEntriesThatDoNotOpen)
         } else {
             run.SpeedButton2Click(panel.settings());
             EXPECT_EQ(r.host.calls,
-                      (QStringList{QStringLiteral("Play"), QStringLiteral("start /m/b.wav")}));
+                      (QStringList{QStringLiteral("Play"), QStringLiteral("pass over after 0")}));
         }
         EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
         EXPECT_TRUE(r.host.player.passingOver) << "and so do the failures while it plays";
@@ -595,21 +603,23 @@ TEST(AutoPlayRun, TestFadeRisesToTheSliderThenRestoresTheDisplay)
         SCOPED_TRACE(saved);
         Alarm r;
         r.make();
-        TAutoPlayRun run(r.host, *r.list);
+        const auto owned = r.makeRun();
+        TAutoPlayRun &run = *owned;
         TAutoPlayPanel &panel = *r.list->Panel1.ensure();
         panel.et3->setText(QStringLiteral("1"));
         panel.TrackBar1->setValue(100);
-        r.host.saved = QString::fromLatin1(saved);
+        r.session->setSavedDisplayText(QString::fromLatin1(saved));
         run.SpeedButton2Click(panel.settings());
         for (int level = 16; level <= 112; level += 16) {
-            r.host.display = QStringLiteral("volume");
+            r.session->setTimeDisplay(QStringLiteral("volume"));
             run.Timer2Timer();
             EXPECT_EQ(r.host.player.vol, level);
-            EXPECT_EQ(r.host.display, QStringLiteral("volume"));
+            EXPECT_EQ(r.session->timeDisplay(), QStringLiteral("volume"));
         }
         run.Timer2Timer();
         EXPECT_FALSE(run.Timer2->isActive());
-        EXPECT_EQ(r.host.display, *saved ? QString::fromLatin1(saved) : QStringLiteral("00:00"));
+        EXPECT_EQ(r.session->timeDisplay(),
+                  *saved ? QString::fromLatin1(saved) : QStringLiteral("00:00"));
         EXPECT_EQ(panel.SpeedButton2->text(), QStringLiteral("STOP"));
     }
 }
@@ -619,7 +629,8 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     Alarm r;
     r.make();
     r.host.player.vol = 150;
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("0"));
     r.list->Panel1.ensure()->TrackBar1->setValue(200);
     run.SpeedButton2Click(r.list->Panel1.ensure()->settings());
@@ -627,14 +638,15 @@ TEST(AutoPlayRun, TestWithoutFadeMinutesKeepsTheVolume)
     run.Timer2Timer();
     EXPECT_FALSE(run.Timer2->isActive());
     EXPECT_EQ(r.host.player.vol, 150);
-    EXPECT_EQ(r.host.display, QStringLiteral("00:00"));
+    EXPECT_EQ(r.session->timeDisplay(), QStringLiteral("00:00"));
 }
 
 TEST(AutoPlayRun, TestFadeWithBadMinutesFailsEachTickAndKeepsRunning)
 {
     Alarm r;
     r.make();
-    TAutoPlayRun run(r.host, *r.list);
+    const auto owned = r.makeRun();
+    TAutoPlayRun &run = *owned;
     r.list->Panel1.ensure()->et3->setText(QStringLiteral("x"));
     r.list->Panel1.ensure()->TrackBar1->setValue(100);
     run.SpeedButton2Click(r.list->Panel1.ensure()->settings());

@@ -2,8 +2,8 @@
 
 #include "actions/tpoweractions.h"
 #include "common/errors.h"
+#include "playlist/tplayerhost.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -81,33 +81,33 @@ public:
     }
     void setAlarmSounding(bool on) override { alarm = on; }
     void setPassingOver(bool on) override { passingOver = on; }
+    // The pass-over is the core's: this records where it was asked to start and,
+    // when nothing is to open, says so at once as the core does.
+    bool nothingOpensAfter = false;
+    void passOverFrom(int failed, const QString &reason) override
+    {
+        calls << QStringLiteral("pass over after %1").arg(failed);
+        if (nothingOpensAfter)
+            emit nothingOpens(reason);
+    }
 };
 
-// The main window as the scheduled actions see it, recording what they ask of it.
+// The main window as the scheduled actions see it, recording what they ask of it,
+// with the playback the session plays through.
 class FakeHost : public TPlayerHost
 {
 public:
     QWidget window;
     QStringList calls; // "Play", "Stop" in order
     FakePlayback player{calls};
-    QString display = QStringLiteral("00:00");
-    QString saved;
-    bool indicator = false;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return nullptr; }
-    QString titleStrip() const override { return {}; }
-    void setTitleStrip(const QString &) override {}
-    TPlayback &playback() const override { return const_cast<FakePlayback &>(player); }
     QStringList chooseFiles(const QString &, bool) override
     {
         calls << QStringLiteral("chooseFiles");
         return {};
     }
-    void setTimeDisplay(const QString &text) override { display = text; }
-    QString savedDisplayText() const override { return saved; }
-    bool autoCloseIndicator() const override { return indicator; }
-    void setAutoCloseIndicator(bool checked) override { indicator = checked; }
 };
 
 // Power actions that only record what was asked, and answer at once.

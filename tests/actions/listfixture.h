@@ -2,8 +2,11 @@
 
 #include "fakes.h"
 
+#include "actions/tautoclosetiming.h"
+#include "actions/tautoplayrun.h"
 #include "common/exedir.h"
 #include "common/guard.h"
+#include "player/tform3.h"
 #include "playlist/tform_list.h"
 #include "schedule/tinifile.h"
 #include "session/tplaylist.h"
@@ -13,6 +16,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+
+// The timing's warning as the main window gives it: a power-off dialog owned by
+// `owner`, run by `run` in place of exec, then gone.
+inline TAutoCloseTiming::Warning dialogWarning(QWidget *owner, FakeHost &host, TPowerActions &power,
+                                               TForm3::Terminate terminate,
+                                               std::function<void(TForm3 &)> run)
+{
+    return [=, &host, &power](const QString &action, int seconds) {
+        auto *dialog =
+            new TForm3(owner, &host.window, host.player, action, seconds, power, terminate);
+        run ? run(*dialog) : void(dialog->exec());
+        dialog->deleteLater();
+    };
+}
 
 // The real playlist window on a fake main window, in a folder of its own. The wake
 // service control talks to no bus, so nothing is installed or restarted.
@@ -54,10 +71,16 @@ struct ListFixture
             std::make_unique<TServiceControl>(QStringLiteral("/bin/true"),
                                               QDBusConnection(QStringLiteral("dawnlark-no-bus"))),
             &host.player);
-        session->attachHost(&host);
         list = std::make_unique<TForm_list>(&host, *session);
         host.player.pathOf = [this](int k) { return list->playlist().path(k); };
         list->start();
         return *list;
+    }
+    // An Auto Play run on the session, whose TEST the window's page runs.
+    std::unique_ptr<TAutoPlayRun> makeRun()
+    {
+        auto run = std::make_unique<TAutoPlayRun>(*session);
+        list->attachAutoPlayRun(*run);
+        return run;
     }
 };

@@ -1,8 +1,8 @@
 #include "actions/tautoclosetiming.h"
-#include "actions/tform3.h"
 #include "actions/tpoweractions.h"
 #include "listfixture.h"
 #include "logindmock.h"
+#include "player/tform3.h"
 #include "playlist/tautoclosepanel.h"
 #include "schedule/tautoclosestate.h"
 
@@ -42,7 +42,8 @@ protected:
     void expire(const QString &action)
     {
         int terminated = 0;
-        TForm3 form(nullptr, host, action, 0, TPowerActions::system(), [&] { ++terminated; });
+        TForm3 form(nullptr, &host.window, host.player, action, 0, TPowerActions::system(),
+                    [&] { ++terminated; });
         form.Timer1Timer();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return terminated == 1; }, 2 * TPowerActions::callTimeoutMs));
@@ -91,8 +92,8 @@ TEST_F(PowerActions, GrantedHibernateIsRequested)
 TEST_F(PowerActions, TheDialogActsOnLogindsAnswerWithoutWaitingForIt)
 {
     int terminated = 0;
-    TForm3 form(nullptr, host, QStringLiteral("Hibernate"), 0, TPowerActions::system(),
-                [&] { ++terminated; });
+    TForm3 form(nullptr, &host.window, host.player, QStringLiteral("Hibernate"), 0,
+                TPowerActions::system(), [&] { ++terminated; });
     form.show();
     form.Timer1Timer();
     EXPECT_TRUE(form.acting());
@@ -124,7 +125,9 @@ TEST_F(PowerActions, ZeroMinuteCountDownWithNoNoticePowersOff)
     ListFixture f;
     TForm_list &list = f.make();
     int terminated = 0;
-    TAutoCloseTiming timing(list, f.host, TPowerActions::system(), [&] { ++terminated; });
+    TAutoCloseTiming timing(*f.session);
+    timing.setWarning(
+        dialogWarning(&list, f.host, TPowerActions::system(), [&] { ++terminated; }, {}));
     list.Panel2.ensure()->sdbox2->setCurrentIndex(0);
     list.Panel2.ensure()->Edit1->setText(QStringLiteral("0"));
     list.autoClose().setTrigger(false, QTime(0, 0), 0);

@@ -19,8 +19,9 @@ BELOW = {
     "data": {"common", "skin"},
     # The model below every window.
     "session": {"common", "audio", "schedule"},
-    "playlist": {"common", "audio", "skin", "schedule", "session"},
-    "actions": {"common", "audio", "skin", "schedule", "session", "playlist"},
+    # The runs of the schedules, below the windows.
+    "actions": {"common", "audio", "schedule", "session"},
+    "playlist": {"common", "audio", "skin", "schedule", "session", "actions"},
     "player": {"common", "audio", "skin", "schedule", "session", "playlist", "actions", "data",
                "translations"},
     # The wake service is a program of its own beside the player.
@@ -57,11 +58,26 @@ class Layering(unittest.TestCase):
         self.assertEqual(needed, {"libQt6Core", "libQt6DBus"})
 
     def test_the_model_is_driven_without_a_window(self):
-        # The test program that holds the session, the core and the runs' rules.
-        dynamic = subprocess.run(["readelf", "-d", os.environ["DAWNLARK_MODEL_TEST"]],
+        # The test program that holds the session, the core and the schedules' runs.
+        program = os.environ["DAWNLARK_MODEL_TEST"]
+        dynamic = subprocess.run(["readelf", "-d", program],
                                  capture_output=True, text=True, check=True).stdout
         needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[(libQt6\w+)\.so", dynamic))
         self.assertEqual(needed - {"libQt6Core", "libQt6DBus"}, set())
+        defined = subprocess.run(["nm", "-C", "--defined-only", program],
+                                 capture_output=True, text=True, check=True).stdout
+        for held in ("TPlaybackCore::passOverFrom", "TAutoPlayRun::Timer3Timer",
+                     "TAutoCloseTiming::Timer1Timer", "TScheduledActions::TScheduledActions"):
+            with self.subTest(held=held):
+                self.assertIn(held, defined)
+
+    def test_the_runs_of_the_schedules_use_no_widget(self):
+        # The library of the Auto Play run and the Auto Close timing, as built: what
+        # it leaves to be linked names nothing of Qt Widgets or Gui.
+        undefined = subprocess.run(["nm", "-C", "-u", os.environ["DAWNLARK_ACTIONS_LIB"]],
+                                   capture_output=True, text=True, check=True).stdout
+        self.assertEqual(re.findall(r"\b(Q(?:Widget|Dialog|Gui\w*|Application|Window)\b)",
+                                    undefined), [])
 
 
 if __name__ == "__main__":

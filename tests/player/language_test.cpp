@@ -1,7 +1,7 @@
 #include "mainwindow_fixture.h"
 
-#include "actions/tform3.h"
 #include "player/mainmenu.h"
+#include "player/tform3.h"
 #include "player/thelpwindow.h"
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
@@ -336,7 +336,7 @@ TEST_F(MainWindowTest, EveryPageFitsItsRoomInEveryLanguage)
         FakeHost host;
         FakePower power;
         for (const QLatin1String &action : SettingsKeys::kPowerActions) {
-            TForm3 dialog(nullptr, host, QString(action), 30, power, [] {});
+            TForm3 dialog(nullptr, &host.window, host.player, QString(action), 30, power, [] {});
             dialog.Timer1->stop();
             dialog.show();
             QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/tscheduledactions.h"
 #include "audio/tmediaplayer.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -72,6 +73,7 @@ protected:
     {
         m_list.reset();
         m_main.reset();
+        m_actions.reset();
         m_session.reset();
         setErrorBoxPresenter(nullptr);
     }
@@ -81,11 +83,13 @@ protected:
     {
         m_session = std::make_unique<TSession>(std::make_unique<TServiceControl>(
             QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("dawnlark-no-bus"))));
-        m_main = std::make_unique<TForm_main>(*m_session, arguments);
-        m_session->attachHost(m_main.get());
+        // Only the first argument counts, and only exactly as written.
+        m_session->setAlarmRun(arguments.size() >= 2 && arguments.at(1) == QLatin1String("-auto"));
+        m_actions = std::make_unique<TScheduledActions>(*m_session);
+        m_main = std::make_unique<TForm_main>(*m_session);
         m_main->setQuitHandler([this] { ++m_quits; });
         m_list = std::make_unique<TForm_list>(m_main.get(), *m_session);
-        m_main->attachFormList(m_list.get());
+        m_main->attachFormList(m_list.get(), *m_actions);
         m_list->start();
     }
 
@@ -144,6 +148,7 @@ protected:
     QStringList m_errors;
     int m_quits = 0;
     std::unique_ptr<TSession> m_session;
+    std::unique_ptr<TScheduledActions> m_actions;
     std::unique_ptr<TForm_main> m_main;
     std::unique_ptr<TForm_list> m_list;
     static inline QTemporaryDir *s_media = nullptr;

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, VolumeUpAndDownStopAtTheEndsAndLeaveTheDisplays)
     };
     for (const auto &c : cases) {
         w.vol->SetPosition(c.from);
-        w.show_time->SetText(QStringLiteral("01:23"));
+        w.session().setTimeDisplay(QStringLiteral("01:23")); // what show_time shows
         MasterVolume::Set(0x12341234u);
         (w.*c.item)->trigger();
         EXPECT_EQ(w.vol->Position(), c.to) << c.from;
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, DraggingTheVolumeShowsTheLevelThenTheTimeComesBack)
     start();
     TForm_main &w = main();
     w.vol->SetPosition(0);
-    w.show_time->SetText(QStringLiteral("00:07"));
+    w.session().setTimeDisplay(QStringLiteral("00:07")); // what show_time shows
     const QPoint thumb = w.vol->ThumbRect().center();
     sendMouse(w.vol, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
     EXPECT_TRUE(w.sliderHeld());

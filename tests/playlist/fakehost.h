@@ -1,7 +1,7 @@
 #pragma once
 
+#include "playlist/tplayerhost.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 
 #include <QList>
@@ -16,6 +16,7 @@ public:
     bool shuffleOn = false;
     QList<int> started;
     const TPlaylist *list = nullptr; // whose entries start: outside it, it throws
+    QString openFile;                // what the device has open
 
     void Play() override {}
     void Stop() override {}
@@ -29,6 +30,7 @@ public:
     void startEntryAt(int k, int32_t) override { startEntry(k); }
     bool active() const override { return !started.isEmpty(); }
     QString entryName() const override { return {}; }
+    QString openFileName() const override { return openFile; }
     bool shuffle() const override { return shuffleOn; }
     int volume() const override { return 120; }
     void setVolume(int) override {}
@@ -37,6 +39,7 @@ public:
     void setMuted(bool) override {}
     void setAlarmSounding(bool) override {}
     void setPassingOver(bool) override {}
+    void passOverFrom(int, const QString &) override {}
 };
 
 // The main window as the playlist window sees it, recording what it is asked to do.
@@ -45,26 +48,15 @@ class FakeHost : public TPlayerHost
 public:
     QWidget window;
     TSkinEngine *engine = nullptr;
-    QString strip = QStringLiteral("No MP3 Playing...");
-    QString openFile;
     FakePlayback player;
-    bool indicator = true;
     QStringList nextChoice;
     QStringList chooserTitles;
 
     QWidget *mainWindow() override { return &window; }
     TSkinEngine *skinEngine() override { return engine; }
-    QString titleStrip() const override { return strip; }
-    void setTitleStrip(const QString &caption) override { strip = caption; }
-    TPlayback &playback() const override { return const_cast<FakePlayback &>(player); }
-    QString openFileName() const override { return openFile; }
     QStringList chooseFiles(const QString &title, bool multiple) override
     {
         chooserTitles << title + (multiple ? QStringLiteral(" [multi]") : QString());
         return std::exchange(nextChoice, {});
     }
-    void setTimeDisplay(const QString &) override {}
-    QString savedDisplayText() const override { return {}; }
-    bool autoCloseIndicator() const override { return indicator; }
-    void setAutoCloseIndicator(bool checked) override { indicator = checked; }
 };

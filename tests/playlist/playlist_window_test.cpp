@@ -9,12 +9,12 @@
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tplayerhost.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosestate.h"
 #include "schedule/tinifile.h"
 #include "schedule/wakeability.h"
 #include "session/tlistbox.h"
-#include "session/tplayerhost.h"
 #include "session/tplaylist.h"
 #include "session/tservicecontrol.h"
 #include "session/tsession.h"
@@ -132,7 +132,8 @@ protected:
         auto service = std::make_unique<TServiceControl>(installer, bus);
         form.reset();
         session = std::make_unique<TSession>(std::move(service), &host.player);
-        session->attachHost(&host);
+        // As the main window's face may show it.
+        session->setAutoCloseIndicator(true);
         form = std::make_unique<TForm_list>(&host, *session);
         host.player.list = &form->playlist();
         form->start();
@@ -464,13 +465,13 @@ TEST_F(PlaylistWindow, RefreshRenumbersThePlayingTitle)
     ASSERT_EQ(shown()[1], QStringLiteral("2. Song"));
 
     // Entry 2 plays; the user drags it to the top.
-    host.strip = QStringLiteral("2. Song");
-    host.openFile = files[1];
+    session->setTitle(QStringLiteral("2. Song"));
+    host.player.openFile = files[1];
     f.playlist().shownModel()->setItemIndex(1);
     f.listbox_showDragDrop(rowPoint(0).x(), rowPoint(0).y());
     EXPECT_EQ(shown()[0], QStringLiteral("1. Song"));
     EXPECT_EQ(shown()[1], QStringLiteral("2. Track1"));
-    EXPECT_EQ(host.strip, QStringLiteral("1. Song"));
+    EXPECT_EQ(session->title(), QStringLiteral("1. Song"));
     EXPECT_EQ(f.playlist().listbox_show().ItemIndex(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().ItemIndex(), 0);
     EXPECT_EQ(f.playlist().ListBox_hide().Strings(0), files[1]);
@@ -485,7 +486,7 @@ TEST_F(PlaylistWindow, MissingFileAtAStartUpShowsItsBareNumber)
     open();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1. a"), QStringLiteral("2. b"),
                                     QStringLiteral("3. c"), QStringLiteral("4")}));
-    EXPECT_EQ(host.strip, QStringLiteral("4"));
+    EXPECT_EQ(session->title(), QStringLiteral("4"));
 }
 
 TEST_F(PlaylistWindow, ADropWritesListIniOnceAndNumbersOn)
@@ -812,7 +813,7 @@ TEST_F(PlaylistWindow, AddFilesAppendsWithNamesForEveryKindOfPath)
     QDir().mkpath(folder);
     const QString tiny = path(QStringLiteral("Tiny.mp3"));
     fixtures::writeFile(tiny, "TAG");
-    host.strip = QStringLiteral("1. a");
+    session->setTitle(QStringLiteral("1. a"));
     host.nextChoice = {folder, QStringLiteral("/dev/null"), tiny, path(QStringLiteral("x.mp3"))};
     f.addSBtn.ensure()->click();
     EXPECT_EQ(host.chooserTitles, QStringList{QStringLiteral("Add file(s) [multi]")});
@@ -1129,7 +1130,7 @@ TEST_F(PlaylistWindow, AutoCloseOkArmsOrDisarmsAndHides)
     EXPECT_FALSE(f.autoClose().mode());
     EXPECT_EQ(f.autoClose().total(), 1800);
     EXPECT_EQ(f.autoClose().elapsed(), 0);
-    EXPECT_FALSE(host.indicator);
+    EXPECT_FALSE(session->autoCloseIndicator());
     EXPECT_TRUE(f.isHidden());
     EXPECT_EQ(TIniFile(path(QStringLiteral("auto.ini")))
                   .ReadString(QStringLiteral("auto2"), QStringLiteral("rb"), QString()),

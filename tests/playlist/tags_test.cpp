@@ -294,7 +294,6 @@ protected:
             QStringLiteral("/bin/true"), QDBusConnection(QStringLiteral("no-such-bus")));
         form.reset();
         session = std::make_unique<TSession>(std::move(service), &host.player);
-        session->attachHost(&host);
         form = std::make_unique<TForm_list>(&host, *session);
         form->start();
         return *form;

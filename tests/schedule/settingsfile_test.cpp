@@ -504,3 +504,40 @@ TEST(TypedSettings, AutoCloseTakesEachKeyOnItsOwn)
     EXPECT_EQ(problemKeys(s.problems),
               (QStringList{QStringLiteral("time"), QStringLiteral("not")}));
 }
+
+// How each key stood is kept beside its value, and a write names its keys: the rest
+// of the file stays byte for byte, and a number goes back as its text stood.
+TEST(TypedSettings, KeepTheStoredTextsAndWriteOnlyTheKeysNamed)
+{
+    QTemporaryDir dir;
+    const QByteArray before = "[auto]\r\ntime=06:45:00\r\nshort=abc\r\nofft= 012\r\nvol1=150\r\n";
+    TIniFile ini = iniWith(dir, before);
+    TAutoPlaySettings s = TAutoPlaySettings::read(ini);
+    const auto stored = [&s](const SettingsKeys::Key &key) {
+        for (size_t i = 0; i < SettingsKeys::kAutoPlayKeys.size(); ++i)
+            if (SettingsKeys::kAutoPlayKeys[i].name == key.name)
+                return std::pair{i, s.stored[i]};
+        ADD_FAILURE() << "no such key";
+        return std::pair{size_t(0), TStoredText{}};
+    };
+    EXPECT_FALSE(stored(SettingsKeys::kVolt).second.present);
+    EXPECT_EQ(stored(SettingsKeys::kShort).second.text, QStringLiteral("abc"));
+    EXPECT_EQ(stored(SettingsKeys::kShort).second.problem,
+              QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(stored(SettingsKeys::kOfft).second.text, QStringLiteral("012"));
+    EXPECT_TRUE(stored(SettingsKeys::kOfft).second.converted());
+
+    s.write(ini, [](size_t) { return false; });
+    EXPECT_EQ(fixtures::readFile(ini.FileName()), before);
+    QList<size_t> written;
+    const size_t vol1 = stored(SettingsKeys::kVol1).first;
+    const size_t offt = stored(SettingsKeys::kOfft).first;
+    const size_t volt = stored(SettingsKeys::kVolt).first;
+    s.vol1 = 80;
+    s.write(
+        ini, [&](size_t i) { return i == vol1 || i == offt || i == volt; },
+        [&](size_t i) { written << i; });
+    EXPECT_EQ(written, (QList<size_t>{offt, vol1, volt}));
+    EXPECT_EQ(fixtures::readFile(ini.FileName()),
+              "[auto]\r\ntime=06:45:00\r\nshort=abc\r\nofft=012\r\nvol1=80\r\nvolt=0\r\n");
+}

@@ -1,6 +1,12 @@
 // The model without a window: the session's intake, the core's Play and advance,
-// the shuffle pool, the alarm's pass-over and a remote caller, on real files played
-// by GStreamer into a fake sink.
+// the shuffle pool, the alarm's pass-over, an alarm run and a remote caller, on real
+// files played by GStreamer into a fake sink.
+#include "actions/talarmguard.h"
+#include "actions/tautoplayrun.h"
+#include "actions/tscheduledactions.h"
+#include "actions/tsleepinhibitor.h"
+#include "audio/taudibleoutput.h"
+#include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/exedir.h"
 #include "common/guard.h"
@@ -23,6 +29,20 @@
 #include <vector>
 
 namespace {
+
+// The sound server's and logind's sides of the alarm, left alone here.
+class QuietOutput : public TAudibleOutput
+{
+public:
+    void engage(int) override {}
+    void restore() override {}
+};
+class QuietInhibitor : public TSleepInhibitor
+{
+public:
+    void hold() override {}
+    void release() override {}
+};
 
 bool waitFor(const std::function<bool()> &done, int ms = 8000)
 {
@@ -237,6 +257,60 @@ TEST_F(Session, ARemoteCallerDrivesPlaybackThroughTheSessionAlone)
     core().Stop();
     EXPECT_EQ(core().status(), TPlaybackCore::Status::Stopped);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// An alarm as the wake service starts it, with no window: the schedules on the
+// session, the run reading auto.ini, the core passing over what does not open.
+TEST_F(Session, AnAlarmRunPlaysThroughTheSessionPassingOverWhatDoesNotOpen)
+{
+    fixtures::writeFile(dir.filePath(QStringLiteral("auto.ini")),
+                        "[auto]\r\ntime=07:30:00\r\nshort=5\r\nvol1=100\r\nvolt=1\r\n");
+    const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+    fixtures::writeFile(bad, QByteArray(4096, 'x'));
+    const QString missing = dir.filePath(QStringLiteral("missing.wav"));
+    // The first fails at once, the second once it is read; the third plays.
+    intake({missing, bad, wav(QStringLiteral("good.wav"), 3000)});
+    list().makeCurrent(0);
+    session->setAlarmRun(true);
+    TScheduledActions actions(*session);
+    TAutoPlayRun &run = actions.autoPlay();
+    run.alarmGuard()->setPieces(new QuietOutput, new QuietInhibitor);
+    EXPECT_TRUE(run.Timer3->isActive()) << "an alarm start arms the run";
+    run.Timer3Timer();
+    ASSERT_TRUE(waitFor([this] { return !started.isEmpty(); })) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(started, QList<int>{2});
+    EXPECT_TRUE(run.alarmSounding());
+    EXPECT_EQ(session->title(), list().name(2));
+    // The fade starts from silence, the timed stop is armed.
+    EXPECT_EQ(core().volume(), 0);
+    EXPECT_TRUE(run.Timer4->isActive());
+    EXPECT_TRUE(run.Timer5->isActive());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    run.StopAlarm();
+    EXPECT_FALSE(core().running());
+    EXPECT_FALSE(run.alarmSounding());
+}
+
+TEST_F(Session, AnAlarmWhoseEntriesAllFailSoundsTheToneAndSaysWhy)
+{
+    fixtures::writeFile(dir.filePath(QStringLiteral("auto.ini")), "[auto]\r\ntime=07:30:00\r\n");
+    const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+    fixtures::writeFile(bad, QByteArray(4096, 'x'));
+    // Failing at once and failing once read: both count, each once.
+    intake({dir.filePath(QStringLiteral("gone.wav")), bad});
+    list().makeCurrent(0);
+    TScheduledActions actions(*session);
+    TAutoPlayRun &run = actions.autoPlay();
+    EXPECT_FALSE(run.Timer3->isActive()) << "no alarm start, no run";
+    run.alarmGuard()->setPieces(new QuietOutput, new QuietInhibitor);
+    guarded([&run] { run.Timer3Timer(); })();
+    ASSERT_TRUE(waitFor([this] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("The alarm tone plays instead.")))
+        << errors.join(u'\n').toStdString();
+    EXPECT_EQ(core().device().FileName, QLatin1String(TMediaPlayer::kAlarmTone));
+    EXPECT_TRUE(started.isEmpty()) << "no entry was heard";
+    EXPECT_TRUE(run.alarmSounding());
+    run.StopAlarm();
 }
 
 } // namespace

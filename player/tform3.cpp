@@ -1,11 +1,10 @@
-#include "actions/tform3.h"
+#include "player/tform3.h"
 
 #include "actions/tpoweractions.h"
 #include "common/guard.h"
 #include "common/logging.h"
 #include "schedule/settingskeys.h"
 #include "session/tplayback.h"
-#include "session/tplayerhost.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -54,12 +53,13 @@ TForm3::Action TForm3::actionOf(const QString &text)
     return Action::Other;
 }
 
-TForm3::TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
-               TPowerActions &power, Terminate terminate)
+TForm3::TForm3(QWidget *owner, QWidget *mainWindow, TPlayback &playback, const QString &action,
+               int warningSeconds, TPowerActions &power, Terminate terminate)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_host(host), m_power(power), m_terminate(std::move(terminate)), m_action(actionOf(action)),
+      m_mainWindow(mainWindow), m_playback(playback), m_power(power),
+      m_terminate(std::move(terminate)), m_action(actionOf(action)),
       m_remaining(std::max(0, warningSeconds))
 {
     // On X11 the stay-on-top hint is kept by the window manager; nothing has to be
@@ -141,7 +141,7 @@ void TForm3::stopPlayback()
     // The power action must not hang on a playback failure: the machine is to be
     // turned off whatever the player's state.
     try {
-        m_host.playback().Stop();
+        m_playback.Stop();
     } catch (const std::exception &e) {
         qCWarning(lcActions) << "Stop before the power action failed:" << e.what();
     }
@@ -192,7 +192,7 @@ void TForm3::finish()
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    if (QWidget *main = m_host.mainWindow()) {
+    if (QWidget *main = m_mainWindow) {
         QRect r = frameGeometry();
         r.moveCenter(main->frameGeometry().center());
         move(r.topLeft());

@@ -1,5 +1,5 @@
-#include "actions/tform3.h"
-#include "fakes.h"
+#include "player/tform3.h"
+#include "tests/actions/fakes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +16,7 @@ struct Dialog
     int terminated = 0;
     TForm3 form;
     Dialog(const QString &action, int seconds)
-        : form(nullptr, host, action, seconds, power, [this] { ++terminated; })
+        : form(nullptr, &host.window, host.player, action, seconds, power, [this] { ++terminated; })
     {
     }
 };
@@ -148,7 +148,8 @@ TEST(TForm3, PowerOffGoesAheadWhenStopFails)
     host.player.onStop = [] { throw std::runtime_error("device gone"); };
     FakePower power;
     int terminated = 0;
-    TForm3 form(nullptr, host, QStringLiteral("Turn off"), 0, power, [&] { ++terminated; });
+    TForm3 form(nullptr, &host.window, host.player, QStringLiteral("Turn off"), 0, power,
+                [&] { ++terminated; });
     form.Timer1Timer();
     EXPECT_EQ(power.calls, QStringList{QStringLiteral("PowerOff 0")});
     EXPECT_EQ(terminated, 1);

@@ -7,10 +7,11 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class TPlayerHost;
+class TPlayback;
 class TPowerActions;
 
-// The power-off dialog: names the coming action, counts the warning seconds down
+// The power-off dialog, the warning the Auto Close timing asks the windows for:
+// names the coming action, counts the warning seconds down
 // once a second, then stops playback, carries out the action and ends the player.
 // Cancel (or closing the window) only stops the count-down. From the keyboard:
 // Escape cancels; Cancel has the focus and is the default, so Enter cancels until
@@ -40,9 +41,10 @@ public:
 
     // `action` is the current text of the Auto Close action list, `warningSeconds`
     // the seconds of warning (negative counts as 0). The count-down starts at once.
-    // `terminate` ends the player; empty means QCoreApplication::exit(0).
-    TForm3(QWidget *owner, TPlayerHost &host, const QString &action, int warningSeconds,
-           TPowerActions &power, Terminate terminate = {});
+    // It is centred on `mainWindow` (none: where it is) and stops `playback` before
+    // it acts. `terminate` ends the player; empty means QCoreApplication::exit(0).
+    TForm3(QWidget *owner, QWidget *mainWindow, TPlayback &playback, const QString &action,
+           int warningSeconds, TPowerActions &power, Terminate terminate = {});
 
     Action action() const { return m_action; }
     int remainingSeconds() const { return m_remaining; }
@@ -71,7 +73,8 @@ private:
     void finish();
     void stopPlayback();
 
-    TPlayerHost &m_host;
+    QWidget *m_mainWindow;
+    TPlayback &m_playback;
     TPowerActions &m_power;
     Terminate m_terminate;
     Action m_action;
