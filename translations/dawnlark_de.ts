@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>XSPF-Wiedergabeliste (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Liste laden...(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Liste speichern unter...(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Liste de lecture XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Charger une liste...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Enregistrer la liste sous...(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

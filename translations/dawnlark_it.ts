@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Playlist XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Carica elenco...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Salva elenco come...(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>XSPF プレイリスト (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>リストを読み込む...(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>リストを保存...(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Lista odtwarzania XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Wczytaj listę...(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Zapisz listę jako...(&amp;Z)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -391,6 +391,14 @@
         <source>XSPF playlist (*.xspf)</source>
         <translation>Lista de reprodução XSPF (*.xspf)</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Carregar lista...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Salvar lista como...(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -23,8 +23,9 @@ MAIN_CONTROLS = [
     ("Minimize", "push button"), ("Close", "push button"), (NO_TRACK, "label"),
 ]
 LIST_CONTROLS = [
-    ("MP3 list", "label"), ("Minimize", "push button"), ("Close", "push button"), ("MP3 List", "check box"),
-    ("Auto Play Settings", "check box"), ("Auto Close Settings", "check box"),
+    # The list button shows the playlist page, whose caption is "MP3 List".
+    ("MP3 List", "label"), ("Minimize", "push button"), ("Close", "push button"), ("MP3 List", "page tab"),
+    ("Auto Play Settings", "page tab"), ("Auto Close Settings", "page tab"),
     ("MP3 List", "list"), ("Load List From...", "push button"), ("Add Files", "push button"),
     ("Delete", "push button"), ("Save List To...", "push button"),
 ]
@@ -77,7 +78,7 @@ class Accessibility(unittest.TestCase):
         return next(n for n in nodes if (n["name"], n["role"]) == (name, role))
 
     @staticmethod
-    def named(nodes, roles=("push button", "check box", "slider", "label", "list")):
+    def named(nodes, roles=("push button", "check box", "slider", "label", "list", "page tab")):
         """The controls a screen reader presents (those showing), with their roles;
         the two labels that the main window places below its face left out."""
         return [(n["name"], n["role"]) for n in nodes
@@ -132,15 +133,22 @@ class Accessibility(unittest.TestCase):
             self.assertEqual(self.named(listing), LIST_CONTROLS)
             self.assertEqual([n["name"] for n in listing if n["role"] == "list item"],
                              ["1. rising", "2. low"])
-            self.assertIn("checked", self.node(listing, "MP3 List", "check box")["states"])
+            self.assertIn("selected", self.node(listing, "MP3 List", "page tab")["states"])
+            self.assertEqual([t["name"] for t, _ in windows][1], "MP3 List")
+            tabs = next(i for i, n in enumerate(listing) if n["role"] == "page tab list")
+            self.assertEqual([n["name"] for n in listing[tabs + 1:tabs + 4]
+                              if n["depth"] == listing[tabs]["depth"] + 1],
+                             ["MP3 List", "Auto Play Settings", "Auto Close Settings"])
+            self.assertEqual([n for n in listing if "focusable" in n["states"] and not n["name"]],
+                             [])
             report("accessibility", "playlist window: tabs, buttons and both entries named")
 
             # A tab through its action.
-            self.read("Auto Play Settings:Toggle")
+            self.read("Auto Play Settings:Press")
             windows = self.wait(
                 "the Auto Play tab chosen",
-                lambda w: "checked" in self.node(self.list_window(w), "Auto Play Settings",
-                                                 "check box")["states"] and w)
+                lambda w: "selected" in self.node(self.list_window(w), "Auto Play Settings",
+                                                  "page tab")["states"] and w)
 
             # The page's fields under their captions; the keyboard walks them with Tab
             # (in the time field the first two Tabs move between its three parts).

@@ -758,8 +758,9 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
                                               : QLatin1Char(' ') + a->shortcut().toString());
     EXPECT_EQ(
         items,
-        (QStringList{QStringLiteral("Play(&P)"), QStringLiteral("-"),
-                     QStringLiteral("Add File(s)(&M)"), QStringLiteral("-"),
+        (QStringList{QStringLiteral("Play(&P) Return"), QStringLiteral("-"),
+                     QStringLiteral("Add File(s)(&M)"), QStringLiteral("Load List From...(&L)"),
+                     QStringLiteral("Save List To...(&S)"), QStringLiteral("-"),
                      QStringLiteral("Select All(&A) Ctrl+A"), QStringLiteral("Invert Select(&I)"),
                      QStringLiteral("Delete(&D) Del"), QStringLiteral("Clear List(&C)")}));
     f.PopupMenu1.ensure()->hide();
