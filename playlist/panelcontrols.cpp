@@ -39,16 +39,21 @@ protected:
         const QString text = event->text();
         const bool plain =
             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (plain && text.size() == 1 && text[0].isDigit() && currentNumberSection() >= 0) {
+        const bool typing = plain && text.size() == 1;
+        if (typing)
+            forgetTypingIfMoved();
+        if (typing && text[0].isDigit() && currentNumberSection() >= 0) {
             typeDigit(text[0].digitValue());
+            remember();
             event->accept();
             return;
         }
-        if (plain && text.size() == 1 && text[0].isPunct() && currentNumberSection() >= 0) {
+        if (typing && text[0].isPunct() && currentNumberSection() >= 0) {
             if (!std::exchange(m_advanced, false)) {
                 m_typed.clear();
                 goToSection(startSection() + 1);
             }
+            remember();
             event->accept();
             return;
         }
@@ -100,6 +105,20 @@ private:
         setCurrentSectionIndex(i);
         setSelectedSection(sectionAt(i));
     }
+    // What was typed counts only while the field is as the typing left it: a time
+    // set from code or a cursor moved by the mouse starts the section afresh.
+    void forgetTypingIfMoved()
+    {
+        if (lineEdit()->text() != m_leftText || currentSectionIndex() != m_leftSection) {
+            m_typed.clear();
+            m_advanced = false;
+        }
+    }
+    void remember()
+    {
+        m_leftText = lineEdit()->text();
+        m_leftSection = currentSectionIndex();
+    }
     void typeDigit(int digit)
     {
         const int index = startSection();
@@ -137,7 +156,9 @@ private:
         goToSection(index);
     }
 
-    QString m_typed;         // the digits typed into the current section so far
+    QString m_typed;    // the digits typed into the current section so far
+    QString m_leftText; // the field as the last key typed left it
+    int m_leftSection = -1;
     bool m_advanced = false; // the last digit completed a section and moved on
 };
 
