@@ -57,8 +57,13 @@ protected:
             event->accept();
             return;
         }
-        m_typed.clear();
-        m_advanced = false;
+        // A modifier pressed on its own (Shift for the colon) is part of the typing.
+        static const QList<int> modifiers = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                                             Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_CapsLock};
+        if (!modifiers.contains(event->key())) {
+            m_typed.clear();
+            m_advanced = false;
+        }
         QTimeEdit::keyPressEvent(event);
     }
     void focusInEvent(QFocusEvent *event) override

@@ -53,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <string_view>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -1380,7 +1381,16 @@ TEST_F(PlaylistWindow, DigitsTypedIntoATimeFieldReplaceItsSections)
             edit->deselect();
             edit->setCursorPosition(c.cursor);
         }
-        QTest::keyClicks(field, QLatin1String(c.typed));
+        // As a keyboard types them: the colon with Shift pressed first on its own.
+        for (const char ch : std::string_view(c.typed)) {
+            if (ch == ':') {
+                QTest::keyPress(field, Qt::Key_Shift);
+                QTest::keyClick(field, ch, Qt::ShiftModifier);
+                QTest::keyRelease(field, Qt::Key_Shift);
+            } else {
+                QTest::keyClick(field, ch);
+            }
+        }
         EXPECT_EQ(field->time(), c.want)
             << c.format << " " << c.typed << " " << edit->text().toStdString();
     }
