@@ -59,7 +59,7 @@ protected:
         }
         // A modifier pressed on its own (Shift for the colon) is part of the typing.
         static const QList<int> modifiers = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
-                                             Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_CapsLock};
+                                             Qt::Key_AltGr, Qt::Key_Meta,    Qt::Key_CapsLock};
         if (!modifiers.contains(event->key())) {
             m_typed.clear();
             m_advanced = false;

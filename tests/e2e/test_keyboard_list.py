@@ -46,7 +46,8 @@ class KeyboardList(unittest.TestCase):
             # Ctrl+L shows the window on its list, which has the keyboard.
             desk.xdotool("windowactivate", "--sync", main)
             player.keys("ctrl+l")
-            desk.xdotool("windowactivate", "--sync", player.list_window())
+            window = player.list_window()
+            desk.xdotool("windowactivate", "--sync", window)
             nodes = focus_is("MP3 List", "list", "the list focused on the playlist page")
             self.assertEqual(selected_tab(nodes), "MP3 List")
             self.assertEqual([n for n in nodes if "focusable" in n["states"] and not n["name"]], [])
@@ -96,7 +97,7 @@ class KeyboardList(unittest.TestCase):
             else:
                 self.fail("Tab never reached the page's OK")
             player.keys("Return")
-            desk.wait_for(lambda: player.list_window() not in player.windows(), 10,
+            desk.wait_for(lambda: window not in player.windows(), 10,
                           "the playlist window closed by OK")
             ini = configparser.ConfigParser(interpolation=None)
             ini.read(os.path.join(app, "auto.ini"), encoding="latin-1")
