@@ -217,6 +217,8 @@ TPageTabs::TPageTabs(QWidget *face, const QList<TSkinCheckBox *> &tabs,
     for (TSkinCheckBox *tab : m_tabs) {
         area |= tab->geometry();
         tab->installEventFilter(this);
+        // A tab goes before the row when their surface is destroyed.
+        connect(tab, &QObject::destroyed, this, [this, tab] { m_tabs.removeAll(tab); });
         // The tab's interface, made as a check box's when its name was set, is made
         // anew as a page tab's.
         QAccessible::deleteAccessibleInterface(
