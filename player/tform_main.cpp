@@ -431,6 +431,7 @@ void TForm_main::showFormList()
 void TForm_main::N18Click()
 {
     showFormList();
+    list().listClick();
 }
 
 void TForm_main::Autoplay1Click()

@@ -6,6 +6,7 @@
 #include "schedule/settingskeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -13,12 +14,158 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimeEdit>
+#include <utility>
 
 namespace {
+
+// Digits typed into a section replace it, wherever the cursor stands and whatever is
+// selected (the whole text after Ctrl+A types from the first section): a section is
+// complete after two digits, or after one that no second could follow ("7" of an
+// hour); the field then goes on to the next section, and a separator typed right
+// after that is taken as already passed. A separator ends a section early.
+class TTimeField : public QTimeEdit
+{
+public:
+    using QTimeEdit::QTimeEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        const bool plain =
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool typing = plain && text.size() == 1;
+        if (typing)
+            forgetTypingIfMoved();
+        if (typing && text[0].isDigit() && currentNumberSection() >= 0) {
+            typeDigit(text[0].digitValue());
+            remember();
+            event->accept();
+            return;
+        }
+        if (typing && text[0].isPunct() && currentNumberSection() >= 0) {
+            if (!std::exchange(m_advanced, false)) {
+                m_typed.clear();
+                goToSection(startSection() + 1);
+            }
+            remember();
+            event->accept();
+            return;
+        }
+        // A modifier pressed on its own (Shift for the colon) is part of the typing.
+        static const QList<int> modifiers = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                                             Qt::Key_AltGr, Qt::Key_Meta,    Qt::Key_CapsLock};
+        if (!modifiers.contains(event->key())) {
+            m_typed.clear();
+            m_advanced = false;
+        }
+        QTimeEdit::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_typed.clear();
+        m_advanced = false;
+        QTimeEdit::focusInEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_typed.clear();
+        m_advanced = false;
+        QTimeEdit::mousePressEvent(event);
+    }
+
+private:
+    bool twelveHours() const
+    {
+        for (int i = 0; i < sectionCount(); ++i)
+            if (sectionAt(i) == AmPmSection)
+                return true;
+        return false;
+    }
+    // The section typing goes into: the first when the whole text is selected.
+    int startSection() const
+    {
+        if (!m_typed.isEmpty())
+            return currentSectionIndex();
+        if (lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text())
+            return 0;
+        return currentSectionIndex();
+    }
+    // The index of the section digits go into, or -1 (the AM/PM section).
+    int currentNumberSection() const
+    {
+        const int i = startSection();
+        const Section s = sectionAt(i);
+        return s == HourSection || s == MinuteSection || s == SecondSection ? i : -1;
+    }
+    void goToSection(int i)
+    {
+        if (i < 0 || i >= sectionCount())
+            i = currentSectionIndex();
+        setCurrentSectionIndex(i);
+        setSelectedSection(sectionAt(i));
+    }
+    // What was typed counts only while the field is as the typing left it: a time
+    // set from code or a cursor moved by the mouse starts the section afresh.
+    void forgetTypingIfMoved()
+    {
+        if (lineEdit()->text() != m_leftText || currentSectionIndex() != m_leftSection) {
+            m_typed.clear();
+            m_advanced = false;
+        }
+    }
+    void remember()
+    {
+        m_leftText = lineEdit()->text();
+        m_leftSection = currentSectionIndex();
+    }
+    void typeDigit(int digit)
+    {
+        const int index = startSection();
+        const Section section = sectionAt(index);
+        if (m_typed.isEmpty())
+            setCurrentSectionIndex(index);
+        m_advanced = false;
+        m_typed += QChar(u'0' + digit);
+        const int value = m_typed.toInt();
+        const bool twelve = twelveHours();
+        const int top = section == HourSection ? (twelve ? 12 : 23) : 59;
+        QTime t = time();
+        int h = t.hour(), m = t.minute(), s = t.second();
+        if (section == HourSection) {
+            if (twelve) {
+                if (value >= 1)
+                    h = value % 12 + (h >= 12 ? 12 : 0);
+            } else {
+                h = value;
+            }
+        } else if (section == MinuteSection) {
+            m = value;
+        } else {
+            s = value;
+        }
+        setTime(QTime(h, m, s));
+        if (m_typed.size() >= 2 || value * 10 > top) {
+            m_typed.clear();
+            if (index + 1 < sectionCount()) {
+                goToSection(index + 1);
+                m_advanced = true;
+                return;
+            }
+        }
+        goToSection(index);
+    }
+
+    QString m_typed;    // the digits typed into the current section so far
+    QString m_leftText; // the field as the last key typed left it
+    int m_leftSection = -1;
+    bool m_advanced = false; // the last digit completed a section and moved on
+};
 
 // QIntValidator lets a number above its range be typed when it has no more digits
 // than the top (601 for 600), and leaves a number below it as it is when the field
@@ -89,10 +236,22 @@ void nameFields(const std::vector<Row> &rows)
             QWidget *before = row.items[i - 1].widget;
             if (!field || !before || !isField(field))
                 continue;
-            if (auto *label = qobject_cast<QLabel *>(before); label && !label->text().isEmpty())
+            QString name;
+            if (auto *label = qobject_cast<QLabel *>(before); label && !label->text().isEmpty()) {
                 label->setBuddy(field);
-            else if (auto *button = qobject_cast<QAbstractButton *>(before))
+                name = label->text();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(before)) {
                 field->setAccessibleName(button->text());
+                name = button->text();
+            }
+            // An editable drop-down's text field and list take the keyboard too, and a
+            // reader announces them by their own names.
+            if (auto *box = qobject_cast<QComboBox *>(field); box && !name.isEmpty()) {
+                name.remove(QLatin1Char('&'));
+                if (box->lineEdit())
+                    box->lineEdit()->setAccessibleName(name);
+                box->view()->setAccessibleName(name);
+            }
         }
 }
 
@@ -192,7 +351,7 @@ QComboBox *actionBox(QWidget *parent, const QString &name)
 
 QTimeEdit *timeField(QWidget *parent, const QString &name, int hour, int minute)
 {
-    auto *t = new QTimeEdit(QTime(hour, minute), parent);
+    auto *t = new TTimeField(QTime(hour, minute), parent);
     t->setObjectName(name);
     // In the user's time format; what is stored is the field's time, in its own form.
     t->setDisplayFormat(FieldTimeFormat(t->locale()));

@@ -63,7 +63,7 @@ void TAutoClosePanel::buildControls()
 
     SpeedButton3 = new QPushButton(tr("OK"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setAutoDefault(false);
+    SpeedButton3->setAutoDefault(true); // Enter on it clicks it, as Space does
     SpeedButton3->setFocusPolicy(Qt::TabFocus);
     SpeedButton3->setGeometry(227, 203, 60, 22);
 

@@ -177,8 +177,9 @@ void TAutoPlayPanel::buildControls()
     SpeedButton1 = new QPushButton(tr("OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setGeometry(227, 203, 60, 22);
+    // Enter on a focused button clicks it, as Space does.
     for (QPushButton *b : {SpeedButton1, SpeedButton2}) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         b->setFocusPolicy(Qt::TabFocus);
     }
     // Tab follows the rows down the page; the volume slider was made after the

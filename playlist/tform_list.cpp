@@ -15,6 +15,7 @@
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tpagetabs.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/dialogfolder.h"
@@ -231,6 +232,13 @@ void TForm_list::listbox_showDblClick()
     m_session.playShown();
 }
 
+void TForm_list::playKeyboardEntry()
+{
+    if (TListBoxView *view = listbox_showView.ifBuilt())
+        view->takeKeyboardCurrent();
+    listbox_showDblClick();
+}
+
 void TForm_list::SaveSBtnClick()
 {
     QFileDialog *dialog = fileDialog(true);
@@ -404,6 +412,7 @@ void TForm_list::switchTab(int tab)
     list->SetChecked(tab == kTabList);
     about->SetChecked(tab == kTabAutoPlay);
     aclose->SetChecked(tab == kTabAutoClose);
+    pageTabs->setCurrent(tab);
     // The keyboard goes on in the page now shown. Qt moves the focus off a hidden
     // page only in the active window, and a tab chosen from the main window's menu
     // or by a screen reader leaves this one inactive.

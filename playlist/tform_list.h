@@ -34,6 +34,7 @@ class TSkinEngine;
 class TSkinForm;
 class TAutoCloseState;
 class TAutoPlayRun;
+class TPageTabs;
 
 // The playlist window: the playlist and the two schedule pages behind a row of
 // tabs. It shows the session's playlist (TPlaylist: the three lists) and its Auto
@@ -98,7 +99,9 @@ public:
     void N5Click();              // Clear
     void N7Click();              // Select all
     void N8Click();              // Invert selection
-    void listbox_showDblClick(); // Play entry (also N1)
+    void listbox_showDblClick(); // Play entry
+    // N1 and Enter: the entry the keyboard stands on plays.
+    void playKeyboardEntry();
     void listbox_showDragOver(int y, bool &accept);
     void listbox_showDragDrop(int x, int y);
     void SaveSBtnClick();
@@ -152,7 +155,15 @@ public:
     QAction *N8 = nullptr;             // "Invert Select(&I)"
     QAction *N3 = nullptr;             // "Delete(&D)" Delete
     QAction *N5 = nullptr;             // "Clear List(&C)"
-    QTimer *Timer1 = nullptr;          // 1000 ms, Auto Close tick: autoClose().timer()
+    // The list buttons' items, so that the keyboard reaches them from the list too.
+    QAction *LoadItem = nullptr; // "Load List From...(&L)"
+    QAction *SaveItem = nullptr; // "Save List To...(&S)"
+    // Ctrl+Tab and Ctrl+PgDn choose the next page, Ctrl+Shift+Tab and Ctrl+PgUp the
+    // one before, round the row.
+    QAction *nextPage = nullptr;
+    QAction *previousPage = nullptr;
+    TPageTabs *pageTabs = nullptr; // the three tabs for the keyboard and screen readers
+    QTimer *Timer1 = nullptr;      // 1000 ms, Auto Close tick: autoClose().timer()
 
     // The skin the window's face is drawn from (the main window's skin menu).
     void setSkinEngine(TSkinEngine *engine);

@@ -15,6 +15,7 @@
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tpagetabs.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/convert.h"
 #include "schedule/nextalarm.h"
@@ -142,9 +143,15 @@ void TForm_list::buildControls()
     showTabCaption(list, kTabList);
     showTabCaption(about, kTabAutoPlay);
     showTabCaption(aclose, kTabAutoClose);
+    pageTabs = new TPageTabs(SkinForm1, {list, about, aclose}, [this](int tab) { switchTab(tab); });
+    // A screen reader names the window; its frameless face shows no title.
+    setWindowTitle(tr("MP3 List"));
 
     bt4 = new QPushButton(SkinForm1);
     bt4->hide();
+    // Never shown, so never a stop of the keyboard nor a nameless button to a reader.
+    bt4->setFocusPolicy(Qt::NoFocus);
+    bt4->setAccessibleName(QStringLiteral("Refresh"));
     connect(bt4, &QPushButton::clicked, this, guarded([this] { bt4Click(); }));
 
     Timer1 = m_autoClose->timer();
@@ -166,26 +173,48 @@ void TForm_list::buildActions()
         a->setSeparator(true);
         return a;
     };
-    N1 = item(QT_TR_NOOP("Play(&P)"), [this] { listbox_showDblClick(); });
+    N1 = item(QT_TR_NOOP("Play(&P)"), [this] { playKeyboardEntry(); });
     N6 = separator();
     N11 = item(QT_TR_NOOP("Add File(s)(&M)"), [this] { N11Click(); });
+    LoadItem = item(QT_TR_NOOP("Load List From...(&L)"), [this] { LoadSBtnClick(); });
+    SaveItem = item(QT_TR_NOOP("Save List To...(&S)"), [this] { SaveSBtnClick(); });
     N9 = separator();
     N7 = item(QT_TR_NOOP("Select All(&A)"), [this] { N7Click(); });
     N8 = item(QT_TR_NOOP("Invert Select(&I)"), [this] { N8Click(); });
     N3 = item(QT_TR_NOOP("Delete(&D)"), [this] { N3Click(); });
     N5 = item(QT_TR_NOOP("Clear List(&C)"), [this] { N5Click(); });
+    // Enter is the list's own key (an empty list plays nothing, where the menu's Play
+    // says the list has no entry); the menu only shows it beside Play, as it is not
+    // attached to the list.
+    N1->setShortcut(QKeySequence(Qt::Key_Return));
     N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     N3->setShortcut(QKeySequence(Qt::Key_Delete));
     // The menu's shortcuts act while the list has the focus, as the list's own keys;
     // the list page attaches them to the visible list.
-    for (QAction *a : {N1, N11, N7, N8, N3, N5})
+    for (QAction *a : {N11, LoadItem, SaveItem, N7, N8, N3, N5})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    N1->setShortcutContext(Qt::WidgetShortcut);
+
+    nextPage = new QAction(this);
+    nextPage->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    previousPage = new QAction(this);
+    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    for (QAction *a : {nextPage, previousPage}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(nextPage, &QAction::triggered, this, guarded([this] { pageTabs->choose(m_tab + 1); }));
+    connect(previousPage, &QAction::triggered, this,
+            guarded([this] { pageTabs->choose(m_tab - 1); }));
 }
 
 QMenu *TForm_list::buildMenu()
 {
     auto *menu = new QMenu(this);
-    menu->addActions({N1, N6, N11, N9, N7, N8, N3, N5});
+    menu->addActions({N1, N6, N11, LoadItem, SaveItem, N9, N7, N8, N3, N5});
     return menu;
 }
 
@@ -220,20 +249,22 @@ void TForm_list::buildListPage()
     view->onDragDrop = guarded([this](int x, int y) { listbox_showDragDrop(x, y); });
     view->onFileDrop = guarded([this](const QMimeData *mime) { DragFileProc_list(mime); });
     view->onDblClick = guarded([this] { listbox_showDblClick(); });
-    // Enter plays the selected entry, as a double click does.
+    // The entry that starts is shown, unless the user is scrolling the list.
+    connect(&m_session.playback(), &TPlayback::entryStarted, view,
+            [view](int k) { view->showEntry(k); });
     auto *playSelected = new QAction(view);
     playSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     playSelected->setShortcutContext(Qt::WidgetShortcut);
     connect(playSelected, &QAction::triggered, this, guarded([this] {
                 if (!m_playlist->isEmpty())
-                    listbox_showDblClick();
+                    playKeyboardEntry();
             }));
     view->addAction(playSelected);
     // Style sheets load the style-sheet engine and parse at once, so they come with
     // the page rather than with the window.
     view->verticalScrollBar()->setStyleSheet(
         loadStyleSheet(QStringLiteral(":/playlist/styles/scrollbar.qss")));
-    view->addActions({N1, N11, N7, N8, N3, N5});
+    view->addActions({N11, LoadItem, SaveItem, N7, N8, N3, N5});
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &pos) {
                 PopupMenu1.ensure()->popup(listbox_showView.ensure()->viewport()->mapToGlobal(pos));
@@ -250,7 +281,7 @@ void TForm_list::buildListPage()
         // A button that shows only a picture is named by its hint.
         b->setToolTip(tr(hint));
         b->setAccessibleName(b->toolTip());
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setStyleSheet(loadStyleSheet(QStringLiteral(":/playlist/styles/listbutton.qss")));
         b->setVisible(m_tab == kTabList);
         return b;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -53,7 +54,15 @@ TListBoxView::TListBoxView(TListBox *list, QWidget *parent) : QListView(parent),
     m_dragMark = QByteArray::number(QCoreApplication::applicationPid()) + '/' +
                  QByteArray::number(quintptr(this), 16);
 
-    connect(list, &TListBox::itemIndexChanged, this, [this] { pushIndex(); });
+    connect(list, &TListBox::itemIndexChanged, this, [this] {
+        if (!currentIndex().isValid())
+            pushIndex();
+    });
+    // Only the user's own scrolling holds the list still; a scroll made by the
+    // program (showEntry, the keyboard's current item) does not.
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_userScrolled.start(); });
+    connect(bar, &QAbstractSlider::sliderReleased, this, [this] { m_userScrolled.start(); });
     connect(list, &TListBox::selectionReset, this, [this] { pushSelection(); });
     connect(list, &QAbstractItemModel::modelReset, this, [this] {
         pushSelection();
@@ -133,6 +142,26 @@ int TListBoxView::topIndex() const
     return verticalScrollBar()->value();
 }
 
+bool TListBoxView::userScrolling() const
+{
+    return verticalScrollBar()->isSliderDown() ||
+           (m_userScrolled.isValid() && m_userScrolled.elapsed() < kUserScrollMs);
+}
+
+void TListBoxView::showEntry(int row)
+{
+    if (row < 0 || row >= m_list->Count() || userScrolling())
+        return;
+    scrollTo(m_list->index(row), QAbstractItemView::EnsureVisible);
+}
+
+void TListBoxView::takeKeyboardCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        m_list->viewSetItemIndex(current.row());
+}
+
 void TListBoxView::startDrag(Qt::DropActions)
 {
     auto *drag = new QDrag(this);
@@ -195,6 +224,12 @@ void TListBoxView::mouseDoubleClickEvent(QMouseEvent *event)
     QListView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && onDblClick)
         onDblClick();
+}
+
+void TListBoxView::wheelEvent(QWheelEvent *event)
+{
+    m_userScrolled.start();
+    QListView::wheelEvent(event);
 }
 
 void TListBoxView::mousePressEvent(QMouseEvent *event)

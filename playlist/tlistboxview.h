@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
 #include <functional>
 
 class QMimeData;
 class TListBox;
 
-// The visible list: a list view over a TListBox that keeps the view's current
-// entry and selection and the list's own in step, both ways. Dragging an entry
+// The visible list: a list view over a TListBox. The user's clicks and keys set the
+// list's current entry and selection; the list's selection is shown as it changes.
+// The keyboard's current item is the user's own: a current entry set from code (an
+// entry starting to play) leaves it where it was, unless it had none or the list was
+// filled anew. Dragging an entry
 // inside the view is reported to the owner (the list does not reorder itself),
 // and so are files dropped from outside.
 class TListBoxView : public QListView
@@ -34,6 +38,15 @@ public:
     void scrollLines(int lines);
     int topIndex() const;
 
+    // Scrolls `row` into view, unless the user is scrolling the list: the scroll bar
+    // is held, or the user scrolled it within the last kUserScrollMs.
+    static constexpr int kUserScrollMs = 3000;
+    void showEntry(int row);
+    bool userScrolling() const;
+    // Makes the keyboard's current item the list's current entry, for what acts on
+    // the current entry from the keyboard or the menu.
+    void takeKeyboardCurrent();
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -42,6 +55,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void pushIndex();
@@ -51,4 +65,5 @@ private:
     int m_itemHeight = 13;
     bool m_syncing = false;
     QByteArray m_dragMark;
+    QElapsedTimer m_userScrolled; // since the user's last scroll
 };

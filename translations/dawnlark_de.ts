@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>Auto-Aus</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Liste laden...(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Liste speichern unter...(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>Autoapagado</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Cargar lista...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Guardar lista como...(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -59,7 +59,7 @@
     <message>
         <source>will not wake the computer after %1</source>
         <comment>%1 a power action</comment>
-        <translation>ne réveillera pas l'ordinateur après « %1 »</translation>
+        <translation>ne réveillera pas l&apos;ordinateur après « %1 »</translation>
     </message>
     <message>
         <source>; %1</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>will not wake the computer from sleep: no wake-up clock</source>
-        <translation>ne sortira pas l'ordinateur de la veille : pas d'horloge de réveil</translation>
+        <translation>ne sortira pas l&apos;ordinateur de la veille : pas d&apos;horloge de réveil</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
-        <translation>ne sortira pas l'ordinateur de la veille : le service n'a pas le droit d'utiliser l'horloge de réveil</translation>
+        <translation>ne sortira pas l&apos;ordinateur de la veille : le service n&apos;a pas le droit d&apos;utiliser l&apos;horloge de réveil</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the wake-up clock does not work</source>
-        <translation>ne sortira pas l'ordinateur de la veille : l'horloge de réveil ne fonctionne pas</translation>
+        <translation>ne sortira pas l&apos;ordinateur de la veille : l&apos;horloge de réveil ne fonctionne pas</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation>Raison : %1.</translation>
+        <translation>Raison&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +440,14 @@
         <source>Auto Close</source>
         <comment>page tab</comment>
         <translation>Arrêt auto</translation>
+    </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Charger une liste...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Enregistrer la liste sous...(&amp;E)</translation>
     </message>
 </context>
 <context>

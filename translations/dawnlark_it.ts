@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>will not wake the computer from sleep: the service may not use the wake-up clock</source>
-        <translation>non riattiverà il computer dalla sospensione: il servizio non può usare l'orologio di risveglio</translation>
+        <translation>non riattiverà il computer dalla sospensione: il servizio non può usare l&apos;orologio di risveglio</translation>
     </message>
     <message>
         <source>will not wake the computer from sleep: the wake-up clock does not work</source>
-        <translation>non riattiverà il computer dalla sospensione: l'orologio di risveglio non funziona</translation>
+        <translation>non riattiverà il computer dalla sospensione: l&apos;orologio di risveglio non funziona</translation>
     </message>
 </context>
 <context>
@@ -440,6 +440,14 @@
         <source>Auto Close</source>
         <comment>page tab</comment>
         <translation>Spegnimento</translation>
+    </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Carica elenco...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Salva elenco come...(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>自動終了</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>リストを読み込む...(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>リストを保存...(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

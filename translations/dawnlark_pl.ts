@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>Wyłączanie</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Wczytaj listę...(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Zapisz listę jako...(&amp;Z)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>Parada auto</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Carregar lista...(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Salvar lista como...(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

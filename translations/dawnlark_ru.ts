@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>Автовыкл.</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>Загрузить список...(&amp;З)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>Сохранить список как...(&amp;С)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

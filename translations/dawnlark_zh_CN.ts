@@ -441,6 +441,14 @@
         <comment>page tab</comment>
         <translation>自动关闭</translation>
     </message>
+    <message>
+        <source>Load List From...(&amp;L)</source>
+        <translation>载入列表...(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save List To...(&amp;S)</source>
+        <translation>列表另存为...(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>TForm_main</name>

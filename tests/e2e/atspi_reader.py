@@ -13,9 +13,14 @@ minimum and maximum, and (for documents) the number of characters. Exits 2 when 
 """
 
 import json
+import os
+import subprocess
 import sys
+import time
 
-import pyatspi
+# Loaded where the reader runs (/usr/bin/python3); a test that only imports Tree
+# below does not need it.
+pyatspi = None
 
 
 def nodes(root, depth=0):
@@ -50,6 +55,12 @@ def describe(depth, acc):
                     maximum=value.maximumValue)
     except NotImplementedError:
         pass
+    if node["role"] in ("spin button", "text", "combo box"):
+        try:
+            text = acc.queryText()
+            node["text"] = text.getText(0, text.characterCount)
+        except NotImplementedError:
+            pass
     return node
 
 
@@ -79,6 +90,9 @@ def step(app, text):
 
 
 def main():
+    global pyatspi
+    import pyatspi as loaded
+    pyatspi = loaded
     app = find_app(sys.argv[1])
     if app is None:
         print(f"no application {sys.argv[1]!r} on the accessibility bus", file=sys.stderr)
@@ -90,3 +104,64 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+class Tree:
+    """An application's tree as a test reads it: this reader run in the test
+    desktop's environment, its nodes grouped by top-level window.
+
+        tree = Tree(desk, "Pebbleplay")
+        windows = tree.read("Mute:Toggle")       # [(window node, [nodes under it])]
+        tree.wait("the list shown", lambda w: Tree.window_with(w, "list"))
+        tree.focused(nodes)                      # names of the focused controls
+    """
+
+    def __init__(self, desk, app):
+        self.desk = desk
+        self.app = app
+
+    def read(self, *steps):
+        r = subprocess.run(["/usr/bin/python3", os.path.abspath(__file__), self.app, *steps],
+                           env=self.desk.env, capture_output=True, text=True, timeout=60)
+        if r.returncode != 0:
+            raise AssertionError(f"atspi_reader {' '.join(steps)}: {r.stderr.strip()[-800:]}")
+        windows = []
+        for node in json.loads(r.stdout):
+            if node["depth"] == 0:
+                windows.append((node, []))
+            elif windows:
+                windows[-1][1].append(node)
+        return windows
+
+    def wait(self, what, predicate, timeout=10):
+        """Reads the tree until predicate(windows) gives something true, and returns
+        it; on timeout fails with the named nodes read last."""
+        deadline = time.monotonic() + timeout
+        while True:
+            windows = self.read()
+            got = predicate(windows)
+            if got:
+                return got
+            if time.monotonic() > deadline:
+                seen = [[(n["name"], n["role"], n.get("text"), n["states"]) for n in nodes
+                         if n["name"]] for _, nodes in windows]
+                raise AssertionError(f"timed out waiting for {what}; the tree read last: {seen}")
+            time.sleep(0.2)
+
+    @staticmethod
+    def window_with(windows, role, name=None):
+        """The nodes of the first window holding a node of that role (and name)."""
+        return next((nodes for _, nodes in windows
+                     if any(n["role"] == role and (name is None or n["name"] == name)
+                            for n in nodes)), None)
+
+    @staticmethod
+    def node(nodes, name, role):
+        return next((n for n in nodes if (n["name"], n["role"]) == (name, role)), None)
+
+    @staticmethod
+    def focused(nodes):
+        """(name, role) of the focused controls, list items left out (a list keeps
+        its current item focused while it is itself hidden)."""
+        return [(n["name"], n["role"]) for n in nodes or []
+                if "focused" in n["states"] and n["role"] != "list item"]

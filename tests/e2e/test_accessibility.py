@@ -23,8 +23,9 @@ MAIN_CONTROLS = [
     ("Minimize", "push button"), ("Close", "push button"), (NO_TRACK, "label"),
 ]
 LIST_CONTROLS = [
-    ("MP3 list", "label"), ("Minimize", "push button"), ("Close", "push button"), ("Playlist", "check box"),
-    ("Auto Play", "check box"), ("Auto Close", "check box"),
+    # The list button shows the playlist page, whose caption is "MP3 List".
+    ("MP3 List", "label"), ("Minimize", "push button"), ("Close", "push button"), ("Playlist", "page tab"),
+    ("Auto Play", "page tab"), ("Auto Close", "page tab"),
     ("MP3 List", "list"), ("Load List From...", "push button"), ("Add Files", "push button"),
     ("Delete", "push button"), ("Save List To...", "push button"),
 ]
@@ -77,8 +78,9 @@ class Accessibility(unittest.TestCase):
         return next(n for n in nodes if (n["name"], n["role"]) == (name, role))
 
     @staticmethod
-    def named(nodes, roles=("push button", "check box", "slider", "label", "list")):
-        """The controls a screen reader presents (those showing), with their roles."""
+    def named(nodes, roles=("push button", "check box", "slider", "label", "list", "page tab")):
+        """The controls a screen reader presents (those showing), with their roles;
+        the two labels that the main window places below its face left out."""
         return [(n["name"], n["role"]) for n in nodes
                 if n["role"] in roles and "showing" in n["states"]]
 
@@ -132,15 +134,22 @@ class Accessibility(unittest.TestCase):
             self.assertEqual(self.named(listing), LIST_CONTROLS)
             self.assertEqual([n["name"] for n in listing if n["role"] == "list item"],
                              ["1. rising", "2. low"])
-            self.assertIn("checked", self.node(listing, "Playlist", "check box")["states"])
+            self.assertIn("selected", self.node(listing, "Playlist", "page tab")["states"])
+            self.assertEqual([t["name"] for t, _ in windows][1], "MP3 List")
+            tabs = next(i for i, n in enumerate(listing) if n["role"] == "page tab list")
+            self.assertEqual([n["name"] for n in listing[tabs + 1:tabs + 4]
+                              if n["depth"] == listing[tabs]["depth"] + 1],
+                             ["Playlist", "Auto Play", "Auto Close"])
+            self.assertEqual([n for n in listing if "focusable" in n["states"] and not n["name"]],
+                             [])
             report("accessibility", "playlist window: tabs, buttons and both entries named")
 
             # A tab through its action.
-            self.read("Auto Play:Toggle")
+            self.read("Auto Play:Press")
             windows = self.wait(
                 "the Auto Play tab chosen",
-                lambda w: "checked" in self.node(self.list_window(w), "Auto Play",
-                                                 "check box")["states"] and w)
+                lambda w: "selected" in self.node(self.list_window(w), "Auto Play",
+                                                  "page tab")["states"] and w)
 
             # The page's fields under their captions; the keyboard walks them with Tab
             # (in the time field the first two Tabs move between its three parts).

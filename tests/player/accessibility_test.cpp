@@ -2,7 +2,9 @@
 #include "mainwindow_fixture.h"
 #include "player/tstriplabel.h"
 #include "playlist/tautoplaypanel.h"
+#include "playlist/tform_list.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tpagetabs.h"
 #include "skin/tskinbutton.h"
 #include "skin/tskincheckbox.h"
 #include "skin/tskinimagetext.h"
@@ -224,16 +226,37 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     expectNamed(tree, {
                           {l.Botton_Min, "Minimize", R::Button},
                           {l.Button_exit, "Close", R::Button},
-                          {l.list, "Playlist", R::CheckBox},
-                          {l.about, "Auto Play", R::CheckBox},
-                          {l.aclose, "Auto Close", R::CheckBox},
+                          {l.pageTabs, "", R::PageTabList},
+                          {l.list, "Playlist", R::PageTab},
+                          {l.about, "Auto Play", R::PageTab},
+                          {l.aclose, "Auto Close", R::PageTab},
                           {l.LoadSBtn.ensure(), "Load List From...", R::Button},
                           {l.addSBtn.ensure(), "Add Files", R::Button},
                           {l.delSBtn.ensure(), "Delete", R::Button},
                           {l.SaveSBtn.ensure(), "Save List To...", R::Button},
                           {l.listbox_showView.ensure(), "MP3 List", R::List},
                       });
-    EXPECT_TRUE(of(l.list)->state().checked);
+    EXPECT_TRUE(of(l.list)->state().selected);
+    EXPECT_FALSE(of(l.about)->state().selected);
+    EXPECT_EQ(of(&l)->text(QAccessible::Name), QStringLiteral("MP3 List"));
+    // The tabs are the row's, not the face's as well.
+    for (TSkinCheckBox *tab : {l.list, l.about, l.aclose})
+        EXPECT_EQ(tree[tab].iface->parent(), tree[l.pageTabs].iface);
+    // Every control the keyboard can reach has a name, on every page.
+    for (void (TForm_list::*page)() :
+         {&TForm_list::listClick, &TForm_list::aboutClick, &TForm_list::acloseClick}) {
+        (l.*page)();
+        for (const Node &node : walk(&l)) {
+            if (node.iface->state().focusable) {
+                EXPECT_FALSE(node.name.isEmpty())
+                    << node.iface->object()->objectName().toStdString() << " " << int(node.role);
+            }
+        }
+    }
+    l.listClick();
+    for (QWidget *b :
+         {static_cast<QWidget *>(l.LoadSBtn.ensure()), static_cast<QWidget *>(l.SaveSBtn.ensure())})
+        EXPECT_TRUE(of(b)->state().focusable);
 
     // The list's entries are its rows, under their shown names.
     QAccessibleInterface *view = of(l.listbox_showView.ensure());
@@ -244,9 +267,9 @@ TEST_F(MainWindowTest, ThePlaylistWindowNamesItsTabsButtonsAndEntries)
     EXPECT_EQ(entries, QStringList({QStringLiteral("1. t0"), QStringLiteral("2. t1")}));
 
     // A tab chosen through its action shows its page.
-    act(l.about, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(of(l.about)->state().checked);
-    EXPECT_FALSE(of(l.list)->state().checked);
+    act(l.about, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(of(l.about)->state().selected);
+    EXPECT_FALSE(of(l.list)->state().selected);
     EXPECT_TRUE(l.Panel1.ensure()->isVisible());
     // The keyboard goes on at the page's first field, though the window is not active.
     EXPECT_EQ(l.focusWidget(), l.Panel1.ensure()->DateTimePicker1);

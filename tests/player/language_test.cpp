@@ -62,7 +62,8 @@ QList<QList<QPair<const char *, QString>>> menus(const TForm_list &list)
                 .append({"TForm_main", QString::fromUtf8(def.caption)});
     }
     QList<QPair<const char *, QString>> popup;
-    for (QAction *a : {list.N1, list.N11, list.N7, list.N8, list.N3, list.N5})
+    for (QAction *a :
+         {list.N1, list.N11, list.LoadItem, list.SaveItem, list.N7, list.N8, list.N3, list.N5})
         popup.append({"TForm_list", a->text()});
     all.append(popup);
     return all;

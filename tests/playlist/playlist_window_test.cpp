@@ -9,6 +9,7 @@
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tform_list.h"
 #include "playlist/tlistboxview.h"
+#include "playlist/tpagetabs.h"
 #include "playlist/tplayerhost.h"
 #include "schedule/nextalarm.h"
 #include "schedule/tautoclosestate.h"
@@ -26,6 +27,7 @@
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -49,9 +51,11 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <string_view>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -796,8 +800,9 @@ TEST_F(PlaylistWindow, RightClickOpensThePopupMenuAndLeavesTheSelection)
                                               : QLatin1Char(' ') + a->shortcut().toString());
     EXPECT_EQ(
         items,
-        (QStringList{QStringLiteral("Play(&P)"), QStringLiteral("-"),
-                     QStringLiteral("Add File(s)(&M)"), QStringLiteral("-"),
+        (QStringList{QStringLiteral("Play(&P) Return"), QStringLiteral("-"),
+                     QStringLiteral("Add File(s)(&M)"), QStringLiteral("Load List From...(&L)"),
+                     QStringLiteral("Save List To...(&S)"), QStringLiteral("-"),
                      QStringLiteral("Select All(&A) Ctrl+A"), QStringLiteral("Invert Select(&I)"),
                      QStringLiteral("Delete(&D) Del"), QStringLiteral("Clear List(&C)")}));
     f.PopupMenu1.ensure()->hide();
@@ -1271,3 +1276,216 @@ TEST_F(PlaylistWindow, MinimizeTakesTheMainWindowAlongAndCloseOnlyHides)
 }
 
 } // namespace
+
+TEST_F(PlaylistWindow, TheKeyboardGoesRoundThePagesTabsAndListButtons)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto chosen = [&f] {
+        return f.list->Checked() ? 0 : f.about->Checked() ? 1 : f.aclose->Checked() ? 2 : -1;
+    };
+
+    // The arrows move between the tabs and keep the focus on them.
+    f.list->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        Qt::Key key;
+        int tab;
+    } arrows[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 0},
+                  {Qt::Key_Left, 2},  {Qt::Key_Home, 0},  {Qt::Key_End, 2}};
+    for (const auto &a : arrows) {
+        QTest::keyClick(QApplication::focusWidget(), a.key);
+        EXPECT_EQ(chosen(), a.tab) << a.key;
+        EXPECT_EQ(QApplication::focusWidget(), f.pageTabs->tabs().at(a.tab)) << a.key;
+        // Only the chosen tab is a stop of the Tab key.
+        EXPECT_EQ(f.pageTabs->tabs().at(a.tab)->focusPolicy(), Qt::StrongFocus);
+    }
+    EXPECT_TRUE(f.Panel2.ensure()->isVisible());
+    EXPECT_EQ(f.about->focusPolicy(), Qt::ClickFocus);
+
+    // Ctrl+Tab and its kin go round the pages from wherever the focus is.
+    f.listClick();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+    } pages[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 0},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 2},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 0}};
+    for (const auto &p : pages) {
+        QTest::keyClick(QApplication::focusWidget(), p.key, p.modifiers);
+        EXPECT_EQ(chosen(), p.tab) << p.key;
+    }
+
+    // On the list page Tab goes from the tab to the list and through its buttons.
+    f.list->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> walked;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget();
+    }
+    EXPECT_EQ(walked, (QList<QWidget *>{f.listbox_showView.ensure(), f.LoadSBtn.ensure(),
+                                        f.addSBtn.ensure(), f.delSBtn.ensure(), f.SaveSBtn.ensure(),
+                                        f.list}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(PlaylistWindow, TheListsMenuLoadsAndSavesAsItsButtonsDo)
+{
+    writeList({song(QStringLiteral("a.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    QStringList titles;
+    f.setDialogRunner([&](QFileDialog *d) {
+        titles << d->windowTitle();
+        return QString();
+    });
+    f.PopupMenu1.ensure();
+    f.LoadItem->trigger();
+    f.SaveItem->trigger();
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Load from ..."), QStringLiteral("Save to ...")}));
+    EXPECT_TRUE(f.PopupMenu1.ensure()->actions().contains(f.LoadItem));
+    EXPECT_TRUE(f.PopupMenu1.ensure()->actions().contains(f.SaveItem));
+}
+
+TEST_F(PlaylistWindow, AnEntryThatStartsIsShownAndTheKeyboardStaysWhereItWas)
+{
+    QStringList songs;
+    for (int i = 0; i < 40; ++i)
+        songs << song(QStringLiteral("s%1.mp3").arg(i));
+    writeList(songs);
+    TForm_list &f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TListBoxView *v = f.listbox_showView.ensure();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
+    const auto visible = [&](int row) {
+        return v->viewport()->rect().contains(
+            v->visualRect(f.playlist().listbox_show().index(row)));
+    };
+    // As the playback core starts an entry: the list's current entry, then the notice.
+    const auto starts = [&](int k) {
+        f.playlist().makeCurrent(k);
+        emit host.player.entryStarted(k, QString());
+    };
+    starts(30);
+    EXPECT_TRUE(visible(30));
+    EXPECT_EQ(v->currentIndex().row(), 2);
+    EXPECT_EQ(v->selectionModel()->selectedRows().size(), 2);
+    EXPECT_TRUE(f.playlist().listbox_show().Selected(1));
+    EXPECT_TRUE(f.playlist().listbox_show().Selected(2));
+
+    // Enter plays the entry the keyboard stands on, not the one that played last.
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(host.player.started, QList<int>{2});
+
+    // While the user scrolls the list, it stays where they put it.
+    v->scrollToTop();
+    QWheelEvent wheel(QPointF(20, 20), v->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(v->viewport(), &wheel);
+    const int top = v->topIndex();
+    EXPECT_GT(top, 0);
+    starts(35);
+    EXPECT_EQ(v->topIndex(), top);
+    v->verticalScrollBar()->setSliderDown(true);
+    starts(36);
+    EXPECT_EQ(v->topIndex(), top);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(PlaylistWindow, EnterOnAnEmptyListDoesNothing)
+{
+    TForm_list &f = open();
+    f.show();
+    QTest::keyClick(f.listbox_showView.ensure(), Qt::Key_Return);
+    EXPECT_TRUE(host.player.started.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(PlaylistWindow, EnterOnAPagesButtonClicksIt)
+{
+    TForm_list &f = open();
+    f.show();
+    f.aboutClick();
+    int tests = 0;
+    QObject::connect(&f, &TForm_list::autoPlayTestClicked, [&] { ++tests; });
+    QPushButton *test = f.Panel1.ensure()->SpeedButton2;
+    test->setFocus();
+    QTest::keyClick(test, Qt::Key_Return);
+    EXPECT_EQ(tests, 1);
+
+    f.acloseClick();
+    QPushButton *ok = f.Panel2.ensure()->SpeedButton3;
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Enter);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(fixtures::readFile(path(QStringLiteral("auto.ini"))).contains("[auto2]"));
+}
+
+TEST_F(PlaylistWindow, DigitsTypedIntoATimeFieldReplaceItsSections)
+{
+    TForm_list &f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.aboutClick();
+    QTimeEdit *field = f.Panel1.ensure()->DateTimePicker1;
+    auto *edit = field->findChild<QLineEdit *>();
+    ASSERT_TRUE(edit);
+    const struct
+    {
+        const char *format;
+        QTime from;
+        int cursor; // -1: the whole text selected (Ctrl+A)
+        const char *typed;
+        QTime want;
+    } cases[] = {
+        // Into the hour where the cursor stands, no section selected.
+        {"HH:mm:ss", QTime(7, 30), 0, "11", QTime(11, 30)},
+        {"HH:mm:ss", QTime(7, 30), -1, "11:28:00", QTime(11, 28)},
+        // A digit no second could follow completes its section.
+        {"HH:mm:ss", QTime(7, 30), -1, "7:5:9", QTime(7, 5, 9)},
+        {"HH:mm:ss", QTime(7, 30), -1, "235959", QTime(23, 59, 59)},
+        {"HH:mm:ss", QTime(7, 30), 4, "5", QTime(7, 5)},
+        {"HH:mm:ss", QTime(7, 30), 4, "45", QTime(7, 45)},
+        // Twelve hours: the half of the day stays.
+        {"h:mm:ss AP", QTime(19, 30), -1, "11:28:00", QTime(23, 28)},
+        {"h:mm:ss AP", QTime(7, 30), 0, "9", QTime(9, 30)},
+    };
+    for (const auto &c : cases) {
+        field->setDisplayFormat(QLatin1String(c.format));
+        field->setTime(c.from);
+        f.list->setFocus();
+        field->setFocus(Qt::OtherFocusReason);
+        if (c.cursor < 0) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EQ(edit->selectedText(), edit->text()) << c.typed;
+        } else {
+            edit->deselect();
+            edit->setCursorPosition(c.cursor);
+        }
+        // As a keyboard types them: the colon with Shift pressed first on its own.
+        for (const char ch : std::string_view(c.typed)) {
+            if (ch == ':') {
+                QTest::keyPress(field, Qt::Key_Shift);
+                QTest::keyClick(field, ch, Qt::ShiftModifier);
+                QTest::keyRelease(field, Qt::Key_Shift);
+            } else {
+                QTest::keyClick(field, ch);
+            }
+        }
+        EXPECT_EQ(field->time(), c.want)
+            << c.format << " " << c.typed << " " << edit->text().toStdString();
+    }
+}
