@@ -178,6 +178,21 @@ protected:
         EXPECT_NEAR(fields[0].toDouble(), static_cast<double>(alarmMs + 5000) / 1000.0, 0.5);
     }
 
+    // The ring the service keeps once it has started the player. It is written after
+    // the start and flushed to the disk, which on a busy machine can take a while
+    // after the stand-in player has already noted its start.
+    RungAlarm keptRing()
+    {
+        QElapsedTimer t;
+        t.start();
+        RungAlarm rung = ReadRungAlarm(path("state/dawnlark/last-alarm"));
+        while (!rung.isValid() && t.elapsed() < 10000) {
+            QThread::msleep(20);
+            rung = ReadRungAlarm(path("state/dawnlark/last-alarm"));
+        }
+        return rung;
+    }
+
     // SIGTERM: the service reports STOPPING=1 and ends with exit code 0.
     void expectCleanStop()
     {
@@ -230,8 +245,7 @@ TEST_F(ServiceProcess, ARestartBeforeThePlayerStartsItOnce)
     EXPECT_EQ(notify.receive(2000), readyLine());
     expectPlayerStartedAfter(alarm);
     // Kept as rung now: a further restart leaves it.
-    EXPECT_EQ(ReadRungAlarm(path("state/dawnlark/last-alarm")).due.time,
-              QDateTime::fromMSecsSinceEpoch(alarm).time());
+    EXPECT_EQ(keptRing().due.time, QDateTime::fromMSecsSinceEpoch(alarm).time());
     expectCleanStop();
     start(true);
     EXPECT_EQ(notify.receive(2000), readyLine());
