@@ -80,15 +80,16 @@ int main(int argc, char **argv)
     // The rest of the start follows the box that start-up may show, once it is
     // closed; the timers are served meanwhile.
     afterErrorBox([&] {
-        bus.attach(session, &Form_main);
+        bus.attach(session, actions, &Form_main);
         // Taken over from a player with no display: it goes on here, unless this start
         // is an alarm of its own, which starts afresh.
         if (bus.takenOver() && !command.alarm)
-            QTimer::singleShot(0, &Form_main, guarded([&Form_main, state = *bus.takenOver()] {
-                                   state.resumeIn(Form_main);
+            QTimer::singleShot(0, &Form_main,
+                               guarded([&session, &actions, state = *bus.takenOver()] {
+                                   state.resumeIn(session, actions.autoPlay());
                                }));
         else if (bus.takenOver())
-            bus.takenOver()->inheritOutput(Form_main);
+            bus.takenOver()->inheritOutput(actions.autoPlay());
         QObject::connect(&quitSignals, &TQuitSignals::received, &Form_main,
                          guarded([&Form_main] { Form_main.N23Click(); }));
         StartupTrace::watchFirstPaint(&Form_main);

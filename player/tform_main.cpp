@@ -326,23 +326,6 @@ void TForm_main::openFiles(const QStringList &paths)
     m_session.intakeAndPlay(paths);
 }
 
-void TForm_main::restartAlarm()
-{
-    // Cancelled as by their Cancel; each dialog's exec returns once this handler has
-    // returned, and what its caller does then must not outlast the alarm's start.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *dialog = qobject_cast<QDialog *>(w);
-        if (dialog && dialog->isVisible())
-            dialog->reject();
-    }
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    QTimer::singleShot(0, this, guarded([this] {
-                           if (TAutoPlayRun *run = autoPlayRun())
-                               run->restart();
-                       }));
-}
-
 void TForm_main::raiseWindow()
 {
     if (isMinimized())

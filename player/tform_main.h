@@ -148,10 +148,6 @@ public:
     // Appends `paths` to the playlist as one drop and plays the first entry the
     // drop added (none added: nothing plays).
     void openFiles(const QStringList &paths);
-    // An alarm handed over by a later "-auto" start: open dialogs are cancelled,
-    // playback and a run already going stop, and the Auto Play run starts afresh
-    // on Timer3, as in a player started with "-auto".
-    void restartAlarm();
     // Shows the main window, from the taskbar too, in front.
     void raiseWindow();
     void seekBack(); // Left: 5 s back

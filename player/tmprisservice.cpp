@@ -1,5 +1,6 @@
 #include "player/tmprisservice.h"
 
+#include "actions/tscheduledactions.h"
 #include "audio/tmediaplayer.h"
 #include "common/errors.h"
 #include "common/guard.h"
@@ -138,11 +139,12 @@ bool TMprisService::takeOver()
     return true;
 }
 
-void TMprisService::attach(TSession &session, TForm_main *form)
+void TMprisService::attach(TSession &session, TScheduledActions &actions, TForm_main *form)
 {
     if (m_form == form)
         return;
     m_session = &session;
+    m_autoPlay = &actions.autoPlay();
     m_form = form;
     m_core = &session.core();
     // The properties follow playback, whoever changed it: the window, the alarm run
@@ -486,7 +488,7 @@ QVariantMap TMprisService::TakeOver()
         return {};
     }
     m_givingWay = true;
-    const TTakeOver state = TTakeOver::of(*m_form);
+    const TTakeOver state = TTakeOver::of(*m_session, *m_autoPlay);
     qCInfo(lcPlayer) << "a start with a display takes over: this player ends";
     // After the answer, which the release of the name follows on the bus.
     QTimer::singleShot(0, this, [this] { giveWay(); });
@@ -495,7 +497,7 @@ QVariantMap TMprisService::TakeOver()
 
 void TMprisService::giveWay()
 {
-    guarded([this] { TTakeOver::silence(*m_form); })();
+    guarded([this] { TTakeOver::silence(*m_session, *m_autoPlay); })();
     if (m_ownsName) {
         m_ownsName = false;
         m_bus.unregisterObject(QLatin1String(kObjectPath));
@@ -510,9 +512,10 @@ void TMprisService::runHandOver(const QStringList &paths, bool alarm)
     // whose error box reports what fails.
     TForm_main *form = m_form;
     TSession *session = m_session;
-    QTimer::singleShot(0, form, guarded([form, session, paths, alarm] {
+    TAutoPlayRun *run = m_autoPlay;
+    QTimer::singleShot(0, form, guarded([form, session, run, paths, alarm] {
                            if (alarm)
-                               form->restartAlarm();
+                               restartHandedOverAlarm(*run);
                            else if (paths.isEmpty())
                                form->raiseWindow();
                            else

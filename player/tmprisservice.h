@@ -13,8 +13,10 @@
 
 #include "player/ttakeover.h"
 
+class TAutoPlayRun;
 class TForm_main;
 class TPlaybackCore;
+class TScheduledActions;
 class TSession;
 class TMprisObject;
 
@@ -57,8 +59,9 @@ public:
     // free): what the player that gave way had going.
     const std::optional<TTakeOver> &takenOver() const { return m_takenOver; }
 
-    // The window whose handlers the calls run; changes are announced from now on.
-    void attach(TSession &session, TForm_main *form);
+    // The window whose handlers the calls run, and the runs a handed-over alarm or a
+    // take-over works on; changes are announced from now on.
+    void attach(TSession &session, TScheduledActions &actions, TForm_main *form);
 
     // --- org.mpris.MediaPlayer2 ---
     void Raise();
@@ -126,6 +129,7 @@ private:
     QDBusConnection m_bus;
     TMprisObject *m_object;
     TSession *m_session = nullptr;
+    TAutoPlayRun *m_autoPlay = nullptr; // the scheduled actions'
     TForm_main *m_form = nullptr;
     TPlaybackCore *m_core = nullptr; // the session's
     bool m_inCall = false;

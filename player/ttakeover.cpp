@@ -3,14 +3,15 @@
 #include "actions/talarmguard.h"
 #include "actions/talarmnotification.h"
 #include "actions/tautoplayrun.h"
+#include "common/guard.h"
 #include "common/logging.h"
 #include "common/volumescale.h"
-#include "player/tform_main.h"
-#include "playlist/tform_list.h"
 #include "session/tplaybackcore.h"
 #include "session/tplaylist.h"
 #include "session/tsession.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 namespace {
@@ -56,58 +57,65 @@ TTakeOver TTakeOver::fromMap(const QVariantMap &map)
     return t;
 }
 
-TTakeOver TTakeOver::of(TForm_main &form)
+TTakeOver TTakeOver::of(TSession &session, TAutoPlayRun &run)
 {
     TTakeOver t;
-    TPlaybackCore &core = form.core();
-    if (TAutoPlayRun *run = form.autoPlayRun()) {
-        t.alarmSounding = run->alarmSounding();
-        t.alarmSnoozed = run->alarmSnoozed();
-        if (t.alarmSnoozed)
-            t.snoozeLeftMs = std::max(0, run->snoozeTimer()->remainingTime());
-        t.outputState = run->alarmGuard()->outputState();
-    }
+    const TPlaybackCore &core = session.core();
+    t.alarmSounding = run.alarmSounding();
+    t.alarmSnoozed = run.alarmSnoozed();
+    if (t.alarmSnoozed)
+        t.snoozeLeftMs = std::max(0, run.snoozeTimer()->remainingTime());
+    t.outputState = run.alarmGuard()->outputState();
     t.playing = core.status() == TPlaybackCore::Status::Playing;
-    t.entry = form.session().playlist().current();
+    t.entry = session.playlist().current();
     t.positionMs = t.playing ? core.position() : 0;
     t.volume = core.volume();
     return t;
 }
 
-void TTakeOver::silence(TForm_main &form)
+void TTakeOver::silence(TSession &session, TAutoPlayRun &run)
 {
     // The alarm goes on in the other player, which puts the sink back at its end.
-    if (TAutoPlayRun *run = form.autoPlayRun())
-        run->giveWay();
-    form.core().close();
+    run.giveWay();
+    session.core().close();
 }
 
-void TTakeOver::resumeIn(TForm_main &form) const
+void TTakeOver::resumeIn(TSession &session, TAutoPlayRun &run) const
 {
     qCInfo(lcPlayer) << "took over from the player with no display: entry" << entry << "at"
                      << positionMs << "ms"
                      << (alarmSounding  ? "(alarm sounding)"
                          : alarmSnoozed ? "(alarm snoozed)"
                                         : "");
-    TPlaylist &list = form.session().playlist();
+    TPlaylist &list = session.playlist();
     if (alarmSounding || alarmSnoozed) {
-        if (TAutoPlayRun *run = form.autoPlayRun()) {
-            inheritOutput(form);
-            run->resume(entry, positionMs, volume, alarmSnoozed, snoozeLeftMs);
-            return;
-        }
+        inheritOutput(run);
+        run.resume(entry, positionMs, volume, alarmSnoozed, snoozeLeftMs);
+        return;
     }
     if (entry < 0 || entry >= list.count())
         return;
     list.makeCurrent(entry);
     if (!playing)
         return;
-    TPlaybackCore &core = form.core();
-    core.startEntryAt(entry, positionMs);
+    session.core().startEntryAt(entry, positionMs);
 }
 
-void TTakeOver::inheritOutput(TForm_main &form) const
+void TTakeOver::inheritOutput(TAutoPlayRun &run) const
 {
-    if (TAutoPlayRun *run = form.autoPlayRun())
-        run->alarmGuard()->inherit(outputState);
+    run.alarmGuard()->inherit(outputState);
+}
+
+void restartHandedOverAlarm(TAutoPlayRun &run)
+{
+    // Cancelled as by their Cancel; each dialog's exec returns once this handler has
+    // returned, and what its caller does then must not outlast the alarm's start.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTimer::singleShot(0, &run, guarded([&run] { run.restart(); }));
 }

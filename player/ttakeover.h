@@ -3,7 +3,8 @@
 #include <QVariantMap>
 #include <cstdint>
 
-class TForm_main;
+class TAutoPlayRun;
+class TSession;
 
 // A player with no display (an alarm started where the user manager has no DISPLAY)
 // gives way to a later start that has one, so that the alarm rings under a window
@@ -26,13 +27,18 @@ struct TTakeOver
     static TTakeOver fromMap(const QVariantMap &map);
 
     // In the player that gives way: what it has going.
-    static TTakeOver of(TForm_main &form);
+    static TTakeOver of(TSession &session, TAutoPlayRun &run);
     // In the player that gives way, after the answer: silent, the notification gone.
-    static void silence(TForm_main &form);
+    static void silence(TSession &session, TAutoPlayRun &run);
     // In the player that took over, its windows started: goes on where the other
     // left off. Throws as the Auto Play run's start.
-    void resumeIn(TForm_main &form) const;
+    void resumeIn(TSession &session, TAutoPlayRun &run) const;
     // In a player that took over and starts an alarm of its own: it puts back at
     // its end what the other player's alarm changed on the sound server.
-    void inheritOutput(TForm_main &form) const;
+    void inheritOutput(TAutoPlayRun &run) const;
 };
+
+// An alarm handed over by a later "-auto" start: open dialogs and menus are
+// cancelled, and the run starts afresh on Timer3 (stopping what plays and a run
+// already going), as in a player started with "-auto".
+void restartHandedOverAlarm(TAutoPlayRun &run);

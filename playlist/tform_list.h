@@ -121,7 +121,6 @@ public:
     // The Auto Play page's TEST button says "STOP" while a test runs.
     void showAutoPlayTest(bool running);
     TServiceControl &serviceControl() { return *m_service; }
-    TPlayerHost *host() const { return m_host; }
 
     // Shows a file dialog and returns the confirmed path, empty when cancelled.
     // Tests replace it; the dialog passed in is already set up.

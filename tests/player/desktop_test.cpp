@@ -3,6 +3,7 @@
 #include "actions/tautoplayrun.h"
 #include "player/mainmenu.h"
 #include "player/thelpwindow.h"
+#include "player/ttakeover.h"
 #include "skin/tskinimagetext.h"
 
 #include <QDialog>
@@ -151,7 +152,7 @@ TEST_F(DesktopTest, AHandedOverAlarmCancelsTheDialogAndRunsAfreshFromTheFirstEnt
 
     QDialog dialog(&main());
     int result = -1;
-    QTimer::singleShot(50, &main(), [this] { main().restartAlarm(); });
+    QTimer::singleShot(50, &main(), [this] { restartHandedOverAlarm(*main().autoPlayRun()); });
     QTimer::singleShot(0, &main(), [&] { result = dialog.exec(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result != -1; }, 2000));
     EXPECT_EQ(result, QDialog::Rejected);
