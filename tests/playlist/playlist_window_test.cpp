@@ -1337,6 +1337,63 @@ TEST_F(PlaylistWindow, TheKeyboardGoesRoundThePagesTabsAndListButtons)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// F6 and Shift+F6 go round the window's parts, each keeping the control it had; on a
+// schedule page Alt and a caption's letter takes the keyboard to its field; Enter on a
+// list button clicks it.
+TEST_F(PlaylistWindow, F6GoesRoundTheWindowsPartsAndAltLettersReachTheFields)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TListBoxView *list = f.listbox_showView.ensure();
+    list->setFocus(Qt::TabFocusReason);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(press(Qt::Key_F6), f.LoadSBtn.ensure());
+    EXPECT_EQ(press(Qt::Key_Tab), f.addSBtn.ensure());
+    EXPECT_EQ(press(Qt::Key_F6), f.list);
+    EXPECT_EQ(press(Qt::Key_F6), list);
+    EXPECT_EQ(press(Qt::Key_F6, Qt::ShiftModifier), f.list);
+    EXPECT_EQ(press(Qt::Key_F6, Qt::ShiftModifier), f.addSBtn.ensure());
+
+    // Two parts on a schedule page: the tab row and the page.
+    f.aboutClick();
+    TAutoPlayPanel *play = f.Panel1.ensure();
+    ASSERT_EQ(QApplication::focusWidget(), play->DateTimePicker1);
+    const struct
+    {
+        Qt::Key letter;
+        QWidget *field;
+    } keys[] = {{Qt::Key_N, play->et2},
+                {Qt::Key_S, play->et4},
+                {Qt::Key_V, play->TrackBar1},
+                {Qt::Key_F, play->et3},
+                {Qt::Key_P, play->DateTimePicker1}};
+    for (const auto &k : keys)
+        EXPECT_EQ(press(k.letter, Qt::AltModifier), k.field) << k.letter;
+    EXPECT_EQ(press(Qt::Key_N, Qt::AltModifier), play->et2);
+    EXPECT_EQ(press(Qt::Key_F6), f.about);
+    EXPECT_EQ(press(Qt::Key_F6), play->et2);
+    f.acloseClick();
+    EXPECT_EQ(press(Qt::Key_N, Qt::AltModifier), f.Panel2.ensure()->Edit1);
+
+    // Enter on a list button.
+    f.listClick();
+    QStringList titles;
+    f.setDialogRunner([&](QFileDialog *d) {
+        titles << d->windowTitle();
+        return QString();
+    });
+    f.SaveSBtn.ensure()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(titles, QStringList{QStringLiteral("Save to ...")});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(PlaylistWindow, TheListsMenuLoadsAndSavesAsItsButtonsDo)
 {
     writeList({song(QStringLiteral("a.mp3"))});
