@@ -37,10 +37,12 @@
 #include "skin/tskinengine.h"
 #include "skin/tskinform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -139,6 +141,7 @@ void TForm_list::N11Click()
 {
     const QStringList chosen =
         m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
+    takeKeyboardBack();
     if (!chosen.isEmpty())
         m_session.addChosen(chosen);
 }
@@ -318,11 +321,28 @@ QString TForm_list::runDialog(QFileDialog *dialog)
         chosen = m_dialogRunner(dialog);
     else if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().constFirst();
+    // A name typed quickly and confirmed can leave the name field's completion list
+    // open after the dialog: it would hold the keyboard.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    takeKeyboardBack();
     keepDialogFolder(chosen);
     return chosen;
 }
 
 // --- Window ---------------------------------------------------------------------
+
+void TForm_list::takeKeyboardBack()
+{
+    // A closed dialog leaves the keyboard to whichever window the desktop picks (the
+    // main window, which owns the Add dialog, or none): it comes back here, to the
+    // control it left.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
 
 void TForm_list::FormCreate()
 {

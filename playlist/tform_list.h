@@ -207,6 +207,7 @@ private:
     static void focusFirstIn(QWidget *page);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
+    void takeKeyboardBack();
 
     TPlayerHost *m_host;
     TSession &m_session;

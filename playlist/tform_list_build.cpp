@@ -10,6 +10,7 @@
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
+#include "playlist/choicelistaccessible.h"
 #include "playlist/listcontrols.h"
 #include "playlist/tabcaptions.h"
 #include "playlist/tautoclosepanel.h"
@@ -135,6 +136,8 @@ protected:
 
 void TForm_list::buildControls()
 {
+    // Before any drop-down of the program's windows and dialogs is made.
+    installChoiceListAccessibility();
     resize(317, 300);
     SkinForm1 = new TSkinForm(this);
     SkinForm1->BeginLoad();
