@@ -27,6 +27,7 @@
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1392,6 +1393,48 @@ TEST_F(PlaylistWindow, F6GoesRoundTheWindowsPartsAndAltLettersReachTheFields)
     press(Qt::Key_Return);
     QTRY_COMPARE(titles, QStringList{QStringLiteral("Save to ...")});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A drop-down's choices are showing to a screen reader only while its list is open,
+// and then where they are drawn.
+TEST_F(PlaylistWindow, ADropDownsChoicesShowOnlyWhileItsListIsOpen)
+{
+    TForm_list &f = open();
+    f.show();
+    f.aboutClick();
+    QComboBox *box = f.Panel1.ensure()->sdbox;
+    QAccessibleInterface *boxFace = QAccessible::queryAccessibleInterface(box);
+    QAccessibleInterface *choices = boxFace->child(0);
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(choices->parent(), boxFace);
+    ASSERT_EQ(choices->childCount(), 3);
+    const auto rows = [choices] {
+        QList<std::pair<QString, bool>> out;
+        for (int i = 0; i < choices->childCount(); ++i) {
+            QAccessibleInterface *row = choices->child(i);
+            EXPECT_EQ(row->parent(), choices);
+            EXPECT_EQ(choices->indexOfChild(row), i);
+            out.append({row->text(QAccessible::Name), !row->state().invisible});
+        }
+        return out;
+    };
+    using R = QList<std::pair<QString, bool>>;
+    EXPECT_EQ(rows(), (R{{QStringLiteral("Turn off"), false},
+                         {QStringLiteral("Hibernate"), false},
+                         {QStringLiteral("Standby"), false}}));
+    EXPECT_TRUE(choices->child(0)->rect().isEmpty());
+
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    EXPECT_EQ(rows(), (R{{QStringLiteral("Turn off"), true},
+                         {QStringLiteral("Hibernate"), true},
+                         {QStringLiteral("Standby"), true}}));
+    const QRect list(box->view()->mapToGlobal(QPoint(0, 0)), box->view()->size());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(list.contains(choices->child(i)->rect())) << i;
+    box->hidePopup();
+    QTRY_VERIFY(!box->view()->isVisible());
+    EXPECT_TRUE(choices->child(1)->state().invisible);
 }
 
 TEST_F(PlaylistWindow, TheListsMenuLoadsAndSavesAsItsButtonsDo)
