@@ -9,6 +9,7 @@ power action asked of logind."""
 
 import configparser
 import os
+import time
 import unittest
 
 import harness
@@ -98,8 +99,19 @@ class KeyboardWalk(unittest.TestCase):
                 player.keys("Return")
                 desk.wait_for(lambda: dialog not in player.windows(), 20, f"{what} closed")
 
+            def read():
+                """The tree as it is now; a read that meets an object going away (the
+                tree changes while it is walked) is read again."""
+                for attempt in range(5):
+                    try:
+                        return tree.read()
+                    except AssertionError:
+                        if attempt == 4:
+                            raise
+                        time.sleep(0.3)
+
             def playlist_window_inside():
-                for top, nodes in tree.read():
+                for top, nodes in read():
                     if any(n["role"] == "page tab list" for n in nodes):
                         self.assertEqual(outside(top, nodes), [], top["name"])
 
@@ -211,11 +223,21 @@ class KeyboardWalk(unittest.TestCase):
                     lambda n: Tree.node(n, "PlayTime", "spin button")["text"].startswith("06:45:00")
                     or Tree.node(n, "PlayTime", "spin button")["text"].startswith("6:45:00"))
 
+            def focused_now():
+                return Tree.focused(Tree.window_with(read(), "page tab list"))
+
             def tab_to(name, role):
-                for _ in range(30):
+                now = focused_now()
+                for _ in range(60):
                     player.keys("Tab")
-                    if Tree.focused(Tree.window_with(tree.read(), "page tab list")) == [(name, role)]:
+                    # The focus moves when the player has read the key (in the time
+                    # field a Tab only moves between its parts).
+                    deadline = time.monotonic() + 3
+                    while (after := focused_now()) == now and time.monotonic() < deadline:
+                        time.sleep(0.2)
+                    if after == [(name, role)]:
                         return
+                    now = after
                 self.fail(f"Tab never reached {name} ({role})")
             tab_to("Mon", "check box")
             player.keys("space")
