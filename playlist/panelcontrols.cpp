@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "common/stylesheet.h"
+#include "playlist/choicelistaccessible.h"
 #include "schedule/nextalarm.h"
 #include "schedule/settingskeys.h"
 
@@ -323,6 +324,7 @@ void markField(QWidget *field, const QString &problem)
 
 QComboBox *actionBox(QWidget *parent, const QString &name)
 {
+    installChoiceListAccessibility();
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);

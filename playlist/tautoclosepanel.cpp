@@ -42,7 +42,7 @@ void TAutoClosePanel::buildControls()
     RadioButton2 = new QRadioButton(tr("Count down:"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     suiEdit1 = numberField(this, QStringLiteral("suiEdit1"), QStringLiteral("30"));
-    noticeLabel = caption(this, tr("Notice:"));
+    noticeLabel = caption(this, tr("&Notice:"));
     Edit1 = numberField(this, QStringLiteral("Edit1"), kBuiltInNotice);
 
     // The fields line up right of the widest caption; the notice is indented under

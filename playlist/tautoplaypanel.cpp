@@ -99,7 +99,7 @@ void TAutoPlayPanel::buildControls()
     rb2 = radio("rb2", QT_TR_NOOP("Play all the time"));
     cb3 = check("cb3", QT_TR_NOOP("Auto"));
     sdbox = actionBox(this, QStringLiteral("sdbox"));
-    noticeLabel = caption(this, tr("Notice:"));
+    noticeLabel = caption(this, tr("&Notice:"));
     et2 = numberField(this, QStringLiteral("et2"), QStringLiteral("30"));
     secsLabel = caption(this, tr("secs"));
     et3 = numberField(this, QStringLiteral("et3"), QStringLiteral("0"));
@@ -120,9 +120,9 @@ void TAutoPlayPanel::buildControls()
     const auto heading = [this](const char *text) {
         return RowItem{caption(this, tr(text), true), kHeading, 6};
     };
-    const RowItem volumeHeading = heading(QT_TR_NOOP("Volume"));
+    const RowItem volumeHeading = heading(QT_TR_NOOP("&Volume"));
     std::vector<Row> rows{
-        {left, 11, {heading(QT_TR_NOOP("PlayTime")), {DateTimePicker1, 84}}},
+        {left, 11, {heading(QT_TR_NOOP("&PlayTime")), {DateTimePicker1, 84}}},
         {left, 38, {heading(QT_TR_NOOP("PlayDate")), {w0, 50, 2}, {w2, 50, 2}, {w3, 50, 2}, {w4}}},
         {left, 58, {underHeading, {w5, 50, 2}, {w6, 50, 2}, {w7, 50, 2}, {w1}}},
         {left,
@@ -143,31 +143,40 @@ void TAutoPlayPanel::buildControls()
         {left,
          136,
          {volumeHeading,
-          {caption(this, tr("Perform fade in effect first ")), 0, 0},
+          {caption(this, tr("Perform &fade in effect first ")), 0, 0},
           {et3, 28, 3},
           {caption(this, tr("mins"))}}},
         {left, 160, {underHeading, {speaker, 14, 6}, {TrackBar1, 150, 4}, {Label6, 32}}},
         {left,
          203,
-         {{caption(this, tr("Snooze:")), 0, 3}, {et4, 28, 3}, {caption(this, tr("mins"))}}},
+         {{caption(this, tr("&Snooze:")), 0, 3}, {et4, 28, 3}, {caption(this, tr("mins"))}}},
     };
     nameFields(rows);
     static_cast<QLabel *>(volumeHeading.widget)->setBuddy(TrackBar1);
     styleOnFirstShow([this, rows = std::move(rows)] {
-        stylePanel(this, panelPixelSize(
-                             [](QFrame *probe) {
-                                 auto *head = new QLabel(tr("PlayDate"), probe);
-                                 head->setProperty("heading", true);
-                                 return placeRows(
-                                     {{10,
-                                       0,
-                                       {{head, 0, 6},
-                                        {new QRadioButton(tr("Play"), probe), 0, 2},
-                                        {nullptr, 28, 3},
-                                        {new QLabel(tr("mins"), probe), 0, 8},
-                                        {new QRadioButton(tr("Play all the time"), probe)}}}});
-                             },
-                             width() - 3));
+        stylePanel(
+            this,
+            panelPixelSize(
+                [](QFrame *probe) {
+                    // The options row under the widest heading; a heading
+                    // with a key shows it as the page does, through a buddy.
+                    std::vector<Row> probeRows;
+                    for (const char *text : {"&PlayTime", "PlayDate", "Options", "&Volume"}) {
+                        auto *head = new QLabel(tr(text), probe);
+                        head->setProperty("heading", true);
+                        head->setBuddy(probe);
+                        probeRows.push_back({10, 0, {{head, kHeading, 6}}});
+                    }
+                    probeRows.push_back({10,
+                                         0,
+                                         {{nullptr, kHeading, 6},
+                                          {new QRadioButton(tr("Play"), probe), 0, 2},
+                                          {nullptr, 28, 3},
+                                          {new QLabel(tr("mins"), probe), 0, 8},
+                                          {new QRadioButton(tr("Play all the time"), probe)}}});
+                    return placeRows(probeRows);
+                },
+                width() - 3));
         placeRows(rows);
     });
 

@@ -37,10 +37,12 @@
 #include "skin/tskinengine.h"
 #include "skin/tskinform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -139,6 +141,7 @@ void TForm_list::N11Click()
 {
     const QStringList chosen =
         m_host ? m_host->chooseFiles(tr("Add file(s)"), true) : QStringList();
+    takeKeyboardBack();
     if (!chosen.isEmpty())
         m_session.addChosen(chosen);
 }
@@ -318,11 +321,28 @@ QString TForm_list::runDialog(QFileDialog *dialog)
         chosen = m_dialogRunner(dialog);
     else if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().constFirst();
+    // A name typed quickly and confirmed can leave the name field's completion list
+    // open after the dialog: it would hold the keyboard.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    takeKeyboardBack();
     keepDialogFolder(chosen);
     return chosen;
 }
 
 // --- Window ---------------------------------------------------------------------
+
+void TForm_list::takeKeyboardBack()
+{
+    // A closed dialog leaves the keyboard to whichever window the desktop picks (the
+    // main window, which owns the Add dialog, or none): it comes back here, to the
+    // control it left.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
 
 void TForm_list::FormCreate()
 {
@@ -416,16 +436,59 @@ void TForm_list::switchTab(int tab)
     // The keyboard goes on in the page now shown. Qt moves the focus off a hidden
     // page only in the active window, and a tab chosen from the main window's menu
     // or by a screen reader leaves this one inactive.
-    QWidget *page = tab == kTabList       ? static_cast<QWidget *>(Panel3.ensure())
-                    : tab == kTabAutoPlay ? static_cast<QWidget *>(Panel1.ensure())
-                                          : static_cast<QWidget *>(Panel2.ensure());
+    QWidget *page = currentPage(tab);
     if (QWidget *focus = focusWidget(); !focus || !page->isAncestorOf(focus))
-        for (QWidget *w = page->nextInFocusChain(); page->isAncestorOf(w);
-             w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
+        focusFirstIn(page);
+    m_regionFocus[1] = nullptr;
+}
+
+void TForm_list::focusRegion(int step)
+{
+    QWidget *page = currentPage(m_tab);
+    QList<QWidget *> buttons;
+    if (m_tab == kTabList)
+        buttons = {LoadSBtn.ensure(), addSBtn.ensure(), delSBtn.ensure(), SaveSBtn.ensure()};
+    const int count = buttons.isEmpty() ? 2 : 3;
+    QWidget *focus = focusWidget();
+    int at = -1;
+    if (auto *tab = qobject_cast<TSkinCheckBox *>(focus); tab && pageTabs->tabs().contains(tab))
+        at = 0;
+    else if (focus && page->isAncestorOf(focus))
+        at = 1;
+    else if (focus && buttons.contains(focus))
+        at = 2;
+    if (at >= 0)
+        m_regionFocus[at] = focus;
+    // From elsewhere (the window's own buttons) F6 goes to the page first.
+    const int to = at < 0 ? 1 : (at + step + count) % count;
+    QWidget *kept = m_regionFocus[to];
+    const auto takes = [](QWidget *w) { return w && w->isVisible() && w->isEnabled(); };
+    if (to == 0)
+        pageTabs->tabs().at(m_tab)->setFocus(Qt::ShortcutFocusReason);
+    else if (to == 1 && takes(kept) && page->isAncestorOf(kept))
+        kept->setFocus(Qt::ShortcutFocusReason);
+    else if (to == 1)
+        focusFirstIn(page);
+    else if (takes(kept) && buttons.contains(kept))
+        kept->setFocus(Qt::ShortcutFocusReason);
+    else
+        buttons.first()->setFocus(Qt::ShortcutFocusReason);
+}
+
+QWidget *TForm_list::currentPage(int tab)
+{
+    return tab == kTabList       ? static_cast<QWidget *>(Panel3.ensure())
+           : tab == kTabAutoPlay ? static_cast<QWidget *>(Panel1.ensure())
+                                 : static_cast<QWidget *>(Panel2.ensure());
+}
+
+void TForm_list::focusFirstIn(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void TForm_list::listClick()

@@ -5,6 +5,7 @@
 // Whole, not declared: callers that take the default control destroy it.
 #include "session/tservicecontrol.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -161,6 +162,11 @@ public:
     // one before, round the row.
     QAction *nextPage = nullptr;
     QAction *previousPage = nullptr;
+    // F6 and Shift+F6 move the keyboard to the next and the previous part of the
+    // window, round them: the tab row, the page, and on the playlist page the list's
+    // buttons. Each part gets back the control it had when the keyboard left it.
+    QAction *nextRegion = nullptr;
+    QAction *previousRegion = nullptr;
     TPageTabs *pageTabs = nullptr; // the three tabs for the keyboard and screen readers
     QTimer *Timer1 = nullptr;      // 1000 ms, Auto Close tick: autoClose().timer()
 
@@ -195,8 +201,12 @@ private:
     // snooze suspends it) on, with the state's trigger mode, notice and action.
     void showAutoCloseState(TAutoClosePanel *panel);
     void switchTab(int tab);
+    void focusRegion(int step);
+    QWidget *currentPage(int tab);
+    static void focusFirstIn(QWidget *page);
     QFileDialog *fileDialog(bool save);
     QString runDialog(QFileDialog *dialog);
+    void takeKeyboardBack();
 
     TPlayerHost *m_host;
     TSession &m_session;
@@ -206,6 +216,9 @@ private:
     DialogRunner m_dialogRunner;
     bool m_started = false; // FormCreate has run to its end
     int m_tab = 0;
+    // Per part of the window (tab row, page, list buttons): its control that had
+    // the keyboard when F6 left it.
+    QPointer<QWidget> m_regionFocus[3];
     // What FormCreate read for a schedule page not yet made, filled in when it is.
     std::optional<TAutoPlaySettings> m_autoPlayRead;
     std::optional<TAutoCloseSettings> m_autoCloseRead;

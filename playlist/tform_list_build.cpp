@@ -10,6 +10,7 @@
 #include "common/pathcodec.h"
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
+#include "playlist/choicelistaccessible.h"
 #include "playlist/listcontrols.h"
 #include "playlist/tabcaptions.h"
 #include "playlist/tautoclosepanel.h"
@@ -45,6 +46,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,10 +114,30 @@ QIcon glyph(int kind)
     return QIcon(pm);
 }
 
+// A list button clicks on Enter as on Space, as the pages' buttons do.
+class TListButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 void TForm_list::buildControls()
 {
+    // Before any drop-down of the program's windows and dialogs is made.
+    installChoiceListAccessibility();
     resize(317, 300);
     SkinForm1 = new TSkinForm(this);
     SkinForm1->BeginLoad();
@@ -206,6 +228,16 @@ void TForm_list::buildActions()
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    nextRegion = new QAction(this);
+    nextRegion->setShortcut(QKeySequence(Qt::Key_F6));
+    previousRegion = new QAction(this);
+    previousRegion->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    for (QAction *a : {nextRegion, previousRegion}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(nextRegion, &QAction::triggered, this, guarded([this] { focusRegion(1); }));
+    connect(previousRegion, &QAction::triggered, this, guarded([this] { focusRegion(-1); }));
     connect(nextPage, &QAction::triggered, this, guarded([this] { pageTabs->choose(m_tab + 1); }));
     connect(previousPage, &QAction::triggered, this,
             guarded([this] { pageTabs->choose(m_tab - 1); }));
@@ -272,7 +304,7 @@ void TForm_list::buildListPage()
 
     auto listButton = [this](TOnFirstUse<QToolButton> &holder, int kind, int left,
                              const char *hint) {
-        auto *b = new QToolButton(SkinForm1);
+        auto *b = new TListButton(SkinForm1);
         holder.set(b);
         b->setAutoRaise(true);
         b->setIcon(glyph(kind));

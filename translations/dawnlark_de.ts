@@ -163,8 +163,8 @@
         <translation>Countdown:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Vorwarnung:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Vorwarnung:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Dann</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>nach</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;nach</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>Sek.</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Startzeit</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Startzeit</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>Min.</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Lautstärke</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Sanft einblenden über </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>Sanft &amp;einblenden über </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Schlummern:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>Schlu&amp;mmern:</translation>
     </message>
     <message>
         <source>TEST</source>

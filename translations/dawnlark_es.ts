@@ -163,8 +163,8 @@
         <translation>Cuenta atrás:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Aviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Aviso:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Luego</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Aviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Aviso:</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>s</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Hora</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>min</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Fundido de entrada de </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>&amp;Fundido de entrada de </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Posponer:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Posponer:</translation>
     </message>
     <message>
         <source>TEST</source>

@@ -163,8 +163,8 @@
         <translation>Compte à rebours&#xa0;:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Préavis&#xa0;:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Préavis&#xa0;:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Puis</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Préavis&#xa0;:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Préavis&#xa0;:</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>s</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Heure</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>min</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Fondu d&apos;ouverture sur </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>&amp;Fondu d&apos;ouverture sur </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Rappel&#xa0;:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Rappel&#xa0;:</translation>
     </message>
     <message>
         <source>TEST</source>

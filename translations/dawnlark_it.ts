@@ -163,8 +163,8 @@
         <translation>Conto alla rovescia:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Avviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Avviso:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Poi</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Avviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Avviso:</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>s</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Ora</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Ora</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>min</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Dissolvenza in entrata di </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>&amp;Dissolvenza in entrata di </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Posticipa:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Posticipa:</translation>
     </message>
     <message>
         <source>TEST</source>

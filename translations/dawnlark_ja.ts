@@ -163,8 +163,8 @@
         <translation>カウントダウン:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>予告:</translation>
+        <source>&amp;Notice:</source>
+        <translation>予告(&amp;N):</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>その後</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>予告:</translation>
+        <source>&amp;Notice:</source>
+        <translation>予告(&amp;N):</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>再生時刻</translation>
+        <source>&amp;PlayTime</source>
+        <translation>再生時刻(&amp;P)</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>分</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>音量</translation>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>フェードイン </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>フェードイン(&amp;F) </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>スヌーズ:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>スヌーズ(&amp;S):</translation>
     </message>
     <message>
         <source>TEST</source>

@@ -163,8 +163,8 @@
         <translation>Odliczanie:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Ostrzeż:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Ostrzeż:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Potem</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Ostrzeż:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Ostrzeż:</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>s</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Godzina</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Godzina</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>min</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Głośność</translation>
+        <source>&amp;Volume</source>
+        <translation>Głoś&amp;ność</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Stopniowe zgłaśnianie przez </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>&amp;Stopniowe zgłaśnianie przez </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Drzemka:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Drzemka:</translation>
     </message>
     <message>
         <source>TEST</source>

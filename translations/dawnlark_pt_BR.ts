@@ -163,8 +163,8 @@
         <translation>Contagem:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Aviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Aviso:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Depois</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Aviso:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Aviso:</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>s</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Horário</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Horário</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>min</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Aumentar o som aos poucos em </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>Aumentar o som aos &amp;poucos em </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Soneca:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Soneca:</translation>
     </message>
     <message>
         <source>TEST</source>

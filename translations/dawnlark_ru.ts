@@ -163,8 +163,8 @@
         <translation>Обратный отсчёт:</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>Предупредить за:</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;Предупредить за:</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>Затем</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>через</translation>
+        <source>&amp;Notice:</source>
+        <translation>&amp;через</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>с</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>Время</translation>
+        <source>&amp;PlayTime</source>
+        <translation>&amp;Время</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>мин</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Громкость</translation>
+        <source>&amp;Volume</source>
+        <translation>&amp;Громкость</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>Плавное нарастание за </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>&amp;Плавное нарастание за </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>Отложить на:</translation>
+        <source>&amp;Snooze:</source>
+        <translation>&amp;Отложить на:</translation>
     </message>
     <message>
         <source>TEST</source>

@@ -163,8 +163,8 @@
         <translation>倒计时：</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>提前提示：</translation>
+        <source>&amp;Notice:</source>
+        <translation>预告(&amp;N)：</translation>
     </message>
     <message>
         <source>mins</source>
@@ -226,16 +226,16 @@
         <translation>然后</translation>
     </message>
     <message>
-        <source>Notice:</source>
-        <translation>提前提示：</translation>
+        <source>&amp;Notice:</source>
+        <translation>预告(&amp;N)：</translation>
     </message>
     <message>
         <source>secs</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>PlayTime</source>
-        <translation>播放时间</translation>
+        <source>&amp;PlayTime</source>
+        <translation>播放时间(&amp;P)</translation>
     </message>
     <message>
         <source>PlayDate</source>
@@ -250,16 +250,16 @@
         <translation>分钟</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>音量</translation>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
     </message>
     <message>
-        <source>Perform fade in effect first </source>
-        <translation>淡入时长 </translation>
+        <source>Perform &amp;fade in effect first </source>
+        <translation>淡入时长(&amp;F) </translation>
     </message>
     <message>
-        <source>Snooze:</source>
-        <translation>贪睡：</translation>
+        <source>&amp;Snooze:</source>
+        <translation>贪睡(&amp;S)：</translation>
     </message>
     <message>
         <source>TEST</source>

@@ -137,8 +137,16 @@ class Tree:
         """Reads the tree until predicate(windows) gives something true, and returns
         it; on timeout fails with the named nodes read last."""
         deadline = time.monotonic() + timeout
+        windows = []
         while True:
-            windows = self.read()
+            try:
+                windows = self.read()
+            except AssertionError:
+                # An object went away while the tree was walked: read it again.
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
+                continue
             got = predicate(windows)
             if got:
                 return got

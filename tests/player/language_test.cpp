@@ -115,7 +115,8 @@ TEST(Languages, TheTranslationServesTheFirstLanguageWeSpeakAndEnglishEndsTheSear
 }
 
 // Every menu of both windows, as built in each language and in English, gives each
-// shown item a key of its own, the alarm's commands included.
+// shown item a key of its own, the alarm's commands included; so do the captions of
+// the schedule pages' fields.
 TEST_F(MainWindowTest, NoTwoItemsOfAMenuShareAKeyInAnyLanguage)
 {
     for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>())
@@ -136,6 +137,9 @@ TEST_F(MainWindowTest, NoTwoItemsOfAMenuShareAKeyInAnyLanguage)
         ASSERT_FALSE(popup->actions().isEmpty());
         QStringList problems = menuKeyProblems(*popup);
         problems << menuKeyProblems(*list().PopupMenu1.ensure());
+        // The captions of the pages' fields take the focus to them with Alt.
+        problems << pageKeyProblems(*list().Panel1.ensure());
+        problems << pageKeyProblems(*list().Panel2.ensure());
         EXPECT_TRUE(problems.isEmpty()) << tag << ":\n" << problems.join(u'\n').toStdString();
         QCoreApplication::removeTranslator(&qm);
     }
@@ -196,7 +200,7 @@ TEST_F(MainWindowTest, MenuAndAutoPlayPageSpeakTheDesktopLanguage)
         {page->rb1, "Play"},
         {page->rb2, "Play all the time"},
         {page->cb3, "Auto"},
-        {page->noticeLabel, "Notice:"},
+        {page->noticeLabel, "&Notice:"},
         {page->secsLabel, "secs"},
         {page->SpeedButton1, "OK"},
         {page->SpeedButton2, "TEST"},
@@ -212,8 +216,8 @@ TEST_F(MainWindowTest, MenuAndAutoPlayPageSpeakTheDesktopLanguage)
     // No heading or caption of the page is left in English where the language differs.
     QStringList english;
     for (const QLabel *label : page->findChildren<QLabel *>())
-        for (const char *source : {"PlayTime", "PlayDate", "Options", "Volume", "mins",
-                                   "Perform fade in effect first ", "Snooze:"})
+        for (const char *source : {"&PlayTime", "PlayDate", "Options", "&Volume", "mins",
+                                   "Perform &fade in effect first ", "&Snooze:"})
             if (label->text() == QLatin1String(source) &&
                 translated("TAutoPlayPanel", QLatin1String(source)) != label->text())
                 english << label->text();

@@ -27,6 +27,7 @@
 #include "tests/service/systemdmock.h"
 #include "tests/support/fixtures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1335,6 +1336,105 @@ TEST_F(PlaylistWindow, TheKeyboardGoesRoundThePagesTabsAndListButtons)
                                         f.addSBtn.ensure(), f.delSBtn.ensure(), f.SaveSBtn.ensure(),
                                         f.list}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// F6 and Shift+F6 go round the window's parts, each keeping the control it had; on a
+// schedule page Alt and a caption's letter takes the keyboard to its field; Enter on a
+// list button clicks it.
+TEST_F(PlaylistWindow, F6GoesRoundTheWindowsPartsAndAltLettersReachTheFields)
+{
+    writeList({song(QStringLiteral("a.mp3")), song(QStringLiteral("b.mp3"))});
+    TForm_list &f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TListBoxView *list = f.listbox_showView.ensure();
+    list->setFocus(Qt::TabFocusReason);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(press(Qt::Key_F6), f.LoadSBtn.ensure());
+    EXPECT_EQ(press(Qt::Key_Tab), f.addSBtn.ensure());
+    EXPECT_EQ(press(Qt::Key_F6), f.list);
+    EXPECT_EQ(press(Qt::Key_F6), list);
+    EXPECT_EQ(press(Qt::Key_F6, Qt::ShiftModifier), f.list);
+    EXPECT_EQ(press(Qt::Key_F6, Qt::ShiftModifier), f.addSBtn.ensure());
+
+    // Two parts on a schedule page: the tab row and the page.
+    f.aboutClick();
+    TAutoPlayPanel *play = f.Panel1.ensure();
+    ASSERT_EQ(QApplication::focusWidget(), play->DateTimePicker1);
+    const struct
+    {
+        Qt::Key letter;
+        QWidget *field;
+    } keys[] = {{Qt::Key_N, play->et2},
+                {Qt::Key_S, play->et4},
+                {Qt::Key_V, play->TrackBar1},
+                {Qt::Key_F, play->et3},
+                {Qt::Key_P, play->DateTimePicker1}};
+    for (const auto &k : keys)
+        EXPECT_EQ(press(k.letter, Qt::AltModifier), k.field) << k.letter;
+    EXPECT_EQ(press(Qt::Key_N, Qt::AltModifier), play->et2);
+    EXPECT_EQ(press(Qt::Key_F6), f.about);
+    EXPECT_EQ(press(Qt::Key_F6), play->et2);
+    f.acloseClick();
+    EXPECT_EQ(press(Qt::Key_N, Qt::AltModifier), f.Panel2.ensure()->Edit1);
+
+    // Enter on a list button.
+    f.listClick();
+    QStringList titles;
+    f.setDialogRunner([&](QFileDialog *d) {
+        titles << d->windowTitle();
+        return QString();
+    });
+    f.SaveSBtn.ensure()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(titles, QStringList{QStringLiteral("Save to ...")});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A drop-down's choices are showing to a screen reader only while its list is open,
+// and then where they are drawn.
+TEST_F(PlaylistWindow, ADropDownsChoicesShowOnlyWhileItsListIsOpen)
+{
+    TForm_list &f = open();
+    f.show();
+    f.aboutClick();
+    QComboBox *box = f.Panel1.ensure()->sdbox;
+    QAccessibleInterface *boxFace = QAccessible::queryAccessibleInterface(box);
+    QAccessibleInterface *choices = boxFace->child(0);
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(choices->parent(), boxFace);
+    ASSERT_EQ(choices->childCount(), 3);
+    const auto rows = [choices] {
+        QList<std::pair<QString, bool>> out;
+        for (int i = 0; i < choices->childCount(); ++i) {
+            QAccessibleInterface *row = choices->child(i);
+            EXPECT_EQ(row->parent(), choices);
+            EXPECT_EQ(choices->indexOfChild(row), i);
+            out.append({row->text(QAccessible::Name), !row->state().invisible});
+        }
+        return out;
+    };
+    using R = QList<std::pair<QString, bool>>;
+    EXPECT_EQ(rows(), (R{{QStringLiteral("Turn off"), false},
+                         {QStringLiteral("Hibernate"), false},
+                         {QStringLiteral("Standby"), false}}));
+    EXPECT_TRUE(choices->child(0)->rect().isEmpty());
+
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    EXPECT_EQ(rows(), (R{{QStringLiteral("Turn off"), true},
+                         {QStringLiteral("Hibernate"), true},
+                         {QStringLiteral("Standby"), true}}));
+    const QRect list(box->view()->mapToGlobal(QPoint(0, 0)), box->view()->size());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(list.contains(choices->child(i)->rect())) << i;
+    box->hidePopup();
+    QTRY_VERIFY(!box->view()->isVisible());
+    EXPECT_TRUE(choices->child(1)->state().invisible);
 }
 
 TEST_F(PlaylistWindow, TheListsMenuLoadsAndSavesAsItsButtonsDo)
