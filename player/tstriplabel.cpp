@@ -20,6 +20,26 @@ public:
         return t == QAccessible::Name ? static_cast<TStripLabel *>(object())->caption()
                                       : QAccessibleWidget::text(t);
     }
+    // The label is as wide as its caption and scrolls through the strip, so most
+    // of the time part of it lies beyond the strip, and in the small face beyond
+    // the window too: what a screen reader is told is the part that is drawn.
+    QRect rect() const override
+    {
+        const QWidget *w = widget();
+        QRect seen(w->mapToGlobal(QPoint()), w->size());
+        for (const QWidget *p = w->parentWidget(); p;
+             p = p->isWindow() ? nullptr : p->parentWidget())
+            seen &= QRect(p->mapToGlobal(QPoint()), p->size());
+        return seen.isEmpty() ? QRect() : seen;
+    }
+    // Between leaving on the left and coming back on the right nothing of it shows.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!s.invisible && rect().isEmpty())
+            s.offscreen = true;
+        return s;
+    }
     QStringList actionNames() const override { return {}; }
 };
 

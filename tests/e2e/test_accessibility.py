@@ -6,12 +6,17 @@ setting values through AT-SPI work the player as clicks do."""
 import json
 import os
 import subprocess
+import time
 import unittest
 
 import harness
 from player_desk import NO_TRACK, TITLE, Player, desktop, report, tone
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
+# A title far wider than the strip, so that for most of its scroll it runs on past
+# the strip and the window.
+LONG = ("low, a title that runs on and on, far past the end of the strip that shows it, "
+        "past the edge of the small window and then some more")
 
 # The main window's controls, in the order a screen reader meets them.
 MAIN_CONTROLS = [
@@ -90,7 +95,7 @@ class Accessibility(unittest.TestCase):
             desktop(desk)
             desk.start_accessibility()
             tracks = [tone(desk.path("rising.wav"), [(20, 440)], 0.3),
-                      tone(desk.path("low.wav"), [(20, 300)], 0.3)]
+                      tone(desk.path(f"{LONG}.wav"), [(20, 300)], 0.3)]
             app = desk.install_app(list_ini=tracks)
             desk.spawn("Pebbleplay", [os.path.join(app, "Pebbleplay")], cwd=app)
             player = Player(desk)
@@ -133,7 +138,7 @@ class Accessibility(unittest.TestCase):
             self.assertEqual([t["role"] for t, _ in windows], ["frame", "frame"])
             self.assertEqual(self.named(listing), LIST_CONTROLS)
             self.assertEqual([n["name"] for n in listing if n["role"] == "list item"],
-                             ["1. rising", "2. low"])
+                             ["1. rising", f"2. {LONG}"])
             self.assertIn("selected", self.node(listing, "Playlist", "page tab")["states"])
             self.assertEqual([t["name"] for t, _ in windows][1], "MP3 List")
             tabs = next(i for i, n in enumerate(listing) if n["role"] == "page tab list")
@@ -169,25 +174,37 @@ class Accessibility(unittest.TestCase):
             self.wait("then Mon", lambda w: focused(w) == ["Mon"])
             report("accessibility", "Auto Play page: fields named, Tab walks them")
 
-            self.read("Switch Mode:Press")
+            self.read("Next Clip:Press", "Switch Mode:Press")
             desk.wait_for(lambda: any(g[2:] == (340, 30) for g in player.windows().values()), 5,
                           "the small mode")
             # Nothing of the main window is reported showing outside it, in the small
-            # face too.
-            windows = self.wait("the small face on the bus",
-                                lambda w: any(t["extents"][3] == 30 for t, _ in w) and w)
-            for top, nodes in windows:
-                x, y, width, height = top["extents"]
-                if nodes is not self.main_window(windows):
+            # face too, while the long title scrolls through the strip: it is read
+            # over longer than the title takes to cross from the window's edge out of
+            # the strip, so some read meets it running on past the edge.
+            windows = self.wait(
+                "the small face on the bus, playing the long title",
+                lambda w: any(t["extents"][3] == 30 for t, _ in w)
+                and any(n["name"] == f"2. {LONG}" for n in self.main_window(w) or []) and w)
+            started = time.monotonic()
+            while True:
+                self.assert_nothing_showing_outside(windows)
+                if time.monotonic() - started > 12:
+                    break
+                windows = self.read()
+
+    def assert_nothing_showing_outside(self, windows):
+        for top, nodes in windows:
+            x, y, width, height = top["extents"]
+            if nodes is not self.main_window(windows):
+                continue
+            for n in nodes:
+                if "showing" not in n["states"] or "extents" not in n:
                     continue
-                for n in nodes:
-                    if "showing" not in n["states"] or "extents" not in n:
-                        continue
-                    nx, ny, nw, nh = n["extents"]
-                    self.assertTrue(x <= nx and y <= ny and nx + nw <= x + width
-                                    and ny + nh <= y + height,
-                                    f"{n['name']!r} ({n['role']}) at {n['extents']} showing "
-                                    f"outside {top['name']!r} at {top['extents']}")
+                nx, ny, nw, nh = n["extents"]
+                self.assertTrue(x <= nx and y <= ny and nx + nw <= x + width
+                                and ny + nh <= y + height,
+                                f"{n['name']!r} ({n['role']}) at {n['extents']} showing "
+                                f"outside {top['name']!r} at {top['extents']}")
 
 
 if __name__ == "__main__":

@@ -144,7 +144,8 @@ TEST_F(MainWindowTest, NothingShowingLiesOutsideTheWindowInEitherMode)
         const QRect window(w.mapToGlobal(QPoint()), w.size());
         QStringList outside;
         for (const Node &n : walk(&w))
-            if (!n.iface->state().invisible && !window.contains(n.iface->rect()))
+            if (const QAccessible::State s = n.iface->state();
+                !s.invisible && !s.offscreen && !window.contains(n.iface->rect()))
                 outside << n.iface->object()->objectName();
         EXPECT_TRUE(outside.isEmpty())
             << (small ? "small: " : "normal: ") << outside.join(u' ').toStdString();
@@ -152,6 +153,44 @@ TEST_F(MainWindowTest, NothingShowingLiesOutsideTheWindowInEitherMode)
         EXPECT_EQ(of(w.Openfile_M)->state().invisible, small);
         EXPECT_EQ(of(w.Botton_min)->state().invisible, small);
         EXPECT_TRUE(of(w.Label1)->state().invisible);
+    }
+}
+
+// The title strip's label is as wide as its caption and scrolls through the strip:
+// a screen reader is told of the part drawn, inside the strip and the window, in
+// either mode, and of nothing while it is wholly out of the strip.
+TEST_F(MainWindowTest, TheScrollingTitleIsReportedWhereItIsDrawn)
+{
+    start();
+    TForm_main &w = main();
+    w.setScreenWidthSource([] { return 1024; });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    TStripLabel *label = w.message_word;
+    label->setCaption(QStringLiteral("1. A title far longer than the strip that shows it"));
+    const int width = label->width();
+    ASSERT_GT(width, w.messages_window->width());
+    for (const bool small : {false, true}) {
+        if (small)
+            w.N26->trigger();
+        ASSERT_EQ(w.height(), small ? 30 : 59);
+        const QRect window(w.mapToGlobal(QPoint()), w.size());
+        const QRect strip =
+            QRect(w.messages_window->mapToGlobal(QPoint()), w.messages_window->size()) & window;
+        const int right = w.messages_window->width();
+        for (const int left : {right, right - 1, right - 12, 0, -width / 2, -width + 3}) {
+            SCOPED_TRACE(testing::Message() << (small ? "small" : "normal") << ", left " << left);
+            label->setLeft(left);
+            const QRect drawn = QRect(label->mapToGlobal(QPoint()), label->size()) & strip;
+            QAccessibleInterface *iface = of(label);
+            EXPECT_EQ(iface->state().offscreen, drawn.isEmpty());
+            if (drawn.isEmpty())
+                continue;
+            EXPECT_EQ(iface->rect(), drawn);
+            EXPECT_TRUE(window.contains(iface->rect()));
+        }
+        // What is drawn is the whole caption, scrolled as before.
+        EXPECT_EQ(label->width(), width);
     }
 }
 
