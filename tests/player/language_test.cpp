@@ -393,6 +393,14 @@ TEST_F(MainWindowTest, EachManualNamesTheMenusAsTheyRead)
                 keys << QKeySequence(QString::fromLatin1(def.shortcut));
         for (const QAction *a : {list().N7, list().N3})
             keys << a->shortcut();
+        // The window keys that no menu shows: the playlist window's pages and parts, the
+        // list's Enter, the main window's volume.
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Tab)
+             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)
+             << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << QKeySequence(Qt::CTRL | Qt::Key_PageUp)
+             << QKeySequence(Qt::Key_F6) << QKeySequence(Qt::SHIFT | Qt::Key_F6)
+             << QKeySequence(Qt::Key_Enter) << QKeySequence(Qt::Key_Plus)
+             << QKeySequence(Qt::Key_Minus);
         for (const QKeySequence &key : keys) {
             const QString shown = key.toString(QKeySequence::NativeText);
             EXPECT_TRUE(text.contains(shown)) << tag.toStdString() << ": " << qPrintable(shown);
