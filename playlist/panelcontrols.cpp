@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimeEdit>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -349,6 +350,28 @@ QComboBox *actionBox(QWidget *parent, const QString &name)
             edit->setCursorPosition(cursor);
         }));
     return box;
+}
+
+QString chosenAction(const QComboBox *box)
+{
+    const int i = box->currentIndex();
+    if (i >= 0 && size_t(i) < SettingsKeys::kPowerActions.size() &&
+        box->currentText() == box->itemText(i))
+        return QString(SettingsKeys::kPowerActions[size_t(i)]);
+    return box->currentText();
+}
+
+void showAction(QComboBox *box, const QString &action)
+{
+    const auto &actions = SettingsKeys::kPowerActions;
+    const auto known = std::find(actions.begin(), actions.end(), action);
+    if (known != actions.end()) {
+        box->setCurrentIndex(int(known - actions.begin()));
+        return;
+    }
+    box->setCurrentIndex(-1);
+    if (!action.isEmpty())
+        box->setEditText(action);
 }
 
 QTimeEdit *timeField(QWidget *parent, const QString &name, int hour, int minute)

@@ -33,6 +33,12 @@ void markField(QWidget *field, const QString &problem);
 // The power-action drop-down: the three actions, editable. A typed text that is
 // not exactly one of the items leaves no item chosen (index -1) but stays shown.
 QComboBox *actionBox(QWidget *parent, const QString &name);
+// The power action a box stands for: the one of its items that is shown, by its
+// name in the code ("Turn off", ...), whatever language the item is shown in; a
+// typed text that is no item stays as typed.
+QString chosenAction(const QComboBox *box);
+// Shows `action` (a name in the code, or a text once typed) in the box.
+void showAction(QComboBox *box, const QString &action);
 
 // A time field in the locale's time format, with seconds ("HH:mm:ss", "h:mm:ss AP").
 QTimeEdit *timeField(QWidget *parent, const QString &name, int hour, int minute);

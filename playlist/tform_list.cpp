@@ -12,6 +12,7 @@
 #include "common/skinpalette.h"
 #include "common/stylesheet.h"
 #include "playlist/listcontrols.h"
+#include "playlist/panelcontrols.h"
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
 #include "playlist/tlistboxview.h"
@@ -450,7 +451,7 @@ void TForm_list::SpeedButton3Click()
         m_autoClose->setTrigger(panel->RadioButton1->isChecked(), panel->DateTimePicker2->time(),
                                 countDownSeconds(StrToInt(panel->suiEdit1->text())));
         m_autoClose->setNotice(panel->Edit1->text());
-        m_autoClose->setAction(panel->sdbox2->currentText());
+        m_autoClose->setAction(PanelControls::chosenAction(panel->sdbox2));
         m_autoClose->arm();
     } else {
         m_autoClose->disarm();

@@ -12,6 +12,7 @@
 #include "common/stylesheet.h"
 #include "playlist/choicelistaccessible.h"
 #include "playlist/listcontrols.h"
+#include "playlist/panelcontrols.h"
 #include "playlist/tabcaptions.h"
 #include "playlist/tautoclosepanel.h"
 #include "playlist/tautoplaypanel.h"
@@ -362,11 +363,12 @@ TAutoClosePanel *TForm_list::buildAutoClosePage()
         showAutoCloseState(panel);
     } else {
         m_autoClose->setNotice(panel->Edit1->text());
-        m_autoClose->setAction(panel->sdbox2->currentText());
+        m_autoClose->setAction(PanelControls::chosenAction(panel->sdbox2));
     }
     connect(panel->Edit1, &QLineEdit::textChanged, m_autoClose, &TAutoCloseState::setNotice);
-    connect(panel->sdbox2, &QComboBox::currentTextChanged, m_autoClose,
-            &TAutoCloseState::setAction);
+    connect(
+        panel->sdbox2, &QComboBox::currentTextChanged, m_autoClose,
+        [this, box = panel->sdbox2] { m_autoClose->setAction(PanelControls::chosenAction(box)); });
     return panel;
 }
 
@@ -381,12 +383,8 @@ void TForm_list::showAutoCloseState(TAutoClosePanel *panel)
     (state.mode() ? panel->RadioButton1 : panel->RadioButton2)->setChecked(true);
     if (panel->Edit1->text() != state.notice())
         panel->Edit1->setText(state.notice());
-    if (panel->sdbox2->currentText() != state.action()) {
-        const int item = panel->sdbox2->findText(state.action(), Qt::MatchExactly);
-        panel->sdbox2->setCurrentIndex(item);
-        if (item < 0 && !state.action().isEmpty())
-            panel->sdbox2->setEditText(state.action());
-    }
+    if (PanelControls::chosenAction(panel->sdbox2) != state.action())
+        PanelControls::showAction(panel->sdbox2, state.action());
 }
 
 void TForm_list::enableListDrops()

@@ -43,6 +43,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -1163,6 +1164,36 @@ TEST_F(PlaylistWindow, AutoCloseOkArmsOrDisarmsAndHides)
     p.CheckBox1->setChecked(true);
     f.show();
     EXPECT_FALSE(p.CheckBox1->isChecked());
+}
+
+// The box shows the actions in the user's language; what is armed is the action
+// itself, which the power-off dialog knows by its name in the code.
+TEST_F(PlaylistWindow, AutoCloseArmsTheChosenActionInAnyLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(DAWNLARK_QM_DIR "/dawnlark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    TForm_list &f = open();
+    TAutoClosePanel &p = *f.Panel2.ensure();
+    f.show();
+    f.acloseClick();
+    ASSERT_NE(p.sdbox2->itemText(1), QStringLiteral("Hibernate")) << "the box is translated";
+    p.sdbox2->setCurrentIndex(1);
+    EXPECT_EQ(f.autoClose().action(), QStringLiteral("Hibernate"));
+    p.CheckBox1->setChecked(true);
+    p.SpeedButton3->click();
+    EXPECT_EQ(f.autoClose().action(), QStringLiteral("Hibernate"));
+
+    // Armed elsewhere (the alarm's run) with an action of its own: the box shows it.
+    f.autoClose().disarm();
+    f.autoClose().setAction(QStringLiteral("Standby"));
+    f.autoClose().arm();
+    EXPECT_EQ(p.sdbox2->currentIndex(), 2);
+    EXPECT_EQ(f.autoClose().action(), QStringLiteral("Standby"));
+    // A text typed that names no action stays as typed.
+    p.sdbox2->setEditText(QStringLiteral("Ruhe"));
+    EXPECT_EQ(f.autoClose().action(), QStringLiteral("Ruhe"));
 }
 
 TEST_F(PlaylistWindow, AutoPlayOkWritesTheSettingsAndHides)
